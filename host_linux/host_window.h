@@ -1,0 +1,4 @@
+#pragma once
+namespace brevola::host {
+int runHost(int argc, char** argv);
+}
