@@ -22,7 +22,7 @@ const std::array<Rule, 5>& rules() {
         {RE(QStringLiteral(
                 R"(((?:"|')?\b(?:password|passwd|pwd|secret|client_secret|api[_-]?key|apikey|)"
                 R"(access[_-]?token|refresh[_-]?token|id[_-]?token|idToken|refreshToken|)"
-                R"(accessToken|token|authorization|private[_-]?key)(?:"|')?\s*[=:]\s*)"
+                R"(accessToken|token|authorization|private[_-]?key)(?:"|')?\s*[=:]\s*))"
                 R"((?:"[^"]*"|'[^']*'|[^\s&,;}"']+))"),
             RE::CaseInsensitiveOption),
          QStringLiteral("\\1[redacted]")},
