@@ -28,6 +28,8 @@ public:
     void hideCurrentSnackBar(CloseReason reason = CloseReason::hidden);
     void showSnackBar(SnackbarCard* card, std::chrono::milliseconds duration);
     SnackbarCard* current() const { return _card.data(); }
+    // How long the card on screen stays in all.
+    int shownDurationMs() const { return _timer.interval(); }
 
 Q_SIGNALS:
     void closed(brevola::SnackbarHost::CloseReason reason);
