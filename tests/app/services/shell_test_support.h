@@ -12,6 +12,11 @@
 #include <optional>
 #include <stdexcept>
 
+#include <ostream>
+
+// Readable QStrings in test failures.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace brevola::shelltest {
 
 namespace detail {
