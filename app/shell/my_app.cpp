@@ -115,7 +115,6 @@ void MyApp::rebuild() {
     font.setPointSizeF(basePt * _textScale);
     if (_boldText) font.setBold(true);
     appObject->setFont(font);
-    appObject->setStyleSheet(theme.styleSheet);
 
     const QLocale appLocale =
         readOr([&] { return prefs.localeObject(); }, QLocale(QLocale::English));

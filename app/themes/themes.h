@@ -50,7 +50,9 @@ struct AppTheme {
     QColor navigationIndicator;  // primary at alpha 0.3
     QColor dateRangeSelection;   // primary at alpha 0.2
     bool comfortableDensity = false;  // larger tap targets
-    QString styleSheet;               // scroll bars, dividers, drag handles
+    // For the scroll areas and dividers of screens: set on the root it would stop the
+    // palette from reaching the pages.
+    QString styleSheet;
 };
 
 class Themes {
