@@ -1,4 +1,5 @@
 #include "models/repeat_rule.h"
+#include "repeat_printers.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "models/repeat_rule.h"
+#include "repeat_printers.h"
 
 #include <QSet>
 
