@@ -212,6 +212,11 @@ TEST(RunOnWorkerTest, RunsOffTheUiThreadAndCarriesErrors) {
     bt::waitFor(runOnWorker(&pool, bump));
     EXPECT_EQ(counter->load(), 1);
     EXPECT_EQ(pool.maxThreadCount(), 1);
+
+    auto moveOnly = []() {
+        return std::make_unique<int>(5);
+    };
+    EXPECT_EQ(*bt::waitFor(runOnWorker(&pool, moveOnly)), 5);
 }
 
 TEST(WaitForTest, TimesOutAndRethrows) {
