@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
 #include "services/shared_preferences_service.h"
 #include "shell/first_frame_probe.h"
@@ -35,7 +36,7 @@ int appMain(engine::AppContext* context) {
     prefs().seams().bumpTheme = [] { Themes::bump(); };
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);
-    startup.run();  // runs on the event loop; returns at its first wait
+    async::fireAndForget(startup.run());  // runs on the event loop; returns at its first wait
     return 0;
 }
 

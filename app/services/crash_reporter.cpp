@@ -1,5 +1,6 @@
 #include "services/crash_reporter.h"
 
+#include "base/async/error_reporter.h"
 #include "services/debug_console.h"
 #include "services/secret_redactor.h"
 
@@ -19,16 +20,7 @@ ErrorLog& CrashReporter::log() {
 void CrashReporter::setLog(std::shared_ptr<ErrorLog> log) { logSlot() = std::move(log); }
 
 QString CrashReporter::describe(std::exception_ptr error) {
-    if (!error) return QStringLiteral("unknown error");
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (const QString& text) {
-        return text;
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
+    return async::describeException(error);
 }
 
 QCoro::Task<void> CrashReporter::recordError(QString error, std::optional<QString> stack,

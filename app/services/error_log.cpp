@@ -1,6 +1,6 @@
 #include "services/error_log.h"
 
-#include "services/app_folders.h"
+#include "base/standard_paths.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
@@ -19,7 +19,7 @@ struct ErrorLog::Shared {
     const std::optional<QString>& locate() {
         if (located) return logPath;
         located = true;
-        const QString base = folder ? folder() : applicationSupportFolder();
+        const QString base = folder ? folder() : StandardPaths::applicationSupport();
         if (base.isEmpty()) return logPath;
         const QString logs = QDir(base).filePath(QStringLiteral("logs"));
         if (!QDir().mkpath(logs)) return logPath;
@@ -53,11 +53,10 @@ ErrorLog::ErrorLog(Seams seams)
 
 ErrorLog::~ErrorLog() { _writer->waitForDone(); }
 
-QString ErrorLog::entryText(const QDateTime& at, const QString& context, const QString& error,
+QString ErrorLog::entryText(const DateTime& at, const QString& context, const QString& error,
                             const std::optional<QString>& stack) {
-    const QDateTime local = at.toLocalTime();
-    QString text = QStringLiteral("=== ") +
-                   local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
+    // Local wall time: milliseconds, microseconds only when set, no zone.
+    QString text = QStringLiteral("=== ") + at.toLocal().toIso8601String() +
                    QLatin1Char(' ') + context + QLatin1Char('\n') + error + QLatin1Char('\n');
     if (stack) text += *stack + QLatin1Char('\n');
     return text;
@@ -69,7 +68,7 @@ QString ErrorLog::previousLogPath(const QString& logPath) {
 }
 
 QCoro::Task<void> ErrorLog::append(QString context, QString error, std::optional<QString> stack) {
-    const QDateTime at = _seams.now ? _seams.now() : QDateTime::currentDateTime();
+    const DateTime at = _seams.now ? _seams.now() : DateTime::now();
     const QByteArray entry = entryText(at, context, error, stack).toUtf8();
     std::shared_ptr<Shared> shared = _shared;  // the job keeps the state alive
     auto job = [shared, entry] { shared->write(entry); };

@@ -5,7 +5,8 @@
 // kRotateAboveBytes the file becomes "errors.old.log", replacing an older one.
 
 #include <QCoro/QCoroTask>
-#include <QDateTime>
+#include "base/date_time.h"
+
 #include <QString>
 #include <QThreadPool>
 
@@ -19,7 +20,7 @@ class ErrorLog {
 public:
     struct Seams {
         std::function<QString()> folder;  // the application-support folder
-        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        std::function<DateTime()> now;  // none: the process clock
     };
     static constexpr qint64 kRotateAboveBytes = 1'048'576;
 
@@ -33,7 +34,7 @@ public:
     QCoro::Task<void> append(QString context, QString error, std::optional<QString> stack);
 
     // "=== " + local ISO time + " " + context, the error, then the stack when given.
-    static QString entryText(const QDateTime& at, const QString& context, const QString& error,
+    static QString entryText(const DateTime& at, const QString& context, const QString& error,
                              const std::optional<QString>& stack);
     // "x/errors.log" -> "x/errors.old.log": only a trailing ".log" is replaced.
     static QString previousLogPath(const QString& logPath);

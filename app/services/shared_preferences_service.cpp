@@ -1,6 +1,7 @@
 #include "services/shared_preferences_service.h"
 
-#include "services/app_folders.h"
+#include "base/date_time.h"
+#include "base/standard_paths.h"
 
 #include <QDir>
 
@@ -12,7 +13,7 @@ namespace {
 bool isGreekAlias(const QString& code) { return code.toLower() == QStringLiteral("gr"); }
 
 QString folderOrDefault(const SharedPreferencesService::Seams& seams) {
-    return seams.folder ? seams.folder() : applicationSupportFolder();
+    return seams.folder ? seams.folder() : StandardPaths::applicationSupport();
 }
 
 }  // namespace
@@ -209,7 +210,7 @@ QCoro::Task<void> SharedPreferencesService::recordSession() {
     auto counted = setInt(QLatin1String(prefkeys::sessionCount), sessionCount() + 1);
     co_await std::move(counted);
     if (containsKey(QLatin1String(prefkeys::firstOpenAt))) co_return;
-    const qint64 now = _seams.nowMs ? _seams.nowMs() : QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = _seams.nowMs ? _seams.nowMs() : DateTime::now().millisecondsSinceEpoch();
     constexpr qint64 thirtyDaysMs = 2'592'000LL * 1000;
     const qint64 firstOpen = firstTimeOpenTheApp() ? now : now - thirtyDaysMs;
     auto stamped = setInt(QLatin1String(prefkeys::firstOpenAt), firstOpen);

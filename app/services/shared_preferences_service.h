@@ -32,7 +32,7 @@ public:
         // The folder that holds the store file (the application-support folder).
         std::function<QString()> folder;
         std::function<QLocale()> deviceLocale = [] { return QLocale::system(); };
-        std::function<qint64()> nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        std::function<qint64()> nowMs;  // none: the process clock
         // Called when a locale change must rebuild the application (the theme state's bump).
         std::function<void()> bumpTheme = [] {};
     };

@@ -1,6 +1,6 @@
 #include "shell/app_lifecycle.h"
 
-#include "shell/time_limit.h"
+#include "base/async/timeout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -76,7 +76,7 @@ QCoro::Task<void> AppLifecycle::closeAfterFlush(QPointer<QWidget> window) {
     report(AppLifecycleState::paused);
     try {
         auto flushing = _beforeQuit();
-        auto limited = waitAtMost(std::move(flushing), _quitLimit);
+        auto limited = async::withTimeout(std::move(flushing), _quitLimit);
         co_await std::move(limited);
     } catch (...) {
         // The pause handling has already reported it; the window closes regardless.

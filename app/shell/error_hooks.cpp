@@ -1,5 +1,6 @@
 #include "shell/error_hooks.h"
 
+#include "base/async/error_reporter.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
 
@@ -30,6 +31,10 @@ void installErrorHooks() {
     if (installed) return;
     installed = true;
     previousHandler() = qInstallMessageHandler(messageHook);
+    // Work started without an awaiter reports its escaping errors here.
+    async::setErrorReporter([](const QString& context, std::exception_ptr error) {
+        reportUncaughtAsync(error, context);
+    });
 }
 
 void reportUiError(const QString& error) {
@@ -37,10 +42,11 @@ void reportUiError(const QString& error) {
     CrashReporter::recordError(error, std::nullopt, QLatin1String(kUiErrorContext));
 }
 
-bool reportUncaughtAsync(std::exception_ptr error) {
+bool reportUncaughtAsync(std::exception_ptr error, const QString& context) {
     const QString text = CrashReporter::describe(error);
+    // C++ exceptions carry no stack trace: the stack part of the line stays empty.
     debugPrint(QStringLiteral("Uncaught async error: ") + text + QStringLiteral("\n"));
-    CrashReporter::recordError(text, std::nullopt, QStringLiteral("uncaught async"));
+    CrashReporter::recordError(text, std::nullopt, context);
     return true;
 }
 

@@ -15,6 +15,7 @@ void installErrorHooks();
 // The toolkit hook: the error is printed as usual, then reported.
 void reportUiError(const QString& error);
 // The hook for uncaught asynchronous errors: printed, reported, and counted as handled.
-bool reportUncaughtAsync(std::exception_ptr error);
+bool reportUncaughtAsync(std::exception_ptr error,
+                         const QString& context = QStringLiteral("uncaught async"));
 
 }  // namespace brevola

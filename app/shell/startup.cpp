@@ -1,11 +1,12 @@
 #include "shell/startup.h"
 
-#include "services/app_folders.h"
+#include "base/async/fire_and_forget.h"
+#include "base/async/timeout.h"
+#include "base/standard_paths.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
 #include "shell/error_hooks.h"
-#include "shell/time_limit.h"
 #include "themes/theme_loading.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ namespace brevola {
 
 QCoro::Task<void> StartupServices::database() {
     // The database layer plugs its factory in here; the folder is the part that exists.
-    const QString folder = QDir(applicationSupportFolder()).filePath(QStringLiteral("databases"));
+    const QString folder = QDir(StandardPaths::applicationSupport()).filePath(QStringLiteral("databases"));
     if (!QDir().mkpath(folder)) {
         throw std::runtime_error("cannot create " + folder.toStdString());
     }
@@ -65,7 +66,7 @@ QCoro::Task<void> Startup::step(QString name, std::function<QCoro::Task<void>()>
                                 std::chrono::milliseconds limit) {
     try {
         auto work = body();  // a body that throws at once fails like its task would
-        auto limited = waitAtMost(std::move(work), limit);
+        auto limited = async::withTimeout(std::move(work), limit);
         co_await std::move(limited);
         co_return;
     } catch (...) {
@@ -121,7 +122,7 @@ QCoro::Task<void> Startup::run() {
     co_await std::move(prefsStep);
     co_await std::move(imagesStep);
 
-    sessionThenActiveDay();  // not awaited
+    async::fireAndForget(sessionThenActiveDay());  // not awaited
     services->installErrorHooks();
 
     Body notifications = [services] { return services->notifications(); };

@@ -14,16 +14,14 @@ namespace {
 class ErrorLogTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    QDateTime clock = QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30, 123));
+    std::vector<DateTime> times = {DateTime(2024, 3, 5, 10, 20, 30, 123),
+                                   DateTime(2024, 3, 5, 10, 20, 30, 124, 5)};
+    size_t next = 0;
 
     std::shared_ptr<ErrorLog> make() {
         ErrorLog::Seams seams;
         seams.folder = [this] { return dir.path(); };
-        seams.now = [this] {
-            const QDateTime at = clock;
-            clock = clock.addMSecs(1);
-            return at;
-        };
+        seams.now = [this] { return times[std::min(next++, times.size() - 1)]; };
         return std::make_shared<ErrorLog>(seams);
     }
     QString logPath() const { return dir.filePath(QStringLiteral("logs/errors.log")); }
@@ -48,7 +46,7 @@ TEST_F(ErrorLogTest, EntriesKeepCallOrderTimesAndTheStackOnlyWhenGiven) {
                       QStringLiteral("#0 main\n#1 start")));
     EXPECT_EQ(read(logPath()),
               QStringLiteral("=== 2024-03-05T10:20:30.123 first\nboom\n"
-                             "=== 2024-03-05T10:20:30.124 second\nbad\nthing\n#0 main\n#1 start\n"));
+                             "=== 2024-03-05T10:20:30.124005 second\nbad\nthing\n#0 main\n#1 start\n"));
 }
 
 TEST_F(ErrorLogTest, RotatesOnlyAFileLargerThanOneMebibyte) {

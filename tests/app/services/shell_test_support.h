@@ -12,10 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include <ostream>
-
-// Readable QStrings in test failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/printers.h"
 
 namespace brevola::shelltest {
 

@@ -135,7 +135,7 @@ TEST(StartupTest, AHangingStepFailsAtItsLimitAndIsReportedAfterTheUi) {
         const QStringList lines = console.linesStartingWith(QStringLiteral("[startup] "));
         ASSERT_EQ(lines.size(), 1) << c.step;
         EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[startup] ") + name + QStringLiteral(" failed: ")));
-        EXPECT_TRUE(lines[0].contains(QStringLiteral("TimeoutException"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("Timed out after"))) << lines[0].toStdString();
         const QString report =
             QStringLiteral("report:startup step \"") + name + QStringLiteral("\" failed or timed out");
         EXPECT_EQ(fake->events.count(report), 1);
