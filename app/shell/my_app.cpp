@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 
+#include "generated/app_localization_delegate.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
@@ -120,6 +121,11 @@ void MyApp::rebuild() {
         readOr([&] { return prefs.localeObject(); }, QLocale(QLocale::English));
     setLocale(appLocale);
     QLocale::setDefault(appLocale);
+    // The catalogue loads the stored language when it is one of its nine, else English.
+    const AppLocalizationDelegate delegate;
+    AppLocale textLocale = AppLocale::fromName(appLocale.name());
+    if (!delegate.isSupported(textLocale)) textLocale = AppLocale::fromName(QStringLiteral("en"));
+    delegate.load(textLocale);
 
     auto* nav = new Navigator(appObject);
     navigatorKey().attach(nav);
@@ -249,7 +255,7 @@ void MyApp::onSyncStatus() {
         QWidget* context = navigatorKey().currentContext();
         if (hooks && context) hooks->showLocalOnlyChoice(context);
     };
-    AppSnackbar::show(shelltext::syncLocalOnlyStatus(), std::move(options));
+    AppSnackbar::show(shellTexts().syncLocalOnlyStatus(), std::move(options));
 }
 
 void MyApp::maybePromptSignInToSync() {
@@ -263,13 +269,13 @@ void MyApp::maybePromptSignInToSync() {
     SnackOptions options;
     options.icon = MaterialIcon::sync;
     options.duration = std::chrono::seconds(8);
-    options.actionLabel = shelltext::login();
+    options.actionLabel = shellTexts().login();
     options.onAction = [weakHooks] {
         auto hooks = weakHooks.lock();
         Navigator* nav = navigatorKey().currentState();
         if (hooks && nav) nav->push(hooks->makeRegisterPage());
     };
-    AppSnackbar::show(shelltext::syncSignInPrompt(), std::move(options));
+    AppSnackbar::show(shellTexts().syncSignInPrompt(), std::move(options));
 }
 
 }  // namespace brevola

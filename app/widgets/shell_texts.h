@@ -1,21 +1,14 @@
 #pragma once
-// The English texts the shell shows. They stand in for the text catalogue's accessor until it
-// is part of the build; each function is named after its catalogue key.
+// The catalogue instance the shell reads its texts from: the one of the last load, English
+// before any load (services and tests may show a message before the root has loaded one).
 
-#include <QString>
+#include "generated/l10n.h"
 
-namespace brevola::shelltext {
+namespace brevola {
 
-inline QString deleteAsk() { return QStringLiteral("Are you sure you want to delete?"); }
-inline QString deleteWorning() { return QStringLiteral("Task will be permantly deleted."); }
-inline QString yes() { return QStringLiteral("Yes"); }
-inline QString cancel() { return QStringLiteral("Cancel"); }
-inline QString login() { return QStringLiteral("Login"); }
-inline QString syncSignInPrompt() {
-    return QStringLiteral("Sign in to sync your tasks across devices");
-}
-inline QString syncLocalOnlyStatus() {
-    return QStringLiteral("This device has items that aren't in your account yet. Tap to choose.");
+inline S shellTexts() {
+    if (S::hasCurrent()) return S::current();
+    return S::load(AppLocale::fromName(QStringLiteral("en")));
 }
 
-}  // namespace brevola::shelltext
+}  // namespace brevola

@@ -9,6 +9,7 @@
 #include "widgets/generic_dialog.h"
 #include "widgets/line_clamp_label.h"
 #include "widgets/snackbar_card.h"
+#include "widgets/shell_texts.h"
 #include "widgets/snackbar_host.h"
 
 #include <QCoro/QCoroTimer>
@@ -126,6 +127,26 @@ TEST_F(MyAppTest, AReturningProfileShowsHome) {
     openPrefs({{"first_time_open", false}});
     start();
     EXPECT_EQ(page(), QStringLiteral("homePage"));
+}
+
+TEST_F(MyAppTest, TheStoredLanguageSetsTheLocaleAndTheTexts) {
+    struct Case {
+        const char* stored;
+        QLocale::Language language;
+        QString deleteAsk;
+    };
+    for (const Case& c : {Case{"de", QLocale::German, QStringLiteral("Möchten Sie das wirklich löschen?")},
+                          Case{"gr", QLocale::Greek, QString()},
+                          Case{"en_US", QLocale::English, QStringLiteral("Are you sure you want to delete?")}}) {
+        openPrefs({{"locale", QString::fromLatin1(c.stored)}});
+        start();
+        EXPECT_EQ(app->appLocale().language(), c.language) << c.stored;
+        if (!c.deleteAsk.isEmpty()) {
+            EXPECT_EQ(shellTexts().deleteAsk(), c.deleteAsk) << c.stored;
+        }
+        window.reset();
+    }
+    S::load(AppLocale::fromName(QStringLiteral("en")));
 }
 
 TEST_F(MyAppTest, WithoutAnOpenPreferenceStoreTheRootStillBuilds) {
