@@ -1,0 +1,105 @@
+#include "support/wait.h"
+#include "text_image.h"
+
+#include "ocr_channel.h"
+#include "services/image_text_recognizer.h"
+
+#include "brevola/engine/qt/queued_messenger.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+using namespace brevola::engine;
+using brevola::ImageTextRecognizer;
+using brevola::ImageTextRecognizerError;
+using brevola::test::waitForTask;
+
+namespace {
+
+class ImageTextRecognizerTest : public ::testing::Test {
+protected:
+    ImageTextRecognizerTest() {
+        ImageTextRecognizer::setMessenger(&messenger);
+        ImageTextRecognizer::setErrorReporter([this](const QString& error, const QString& context) {
+            reports.emplace_back(error, context);
+        });
+    }
+    ~ImageTextRecognizerTest() override {
+        ImageTextRecognizer::setMessenger(nullptr);
+        ImageTextRecognizer::setErrorReporter(nullptr);
+        QThreadPool::globalInstance()->waitForDone(30000);
+    }
+
+    QString recognize(const QString& file) {
+        auto task = ImageTextRecognizer::recognize(file);
+        return waitForTask(std::move(task), 60000);
+    }
+
+    // A host stand-in that answers with the given reply and remembers the call.
+    void answerWith(std::function<void(MethodResult&)> reply) {
+        fake = std::make_unique<MethodChannel>(&messenger, ImageTextRecognizer::kChannelName);
+        fake->setMethodCallHandler(
+            [this, reply](const MethodCall& call, std::unique_ptr<MethodResult> result) {
+                calls.push_back(call);
+                reply(*result);
+            });
+    }
+
+    QueuedMessenger messenger;
+    std::unique_ptr<MethodChannel> fake;
+    std::vector<MethodCall> calls;
+    std::vector<std::pair<QString, QString>> reports;
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(ImageTextRecognizerTest, ReadsPrintedTextThroughTheLinuxHost) {
+    brevola::host::OcrChannel host(&messenger);
+    const QString image = brevola::test::writeTextImage(
+        dir.path(), QStringLiteral("note.png"),
+        {QStringLiteral("Meeting at noon"), QStringLiteral("Bring the report")});
+    EXPECT_EQ(recognize(image), QStringLiteral("Meeting at noon\nBring the report"));
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ImageTextRecognizerTest, SendsTheAbsolutePath) {
+    answerWith([](MethodResult& r) { r.success("text"); });
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const QString text = recognize(QStringLiteral("shots/scan.png"));
+    QDir::setCurrent(previous);
+    EXPECT_EQ(text, QStringLiteral("text"));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].method, "recognize");
+    EncodableMap expected;
+    expected.emplace(EncodableValue("path"),
+                     EncodableValue(QDir(dir.path()).filePath("shots/scan.png").toStdString()));
+    EXPECT_EQ(calls[0].arguments, EncodableValue(expected));
+}
+
+TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndOneReport) {
+    for (const char* code : {"bad_args", "no_ocr_language", "ocr_failed"}) {
+        SCOPED_TRACE(code);
+        reports.clear();
+        answerWith([code](MethodResult& r) { r.error(code, std::string("why")); });
+        EXPECT_EQ(recognize(QStringLiteral("/tmp/x.png")), QString());
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].second, QStringLiteral("windows ocr failed"));
+        EXPECT_TRUE(reports[0].first.contains(QLatin1String(code)));
+    }
+}
+
+TEST_F(ImageTextRecognizerTest, EmptySuccessIsEmptyTextAndChannelFailuresArePassedOn) {
+    answerWith([](MethodResult& r) { r.success(); });
+    EXPECT_EQ(recognize(QStringLiteral("/tmp/x.png")), QString());
+
+    answerWith([](MethodResult& r) { r.success(int32_t{4}); });
+    EXPECT_THROW(recognize(QStringLiteral("/tmp/x.png")), ImageTextRecognizerError);
+
+    fake.reset();  // no host answers the channel
+    EXPECT_THROW(recognize(QStringLiteral("/tmp/x.png")), ImageTextRecognizerError);
+    EXPECT_TRUE(reports.empty());
+}
