@@ -1,9 +1,9 @@
 #include "services/image_text_recognizer.h"
 
+#include "base/async/error_reporter.h"
 #include "brevola/engine/qt/method_call_awaitable.h"
 
 #include <QFileInfo>
-#include <QtDebug>
 
 namespace brevola {
 
@@ -15,23 +15,10 @@ namespace {
 
 engine::BinaryMessenger* gMessenger = nullptr;
 
-void reportToConsole(const QString& error, const QString& context) {
-    qWarning().noquote() << "[error]" << context + QStringLiteral(":") << error;
-}
-
-ImageTextRecognizer::ErrorReporter& reporter() {
-    static ImageTextRecognizer::ErrorReporter instance = reportToConsole;
-    return instance;
-}
-
 }  // namespace
 
 void ImageTextRecognizer::setMessenger(engine::BinaryMessenger* messenger) {
     gMessenger = messenger;
-}
-
-void ImageTextRecognizer::setErrorReporter(ErrorReporter newReporter) {
-    reporter() = newReporter ? std::move(newReporter) : ErrorReporter(reportToConsole);
 }
 
 QCoro::Task<QString> ImageTextRecognizer::recognize(QString file) {
@@ -53,11 +40,11 @@ QCoro::Task<QString> ImageTextRecognizer::recognize(QString file) {
                 "recognize on channel brevola/windows_ocr answered "
                 "with a value that is not a text");
         case MethodResponse::Kind::error: {
-            QString error = QString::fromStdString(response.errorCode);
-            if (response.hasErrorMessage) {
-                error += QStringLiteral(": ") + QString::fromStdString(response.errorMessage);
-            }
-            reporter()(error, QString::fromLatin1(kErrorContext));
+            std::string error = response.errorCode;
+            if (response.hasErrorMessage)
+                error += ": " + response.errorMessage;
+            async::reportError(QString::fromLatin1(kErrorContext),
+                               std::make_exception_ptr(ImageTextRecognizerError(error)));
             co_return QString();
         }
         case MethodResponse::Kind::notImplemented:

@@ -4,7 +4,6 @@
 #include <QCoro/QCoroTask>
 #include <QString>
 
-#include <functional>
 #include <stdexcept>
 
 namespace brevola::engine {
@@ -13,7 +12,8 @@ class BinaryMessenger;
 
 namespace brevola {
 
-// A failure of the channel itself (no host answers it, or an answer of the wrong kind).
+// A failure of the channel itself (no host answers it, or an answer of the wrong kind), and
+// the error reported for an error reply of the host ("code: message").
 class ImageTextRecognizerError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -30,13 +30,9 @@ public:
     // The engine's messenger, handed over at start-up (tests hand their own).
     static void setMessenger(engine::BinaryMessenger* messenger);
 
-    // Where the host's error replies are reported (the crash reporter); by default they go
-    // to the debug console. Called without waiting.
-    using ErrorReporter = std::function<void(const QString& error, const QString& context)>;
-    static void setErrorReporter(ErrorReporter reporter);
-
     // The recognised lines joined by "\n"; "" for an image without text and for any error
-    // reply of the host (reported). A channel failure is thrown as ImageTextRecognizerError.
+    // reply of the host, which goes to the error reporter (the crash reporter) without
+    // waiting. A channel failure is thrown as ImageTextRecognizerError.
     static QCoro::Task<QString> recognize(QString file);
 };
 

@@ -1,4 +1,5 @@
-#include "support/wait.h"
+#include "support/wait_for.h"
+#include "support/wait_until.h"
 
 #include "host_window.h"
 
@@ -9,7 +10,6 @@
 
 using namespace brevola::engine;
 using brevola::host::HostWindow;
-using brevola::test::waitForTask;
 using brevola::test::waitUntil;
 
 TEST(HostWindow, RunsTheAppHiddenUntilItsFirstFrameWithThePluginsRegistered) {
@@ -27,7 +27,7 @@ TEST(HostWindow, RunsTheAppHiddenUntilItsFirstFrameWithThePluginsRegistered) {
     // The recognition channel answers on the engine's messenger.
     Engine* engine = window->viewController()->engine();
     auto task = callMethod(engine->messenger(), "brevola/windows_ocr", "recognize");
-    const MethodResponse response = waitForTask(std::move(task));
+    const MethodResponse response = brevola::test::waitFor(std::move(task));
     EXPECT_EQ(response.errorCode, "bad_args");
     window.reset();
 }

@@ -1,8 +1,11 @@
-#include "support/wait.h"
+#include "support/wait_for.h"
+#include "support/wait_until.h"
 #include "text_image.h"
 
 #include "ocr_channel.h"
 #include "services/image_text_recognizer.h"
+
+#include "base/async/error_reporter.h"
 
 #include "brevola/engine/qt/queued_messenger.h"
 
@@ -14,7 +17,6 @@
 using namespace brevola::engine;
 using brevola::ImageTextRecognizer;
 using brevola::ImageTextRecognizerError;
-using brevola::test::waitForTask;
 
 namespace {
 
@@ -22,19 +24,20 @@ class ImageTextRecognizerTest : public ::testing::Test {
 protected:
     ImageTextRecognizerTest() {
         ImageTextRecognizer::setMessenger(&messenger);
-        ImageTextRecognizer::setErrorReporter([this](const QString& error, const QString& context) {
-            reports.emplace_back(error, context);
-        });
+        previousReporter =
+            brevola::async::setErrorReporter([this](const QString& context, std::exception_ptr e) {
+                reports.emplace_back(brevola::async::describeException(e), context);
+            });
     }
     ~ImageTextRecognizerTest() override {
         ImageTextRecognizer::setMessenger(nullptr);
-        ImageTextRecognizer::setErrorReporter(nullptr);
+        brevola::async::setErrorReporter(previousReporter);
         QThreadPool::globalInstance()->waitForDone(30000);
     }
 
     QString recognize(const QString& file) {
         auto task = ImageTextRecognizer::recognize(file);
-        return waitForTask(std::move(task), 60000);
+        return brevola::test::waitFor(std::move(task), std::chrono::seconds(60));
     }
 
     // A host stand-in that answers with the given reply and remembers the call.
@@ -47,6 +50,7 @@ protected:
             });
     }
 
+    brevola::async::ErrorReporter previousReporter;
     QueuedMessenger messenger;
     std::unique_ptr<MethodChannel> fake;
     std::vector<MethodCall> calls;
@@ -88,7 +92,7 @@ TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndOneReport) {
         EXPECT_EQ(recognize(QStringLiteral("/tmp/x.png")), QString());
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].second, QStringLiteral("windows ocr failed"));
-        EXPECT_TRUE(reports[0].first.contains(QLatin1String(code)));
+        EXPECT_EQ(reports[0].first, QLatin1String(code) + QStringLiteral(": why"));
     }
 }
 

@@ -1,4 +1,5 @@
-#include "support/wait.h"
+#include "support/wait_for.h"
+#include "support/wait_until.h"
 #include "text_image.h"
 
 #include "ocr_channel.h"
@@ -36,7 +37,7 @@ protected:
         MethodChannel app(&messenger, OcrChannel::kChannelName);
         app.invokeMethod(method, args, [&](const MethodResponse& r) { responses.push_back(r); });
         waitUntil([&] { return !responses.empty(); }, 60000);
-        waitUntil([] { return false; }, 20);  // a second answer would arrive now
+        brevola::test::spinFor(std::chrono::milliseconds(20));  // a second answer would arrive now
         return responses;
     }
 
@@ -128,7 +129,7 @@ TEST_F(OcrChannelTest, OverlappingRequestsAreAnsweredOnceInTheOrderTheyFinish) {
     ASSERT_TRUE(waitUntil([&] { return answers.size() == 1; }));
     releaseA.set_value();
     ASSERT_TRUE(waitUntil([&] { return answers.size() == 2; }));
-    waitUntil([] { return false; }, 50);
+    brevola::test::spinFor(std::chrono::milliseconds(50));
     EXPECT_EQ(answers, (std::vector<std::string>{"/b", "/a"}));
 }
 
@@ -149,7 +150,7 @@ TEST_F(OcrChannelTest, WorkerFinishingAfterTheChannelIsGoneTouchesNothing) {
     channel.reset();
     release.set_value();
     QThreadPool::globalInstance()->waitForDone(10000);
-    waitUntil([] { return false; }, 50);
+    brevola::test::spinFor(std::chrono::milliseconds(50));
     // The channel's removal released the call (nobody waits for ever); the late result is
     // dropped.
     for (const auto& r : responses) EXPECT_NE(r.kind, MethodResponse::Kind::success);
