@@ -179,6 +179,16 @@ TEST_F(TesseractChannelTest, RecognisesPrintedLines) {
     EXPECT_EQ(none.value, EncodableValue(""));
 }
 
+TEST_F(TesseractChannelTest, ExifOrientationIsAppliedBeforeRecognition) {
+    OcrChannel channel(&messenger);
+    const QString jpeg = brevola::test::writeSidewaysTextJpeg(
+        dir.path(), QStringLiteral("turned.jpg"), {QStringLiteral("Renew the passport")});
+    ASSERT_EQ(QImage(jpeg).width(), 140);  // stored sideways
+    const MethodResponse text = recognize(jpeg.toStdString());
+    ASSERT_EQ(text.kind, MethodResponse::Kind::success) << text.errorMessage;
+    EXPECT_EQ(text.value, EncodableValue("Renew the passport"));
+}
+
 TEST_F(TesseractChannelTest, UnreadableFilesFailWithTheReason) {
     OcrChannel channel(&messenger);
     QFile notImage(dir.filePath(QStringLiteral("notes.png")));
