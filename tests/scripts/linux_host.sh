@@ -30,6 +30,8 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
+# Under the sanitizers a leak fails the exit code; system libraries' own leaks are known.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$source_dir/tests/support/lsan.supp:print_suppressions=0}
 
 c++ -O1 -o "$work/close_window" "$source_dir/tests/scripts/x11_close_window.cpp" -lX11 ||
   { echo "FAIL: cannot build the close helper"; exit 1; }
