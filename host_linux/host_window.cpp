@@ -55,6 +55,7 @@ bool HostWindow::onCreated() {
 
     auto* child = reinterpret_cast<QWidget*>(view->nativeWindow());
     layout()->addWidget(child);
+    setFocusProxy(child);  // an activated window gives the keyboard to the view
     child->setFocus();
 
     engine->setNextFrameCallback([this] { showNormal(); });
