@@ -5,7 +5,7 @@
 #include "ocr_channel.h"
 #include "services/image_text_recognizer.h"
 
-#include "base/async/error_reporter.h"
+#include "support/captured_errors.h"
 
 #include "brevola/engine/qt/queued_messenger.h"
 
@@ -22,16 +22,9 @@ namespace {
 
 class ImageTextRecognizerTest : public ::testing::Test {
 protected:
-    ImageTextRecognizerTest() {
-        ImageTextRecognizer::setMessenger(&messenger);
-        previousReporter =
-            brevola::async::setErrorReporter([this](const QString& context, std::exception_ptr e) {
-                reports.emplace_back(brevola::async::describeException(e), context);
-            });
-    }
+    ImageTextRecognizerTest() { ImageTextRecognizer::setMessenger(&messenger); }
     ~ImageTextRecognizerTest() override {
         ImageTextRecognizer::setMessenger(nullptr);
-        brevola::async::setErrorReporter(previousReporter);
         QThreadPool::globalInstance()->waitForDone(30000);
     }
 
@@ -50,11 +43,10 @@ protected:
             });
     }
 
-    brevola::async::ErrorReporter previousReporter;
     QueuedMessenger messenger;
     std::unique_ptr<MethodChannel> fake;
     std::vector<MethodCall> calls;
-    std::vector<std::pair<QString, QString>> reports;
+    brevola::test::CapturedErrors errors;
     QTemporaryDir dir;
 };
 
@@ -66,7 +58,7 @@ TEST_F(ImageTextRecognizerTest, ReadsPrintedTextThroughTheLinuxHost) {
         dir.path(), QStringLiteral("note.png"),
         {QStringLiteral("Meeting at noon"), QStringLiteral("Bring the report")});
     EXPECT_EQ(recognize(image), QStringLiteral("Meeting at noon\nBring the report"));
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(errors.reports().isEmpty());
 }
 
 TEST_F(ImageTextRecognizerTest, SendsTheAbsolutePath) {
@@ -87,12 +79,11 @@ TEST_F(ImageTextRecognizerTest, SendsTheAbsolutePath) {
 TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndOneReport) {
     for (const char* code : {"bad_args", "no_ocr_language", "ocr_failed"}) {
         SCOPED_TRACE(code);
-        reports.clear();
+        brevola::test::CapturedErrors reports;
         answerWith([code](MethodResult& r) { r.error(code, std::string("why")); });
         EXPECT_EQ(recognize(QStringLiteral("/tmp/x.png")), QString());
-        ASSERT_EQ(reports.size(), 1u);
-        EXPECT_EQ(reports[0].second, QStringLiteral("windows ocr failed"));
-        EXPECT_EQ(reports[0].first, QLatin1String(code) + QStringLiteral(": why"));
+        EXPECT_EQ(reports.reports(), QStringList{QStringLiteral("windows ocr failed: ") +
+                                                 QLatin1String(code) + QStringLiteral(": why")});
     }
 }
 
@@ -105,5 +96,5 @@ TEST_F(ImageTextRecognizerTest, EmptySuccessIsEmptyTextAndChannelFailuresArePass
 
     fake.reset();  // no host answers the channel
     EXPECT_THROW(recognize(QStringLiteral("/tmp/x.png")), ImageTextRecognizerError);
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(errors.reports().isEmpty());
 }
