@@ -2,6 +2,7 @@
 
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
+#include "services/image_text_recognizer.h"
 #include "services/shared_preferences_service.h"
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
@@ -33,6 +34,7 @@ private:
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
+    ImageTextRecognizer::setMessenger(context->messenger());
     prefs().seams().bumpTheme = [] { Themes::bump(); };
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);

@@ -83,7 +83,9 @@ QCoro::Task<void> AppLifecycle::closeAfterFlush(QPointer<QWidget> window) {
     }
     if (!self) co_return;
     _closeReady = true;
-    if (window) window->close();
+    // Queued: when the work ended at once we are still inside the first close, and Qt
+    // ignores a close of a window that is closing.
+    if (window) QMetaObject::invokeMethod(window.data(), &QWidget::close, Qt::QueuedConnection);
 }
 
 }  // namespace brevola

@@ -280,13 +280,18 @@ TEST_F(MyAppTest, MinimisingPausesRestoringResumesAndLosingFocusDoesNothing) {
 }
 
 TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
-    openPrefs({});
-    start();
-    hooks->flushTakes = 80ms;
-    window->close();
-    EXPECT_TRUE(window->isVisible()) << "held until the deletions are committed";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
-    EXPECT_EQ(hooks->calls, (QStringList{"flush", "flushed", "pauseSync"}));
+    // Also when there is nothing to wait for: the close must still go through.
+    for (auto takes : {80ms, 0ms}) {
+        openPrefs({});
+        start();
+        hooks->calls.clear();
+        hooks->flushTakes = takes;
+        window->close();
+        EXPECT_TRUE(window->isVisible()) << "held until the deletions are committed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+        EXPECT_EQ(hooks->calls, (QStringList{"flush", "flushed", "pauseSync"}));
+        window.reset();
+    }
 }
 
 TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
