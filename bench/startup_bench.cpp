@@ -3,7 +3,7 @@
 // figure to read (the "_median" row).
 //
 // The host is found at $BREVOLA_HOST, else beside this program's build folder
-// (../host_linux/brevola). The app prints "[startup] first frame" and quits when
+// (../brevola, beside its data folder). The app prints "[startup] first frame" and quits when
 // BREVOLA_QUIT_AFTER_FIRST_FRAME=1.
 
 #include <QByteArray>
@@ -25,7 +25,7 @@ QString hostPath() {
     const QString fromEnv = qEnvironmentVariable("BREVOLA_HOST");
     if (!fromEnv.isEmpty()) return fromEnv;
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return QFileInfo(self).dir().filePath(QStringLiteral("../host_linux/brevola"));
+    return QFileInfo(self).dir().filePath(QStringLiteral("../brevola"));
 }
 
 // One start; the seconds until the first-frame line, or a negative value on failure.
