@@ -35,7 +35,9 @@ private:
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     ImageTextRecognizer::setMessenger(context->messenger());
-    prefs().seams().bumpTheme = [] { Themes::bump(); };
+    prefs().seams().bumpTheme = [] {
+        Themes::bump();
+    };
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);
     async::fireAndForget(startup.run());  // runs on the event loop; returns at its first wait

@@ -6,6 +6,7 @@
 // (../brevola, beside its data folder). The app prints "[startup] first frame" and quits when
 // BREVOLA_QUIT_AFTER_FIRST_FRAME=1.
 
+#include <benchmark/benchmark.h>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +23,8 @@ namespace {
 
 QString hostPath() {
     const QString fromEnv = qEnvironmentVariable("BREVOLA_HOST");
-    if (!fromEnv.isEmpty()) return fromEnv;
+    if (!fromEnv.isEmpty())
+        return fromEnv;
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     return QFileInfo(self).dir().filePath(QStringLiteral("../brevola"));
 }
@@ -52,14 +53,17 @@ double timeOneStart(const QString& host, QString* failure) {
     }
     QByteArray output;
     while (clock.elapsed() < 15000) {
-        if (process.waitForReadyRead(100)) output += process.readAll();
+        if (process.waitForReadyRead(100))
+            output += process.readAll();
         if (output.contains("[startup] first frame")) {
             const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
             process.waitForFinished(5000);
-            if (process.state() != QProcess::NotRunning) process.kill();
+            if (process.state() != QProcess::NotRunning)
+                process.kill();
             return seconds;
         }
-        if (process.state() == QProcess::NotRunning) break;
+        if (process.state() == QProcess::NotRunning)
+            break;
     }
     process.kill();
     process.waitForFinished(2000);

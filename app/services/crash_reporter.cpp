@@ -13,11 +13,14 @@ std::shared_ptr<ErrorLog>& CrashReporter::logSlot() {
 
 ErrorLog& CrashReporter::log() {
     auto& slot = logSlot();
-    if (!slot) slot = std::make_shared<ErrorLog>(ErrorLog::Seams{});
+    if (!slot)
+        slot = std::make_shared<ErrorLog>(ErrorLog::Seams{});
     return *slot;
 }
 
-void CrashReporter::setLog(std::shared_ptr<ErrorLog> log) { logSlot() = std::move(log); }
+void CrashReporter::setLog(std::shared_ptr<ErrorLog> log) {
+    logSlot() = std::move(log);
+}
 
 QString CrashReporter::describe(std::exception_ptr error) {
     return async::describeException(error);
@@ -28,7 +31,8 @@ QCoro::Task<void> CrashReporter::recordError(QString error, std::optional<QStrin
     const QString safeError = redactSecrets(error);
     const QString safeContext = redactSecrets(context);
     std::optional<QString> safeStack;
-    if (stack) safeStack = redactSecrets(*stack);
+    if (stack)
+        safeStack = redactSecrets(*stack);
     debugPrint(QStringLiteral("[error] ") + safeContext + QStringLiteral(": ") + safeError);
     // Keep the log alive for this write even if a test swaps it meanwhile.
     std::shared_ptr<ErrorLog> target = logSlot();
@@ -40,8 +44,8 @@ QCoro::Task<void> CrashReporter::recordError(QString error, std::optional<QStrin
     co_await std::move(written);
 }
 
-QCoro::Task<void> CrashReporter::recordError(std::exception_ptr error,
-                                             std::optional<QString> stack, QString context) {
+QCoro::Task<void> CrashReporter::recordError(std::exception_ptr error, std::optional<QString> stack,
+                                             QString context) {
     return recordError(describe(error), std::move(stack), std::move(context));
 }
 

@@ -4,6 +4,8 @@
 
 namespace brevola {
 
-void debugPrint(const QString& line) { qDebug().noquote() << line; }
+void debugPrint(const QString& line) {
+    qDebug().noquote() << line;
+}
 
 }  // namespace brevola

@@ -17,53 +17,65 @@ struct ErrorLog::Shared {
     std::optional<QString> logPath;  // none: locating failed, every later entry is dropped
 
     const std::optional<QString>& locate() {
-        if (located) return logPath;
+        if (located)
+            return logPath;
         located = true;
         const QString base = folder ? folder() : StandardPaths::applicationSupport();
-        if (base.isEmpty()) return logPath;
+        if (base.isEmpty())
+            return logPath;
         const QString logs = QDir(base).filePath(QStringLiteral("logs"));
-        if (!QDir().mkpath(logs)) return logPath;
+        if (!QDir().mkpath(logs))
+            return logPath;
         logPath = QDir(logs).filePath(QStringLiteral("errors.log"));
         return logPath;
     }
 
     void write(const QByteArray& entry) {
         const auto& path = locate();
-        if (!path) return;
+        if (!path)
+            return;
         const QFileInfo info(*path);
         if (info.exists() && info.size() > kRotateAboveBytes) {
             const QString old = previousLogPath(*path);
-            if (QFile::exists(old) && !QFile::remove(old)) return;
-            if (!QFile::rename(*path, old)) return;
+            if (QFile::exists(old) && !QFile::remove(old))
+                return;
+            if (!QFile::rename(*path, old))
+                return;
         }
         QFile file(*path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return;
         file.write(entry);
         file.flush();
     }
 };
 
 ErrorLog::ErrorLog(Seams seams)
-    : _seams(std::move(seams)), _shared(std::make_shared<Shared>()),
+    : _seams(std::move(seams)),
+      _shared(std::make_shared<Shared>()),
       _writer(std::make_unique<QThreadPool>()) {
     _shared->folder = _seams.folder;
     _writer->setMaxThreadCount(1);
     _writer->setExpiryTimeout(-1);
 }
 
-ErrorLog::~ErrorLog() { _writer->waitForDone(); }
+ErrorLog::~ErrorLog() {
+    _writer->waitForDone();
+}
 
 QString ErrorLog::entryText(const DateTime& at, const QString& context, const QString& error,
                             const std::optional<QString>& stack) {
     // Local wall time: milliseconds, microseconds only when set, no zone.
-    QString text = QStringLiteral("=== ") + at.toLocal().toIso8601String() +
-                   QLatin1Char(' ') + context + QLatin1Char('\n') + error + QLatin1Char('\n');
-    if (stack) text += *stack + QLatin1Char('\n');
+    QString text = QStringLiteral("=== ") + at.toLocal().toIso8601String() + QLatin1Char(' ') +
+                   context + QLatin1Char('\n') + error + QLatin1Char('\n');
+    if (stack)
+        text += *stack + QLatin1Char('\n');
     return text;
 }
 
 QString ErrorLog::previousLogPath(const QString& logPath) {
-    if (!logPath.endsWith(QStringLiteral(".log"))) return logPath + QStringLiteral(".old.log");
+    if (!logPath.endsWith(QStringLiteral(".log")))
+        return logPath + QStringLiteral(".old.log");
     return logPath.left(logPath.size() - 4) + QStringLiteral(".old.log");
 }
 
@@ -71,7 +83,9 @@ QCoro::Task<void> ErrorLog::append(QString context, QString error, std::optional
     const DateTime at = _seams.now ? _seams.now() : DateTime::now();
     const QByteArray entry = entryText(at, context, error, stack).toUtf8();
     std::shared_ptr<Shared> shared = _shared;  // the job keeps the state alive
-    auto job = [shared, entry] { shared->write(entry); };
+    auto job = [shared, entry] {
+        shared->write(entry);
+    };
     QFuture<void> written = QtConcurrent::run(_writer.get(), std::move(job));
     co_await written;
 }

@@ -20,7 +20,7 @@ class ErrorLog {
 public:
     struct Seams {
         std::function<QString()> folder;  // the application-support folder
-        std::function<DateTime()> now;  // none: the process clock
+        std::function<DateTime()> now;    // none: the process clock
     };
     static constexpr qint64 kRotateAboveBytes = 1'048'576;
 

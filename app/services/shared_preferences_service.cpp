@@ -10,7 +10,9 @@
 namespace brevola {
 namespace {
 
-bool isGreekAlias(const QString& code) { return code.toLower() == QStringLiteral("gr"); }
+bool isGreekAlias(const QString& code) {
+    return code.toLower() == QStringLiteral("gr");
+}
 
 QString folderOrDefault(const SharedPreferencesService::Seams& seams) {
     return seams.folder ? seams.folder() : StandardPaths::applicationSupport();
@@ -26,7 +28,9 @@ std::shared_ptr<SharedPreferencesService> sharedPrefs() {
     return instance;
 }
 
-SharedPreferencesService& prefs() { return *sharedPrefs(); }
+SharedPreferencesService& prefs() {
+    return *sharedPrefs();
+}
 
 QCoro::Task<void> SharedPreferencesService::init() {
     if (_sharedPrefs) {
@@ -65,27 +69,32 @@ PreferenceStore& SharedPreferencesService::store() {
 
 std::optional<QString> SharedPreferencesService::getString(const QString& key) const {
     const auto v = store().value(key);
-    if (!v || !v->isString()) return std::nullopt;
+    if (!v || !v->isString())
+        return std::nullopt;
     return v->toString();
 }
 
 std::optional<qint64> SharedPreferencesService::getInt(const QString& key) const {
     const auto v = store().value(key);
-    if (!v || !v->isDouble()) return std::nullopt;
+    if (!v || !v->isDouble())
+        return std::nullopt;
     const double d = v->toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d))) return std::nullopt;
+    if (d != static_cast<double>(static_cast<qint64>(d)))
+        return std::nullopt;
     return v->toInteger(static_cast<qint64>(d));
 }
 
 std::optional<double> SharedPreferencesService::getDouble(const QString& key) const {
     const auto v = store().value(key);
-    if (!v || !v->isDouble()) return std::nullopt;
+    if (!v || !v->isDouble())
+        return std::nullopt;
     return v->toDouble();
 }
 
 std::optional<bool> SharedPreferencesService::getBool(const QString& key) const {
     const auto v = store().value(key);
-    if (!v || !v->isBool()) return std::nullopt;
+    if (!v || !v->isBool())
+        return std::nullopt;
     return v->toBool();
 }
 
@@ -155,8 +164,10 @@ QCoro::Task<bool> SharedPreferencesService::setImageFit(qint64 fit) {
 
 QString SharedPreferencesService::locale() const {
     const auto stored = getString(prefkeys::locale);
-    if (!stored) return deviceLocaleCode();
-    if (isGreekAlias(*stored)) return QStringLiteral("el");
+    if (!stored)
+        return deviceLocaleCode();
+    if (isGreekAlias(*stored))
+        return QStringLiteral("el");
     return *stored;
 }
 
@@ -168,9 +179,11 @@ QString SharedPreferencesService::deviceLocaleCode() const {
     if (language == QStringLiteral("en")) {
         return country == QStringLiteral("US") ? QStringLiteral("en_US") : QStringLiteral("en");
     }
-    static const std::array<const char*, 8> known = {"de", "el", "es", "fr", "hi", "it", "ko", "pt"};
+    static const std::array<const char*, 8> known = {"de", "el", "es", "fr",
+                                                     "hi", "it", "ko", "pt"};
     for (const char* code : known) {
-        if (language == QLatin1String(code)) return language;
+        if (language == QLatin1String(code))
+            return language;
     }
     return QStringLiteral("en");
 }
@@ -178,16 +191,21 @@ QString SharedPreferencesService::deviceLocaleCode() const {
 QLocale SharedPreferencesService::localeObject() const {
     const QString code = locale();
     const qsizetype cut = code.indexOf(QLatin1Char('_'));
-    if (cut < 0) return QLocale(code);
+    if (cut < 0)
+        return QLocale(code);
     return QLocale(code.left(cut) + QLatin1Char('_') + code.mid(cut + 1));
 }
 
 QCoro::Task<void> SharedPreferencesService::setLocale(QString code) {
-    if (code.isEmpty()) code = QStringLiteral("en");
-    if (isGreekAlias(code)) code = QStringLiteral("el");
-    if (getString(prefkeys::locale) == code) co_return;
+    if (code.isEmpty())
+        code = QStringLiteral("en");
+    if (isGreekAlias(code))
+        code = QStringLiteral("el");
+    if (getString(prefkeys::locale) == code)
+        co_return;
     auto written = setString(QLatin1String(prefkeys::locale), code);
-    if (_seams.bumpTheme) _seams.bumpTheme();
+    if (_seams.bumpTheme)
+        _seams.bumpTheme();
     co_await std::move(written);
 }
 
@@ -209,7 +227,8 @@ QCoro::Task<bool> SharedPreferencesService::setfirstTimeOpenTheApp() {
 QCoro::Task<void> SharedPreferencesService::recordSession() {
     auto counted = setInt(QLatin1String(prefkeys::sessionCount), sessionCount() + 1);
     co_await std::move(counted);
-    if (containsKey(QLatin1String(prefkeys::firstOpenAt))) co_return;
+    if (containsKey(QLatin1String(prefkeys::firstOpenAt)))
+        co_return;
     const qint64 now = _seams.nowMs ? _seams.nowMs() : DateTime::now().millisecondsSinceEpoch();
     constexpr qint64 thirtyDaysMs = 2'592'000LL * 1000;
     const qint64 firstOpen = firstTimeOpenTheApp() ? now : now - thirtyDaysMs;
@@ -219,7 +238,8 @@ QCoro::Task<void> SharedPreferencesService::recordSession() {
 
 std::optional<QDateTime> SharedPreferencesService::firstOpenAt() const {
     const auto ms = getInt(prefkeys::firstOpenAt);
-    if (!ms) return std::nullopt;
+    if (!ms)
+        return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(*ms).toLocalTime();
 }
 std::optional<qint64> SharedPreferencesService::onboardingStartedAt() const {
@@ -251,7 +271,8 @@ QCoro::Task<bool> SharedPreferencesService::setA11yLargerTaps(bool value) {
 
 double SharedPreferencesService::taskTextSize() const {
     const auto v = getDouble(prefkeys::taskTextSize);
-    if (v && (*v == 14 || *v == 17 || *v == 20 || *v == 24)) return *v;
+    if (v && (*v == 14 || *v == 17 || *v == 20 || *v == 24))
+        return *v;
     return 14;
 }
 QCoro::Task<bool> SharedPreferencesService::setTaskTextSize(double value) {
@@ -269,11 +290,13 @@ QCoro::Task<bool> SharedPreferencesService::setQuickAddEnabled(bool value) {
 }
 std::optional<QString> SharedPreferencesService::defaultCategoryId() const {
     auto v = getString(prefkeys::defaultCategoryId);
-    if (v && v->isEmpty()) return std::nullopt;
+    if (v && v->isEmpty())
+        return std::nullopt;
     return v;
 }
 QCoro::Task<bool> SharedPreferencesService::setDefaultCategoryId(std::optional<QString> id) {
-    if (!id || id->isEmpty()) return remove(QLatin1String(prefkeys::defaultCategoryId));
+    if (!id || id->isEmpty())
+        return remove(QLatin1String(prefkeys::defaultCategoryId));
     return setString(QLatin1String(prefkeys::defaultCategoryId), *id);
 }
 std::optional<QString> SharedPreferencesService::categoryDefaultsJson() const {
@@ -291,7 +314,8 @@ QCoro::Task<bool> SharedPreferencesService::setModalCustomizationJson(QString js
 
 std::optional<QString> SharedPreferencesService::syncCalendarId() const {
     auto v = getString(prefkeys::syncCalendarId);
-    if (v && v->isEmpty()) return std::nullopt;
+    if (v && v->isEmpty())
+        return std::nullopt;
     return v;
 }
 

@@ -31,10 +31,13 @@ public:
     struct Seams {
         // The folder that holds the store file (the application-support folder).
         std::function<QString()> folder;
-        std::function<QLocale()> deviceLocale = [] { return QLocale::system(); };
+        std::function<QLocale()> deviceLocale = [] {
+            return QLocale::system();
+        };
         std::function<qint64()> nowMs;  // none: the process clock
         // Called when a locale change must rebuild the application (the theme state's bump).
-        std::function<void()> bumpTheme = [] {};
+        std::function<void()> bumpTheme = [] {
+        };
     };
     static constexpr const char* kFileName = "shared_preferences.json";
 

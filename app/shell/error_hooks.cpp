@@ -17,8 +17,10 @@ QtMessageHandler& previousHandler() {
 thread_local bool inHook = false;
 
 void messageHook(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (QtMessageHandler previous = previousHandler()) previous(type, context, message);
-    if (type != QtCriticalMsg || inHook) return;
+    if (QtMessageHandler previous = previousHandler())
+        previous(type, context, message);
+    if (type != QtCriticalMsg || inHook)
+        return;
     inHook = true;
     CrashReporter::recordError(message, std::nullopt, QLatin1String(kUiErrorContext));
     inHook = false;
@@ -28,7 +30,8 @@ void messageHook(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 void installErrorHooks() {
     static bool installed = false;
-    if (installed) return;
+    if (installed)
+        return;
     installed = true;
     previousHandler() = qInstallMessageHandler(messageHook);
     // Work started without an awaiter reports its escaping errors here.

@@ -88,11 +88,13 @@ Navigator* MyApp::navigator() const {
 }
 
 void MyApp::scheduleRebuild() {
-    if (_rebuildQueued) return;
+    if (_rebuildQueued)
+        return;
     _rebuildQueued = true;
     QTimer::singleShot(0, this, [this] {
         _rebuildQueued = false;
-        if (Themes::versionNotifier().value() != _builtVersion) rebuild();
+        if (Themes::versionNotifier().value() != _builtVersion)
+            rebuild();
     });
 }
 
@@ -114,7 +116,8 @@ void MyApp::rebuild() {
     QFont font = theme.font;
     const double basePt = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
     font.setPointSizeF(basePt * _textScale);
-    if (_boldText) font.setBold(true);
+    if (_boldText)
+        font.setBold(true);
     appObject->setFont(font);
 
     const QLocale appLocale =
@@ -124,7 +127,8 @@ void MyApp::rebuild() {
     // The catalogue loads the stored language when it is one of its nine, else English.
     const AppLocalizationDelegate delegate;
     AppLocale textLocale = AppLocale::fromName(appLocale.name());
-    if (!delegate.isSupported(textLocale)) textLocale = AppLocale::fromName(QStringLiteral("en"));
+    if (!delegate.isSupported(textLocale))
+        textLocale = AppLocale::fromName(QStringLiteral("en"));
     delegate.load(textLocale);
 
     auto* nav = new Navigator(appObject);
@@ -145,9 +149,11 @@ void MyApp::rebuild() {
 }
 
 void MyApp::resizeEvent(QResizeEvent*) {
-    if (!_appObject) return;
+    if (!_appObject)
+        return;
     _appObject->setGeometry(rect());
-    if (auto* nav = navigator()) nav->setGeometry(_appObject->rect());
+    if (auto* nav = navigator())
+        nav->setGeometry(_appObject->rect());
 }
 
 bool MyApp::event(QEvent* event) {
@@ -195,10 +201,13 @@ QCoro::Task<void> MyApp::flushDeletesThenPause() {
         debugPrint(QStringLiteral("[lifecycle] flushing deletes failed: ") +
                    CrashReporter::describe(std::current_exception()));
     }
-    if (!self) co_return;
+    if (!self)
+        co_return;
     // A resume that came meanwhile keeps the synchronisation running.
-    if (_lifecycle.state() == AppLifecycleState::paused) hooks->pauseSync();
-    if (--_pauseWorkRunning == 0) Q_EMIT pauseWorkFinished();
+    if (_lifecycle.state() == AppLifecycleState::paused)
+        hooks->pauseSync();
+    if (--_pauseWorkRunning == 0)
+        Q_EMIT pauseWorkFinished();
 }
 
 QCoro::Task<void> MyApp::pauseWorkDone() {
@@ -230,7 +239,8 @@ QCoro::Task<void> MyApp::reloadSynced(QSet<QString> tables) {
             const bool named = std::any_of(entry.names.begin(), entry.names.end(), [&](auto* n) {
                 return n && tables.contains(QLatin1String(n));
             });
-            if (!named) continue;
+            if (!named)
+                continue;
             auto reloading = hooks->reload(entry.target);
             co_await std::move(reloading);
         }
@@ -243,8 +253,10 @@ QCoro::Task<void> MyApp::reloadSynced(QSet<QString> tables) {
 }
 
 void MyApp::onSyncStatus() {
-    if (_localOnlyNoticeShown) return;
-    if (!_hooks->syncPhaseIsLocalOnlyChoice()) return;
+    if (_localOnlyNoticeShown)
+        return;
+    if (!_hooks->syncPhaseIsLocalOnlyChoice())
+        return;
     _localOnlyNoticeShown = true;
     std::weak_ptr<ShellHooks> weakHooks = _hooks;
     SnackOptions options;
@@ -253,17 +265,22 @@ void MyApp::onSyncStatus() {
     options.onTap = [weakHooks] {
         auto hooks = weakHooks.lock();
         QWidget* context = navigatorKey().currentContext();
-        if (hooks && context) hooks->showLocalOnlyChoice(context);
+        if (hooks && context)
+            hooks->showLocalOnlyChoice(context);
     };
     AppSnackbar::show(shellTexts().syncLocalOnlyStatus(), std::move(options));
 }
 
 void MyApp::maybePromptSignInToSync() {
-    if (_hooks->isSignedIn()) return;
+    if (_hooks->isSignedIn())
+        return;
     const bool prompted = readOr(
-        [&] { return _prefs->getBool(QLatin1String(prefkeys::syncSigninPrompted)).value_or(false); },
+        [&] {
+            return _prefs->getBool(QLatin1String(prefkeys::syncSigninPrompted)).value_or(false);
+        },
         true);  // without a store the prompt could not be remembered: never show it
-    if (prompted) return;
+    if (prompted)
+        return;
     storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted));
     std::weak_ptr<ShellHooks> weakHooks = _hooks;
     SnackOptions options;
@@ -273,7 +290,8 @@ void MyApp::maybePromptSignInToSync() {
     options.onAction = [weakHooks] {
         auto hooks = weakHooks.lock();
         Navigator* nav = navigatorKey().currentState();
-        if (hooks && nav) nav->push(hooks->makeRegisterPage());
+        if (hooks && nav)
+            nav->push(hooks->makeRegisterPage());
     };
     AppSnackbar::show(shellTexts().syncSignInPrompt(), std::move(options));
 }

@@ -24,12 +24,14 @@ void Navigator::pushNamed(const QString& name) {
     push(page);
     QPointer<QWidget> guard = page;
     QTimer::singleShot(0, this, [this, guard] {
-        if (guard && currentWidget() == guard) maybePop();
+        if (guard && currentWidget() == guard)
+            maybePop();
     });
 }
 
 bool Navigator::maybePop() {
-    if (!canPop()) return false;
+    if (!canPop())
+        return false;
     QWidget* page = currentWidget();
     removeWidget(page);
     page->deleteLater();

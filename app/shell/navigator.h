@@ -29,9 +29,7 @@ Q_SIGNALS:
 class NavigatorKey {
 public:
     Navigator* currentState() const { return _navigator.data(); }
-    QWidget* currentContext() const {
-        return _navigator ? _navigator->currentContext() : nullptr;
-    }
+    QWidget* currentContext() const { return _navigator ? _navigator->currentContext() : nullptr; }
     void attach(Navigator* navigator) { _navigator = navigator; }
 
 private:

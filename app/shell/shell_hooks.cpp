@@ -18,8 +18,12 @@ QWidget* ShellHooks::makeRegisterPage() {
 
 void ShellHooks::showLocalOnlyChoice(QWidget*) {}
 
-QCoro::Task<void> ShellHooks::flushPendingDeletes() { co_return; }
+QCoro::Task<void> ShellHooks::flushPendingDeletes() {
+    co_return;
+}
 
-QCoro::Task<void> ShellHooks::reload(ReloadTarget) { co_return; }
+QCoro::Task<void> ShellHooks::reload(ReloadTarget) {
+    co_return;
+}
 
 }  // namespace brevola

@@ -11,7 +11,6 @@
 
 #include <QDir>
 
-
 namespace brevola {
 
 // ---- default steps
@@ -21,20 +20,29 @@ QCoro::Task<void> StartupServices::database() {
     // built); until then the step makes the folder the factory will use.
     const QString folder =
         QDir(StandardPaths::applicationSupport()).filePath(QStringLiteral("databases"));
-    if (!QDir().mkpath(folder)) throw std::runtime_error("cannot create " + folder.toStdString());
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create " + folder.toStdString());
     co_return;
 }
 
-QCoro::Task<void> StartupServices::firebase() { co_return; }
+QCoro::Task<void> StartupServices::firebase() {
+    co_return;
+}
 
 QCoro::Task<void> StartupServices::prefsInit() {
     auto opening = sharedPrefs()->init();
     co_await std::move(opening);
 }
 
-QCoro::Task<void> StartupServices::imageStorage() { co_return; }
-QCoro::Task<void> StartupServices::notifications() { co_return; }
-QCoro::Task<void> StartupServices::firestoreSettings() { co_return; }
+QCoro::Task<void> StartupServices::imageStorage() {
+    co_return;
+}
+QCoro::Task<void> StartupServices::notifications() {
+    co_return;
+}
+QCoro::Task<void> StartupServices::firestoreSettings() {
+    co_return;
+}
 
 QCoro::Task<void> StartupServices::theme() {
     auto loading = loadThemeState(sharedPrefs());
@@ -46,9 +54,13 @@ QCoro::Task<void> StartupServices::recordSession() {
     co_await std::move(counting);
 }
 
-QCoro::Task<void> StartupServices::recordActiveDay() { co_return; }
+QCoro::Task<void> StartupServices::recordActiveDay() {
+    co_return;
+}
 
-void StartupServices::installErrorHooks() { brevola::installErrorHooks(); }
+void StartupServices::installErrorHooks() {
+    brevola::installErrorHooks();
+}
 
 void StartupServices::reportProblem(const StartupProblem& problem) {
     CrashReporter::recordError(problem.error, problem.stack, Startup::contextFor(problem.step));
@@ -108,14 +120,22 @@ QCoro::Task<void> Startup::run() {
     const StartupLimits limits = _limits;
     using Body = std::function<QCoro::Task<void>()>;
 
-    Body database = [services] { return services->database(); };
+    Body database = [services] {
+        return services->database();
+    };
     auto databaseStep = step(QStringLiteral("database"), std::move(database), limits.standard);
     co_await std::move(databaseStep);
 
     // Started in this order, then awaited together.
-    Body firebase = [services] { return services->firebase(); };
-    Body prefsBody = [this] { return prefsWithRetry(); };
-    Body images = [services] { return services->imageStorage(); };
+    Body firebase = [services] {
+        return services->firebase();
+    };
+    Body prefsBody = [this] {
+        return prefsWithRetry();
+    };
+    Body images = [services] {
+        return services->imageStorage();
+    };
     auto firebaseStep = step(QStringLiteral("firebase"), std::move(firebase), limits.firebase);
     auto prefsStep = step(QStringLiteral("prefs"), std::move(prefsBody), limits.prefs);
     auto imagesStep = step(QStringLiteral("imageStorage"), std::move(images), limits.standard);
@@ -126,15 +146,21 @@ QCoro::Task<void> Startup::run() {
     async::fireAndForget(sessionThenActiveDay());  // not awaited
     services->installErrorHooks();
 
-    Body notifications = [services] { return services->notifications(); };
+    Body notifications = [services] {
+        return services->notifications();
+    };
     auto notificationsStep =
         step(QStringLiteral("notifications"), std::move(notifications), limits.standard);
     co_await std::move(notificationsStep);
-    Body cloudSettings = [services] { return services->firestoreSettings(); };
+    Body cloudSettings = [services] {
+        return services->firestoreSettings();
+    };
     auto cloudStep =
         step(QStringLiteral("firestoreSettings"), std::move(cloudSettings), limits.standard);
     co_await std::move(cloudStep);
-    Body themeBody = [services] { return services->theme(); };
+    Body themeBody = [services] {
+        return services->theme();
+    };
     auto themeStep = step(QStringLiteral("theme"), std::move(themeBody), limits.standard);
     co_await std::move(themeStep);
 

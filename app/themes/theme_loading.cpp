@@ -7,7 +7,8 @@ namespace brevola {
 namespace {
 
 QColor storedOr(std::optional<qint64> argb, const QColor& fallback) {
-    if (!argb) return fallback;
+    if (!argb)
+        return fallback;
     return QColor::fromRgba(static_cast<QRgb>(static_cast<quint32>(*argb)));
 }
 
@@ -33,7 +34,8 @@ void loadAppBarType(SharedPreferencesService& prefs) {
 }
 
 QCoro::Task<void> migrateLegacyThemeDefaults(std::shared_ptr<SharedPreferencesService> prefs) {
-    if (prefs->themeDefaultsVersion()) co_return;
+    if (prefs->themeDefaultsVersion())
+        co_return;
     if (!prefs->firstTimeOpenTheApp()) {
         if (!prefs->containsKey(QLatin1String(prefkeys::primaryColor))) {
             auto w = prefs->setPrimaryColor(0xFF4B73C3);

@@ -14,8 +14,7 @@ double channel(double c) {
 }
 
 double luminance(const QColor& c) {
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 QColor withAlpha(QColor c, double alpha) {
@@ -26,13 +25,13 @@ QColor withAlpha(QColor c, double alpha) {
 // The Material 3 type scale in pixels; body large keeps the family's own style.
 const std::map<TextRole, int>& typeScale() {
     static const std::map<TextRole, int> scale = {
-        {TextRole::displayLarge, 57},  {TextRole::displayMedium, 45},
-        {TextRole::displaySmall, 36},  {TextRole::headlineLarge, 32},
+        {TextRole::displayLarge, 57},   {TextRole::displayMedium, 45},
+        {TextRole::displaySmall, 36},   {TextRole::headlineLarge, 32},
         {TextRole::headlineMedium, 28}, {TextRole::headlineSmall, 24},
-        {TextRole::titleLarge, 22},    {TextRole::titleMedium, 16},
-        {TextRole::titleSmall, 14},    {TextRole::bodyMedium, 14},
-        {TextRole::bodySmall, 12},     {TextRole::labelLarge, 14},
-        {TextRole::labelMedium, 12},   {TextRole::labelSmall, 11},
+        {TextRole::titleLarge, 22},     {TextRole::titleMedium, 16},
+        {TextRole::titleSmall, 14},     {TextRole::bodyMedium, 14},
+        {TextRole::bodySmall, 12},      {TextRole::labelLarge, 14},
+        {TextRole::labelMedium, 12},    {TextRole::labelSmall, 11},
     };
     return scale;
 }
@@ -53,7 +52,8 @@ double Themes::contrast(const QColor& a, const QColor& b) {
 }
 
 QColor Themes::readableOn(const QColor& background) {
-    if (contrast(primary, background) >= 4.5) return primary;
+    if (contrast(primary, background) >= 4.5)
+        return primary;
     QColor best = fontColor;
     double bestContrast = contrast(fontColor, background);
     for (const QColor& c : {backGroundprimary, primary}) {
@@ -69,16 +69,20 @@ QColor Themes::readableOn(const QColor& background) {
 QFont getFontFamily(SharedPreferencesService& prefs) {
     QString family = QStringLiteral("Manrope");
     try {
-        if (auto stored = prefs.fontFamily()) family = *stored;
+        if (auto stored = prefs.fontFamily())
+            family = *stored;
     } catch (const std::exception&) {
         return QFont();
     }
-    if (!QFontDatabase::hasFamily(family)) return QFont();
+    if (!QFontDatabase::hasFamily(family))
+        return QFont();
     QFont font(family);
     return font;
 }
 
-QFont getFontFamily() { return getFontFamily(prefs()); }
+QFont getFontFamily() {
+    return getFontFamily(prefs());
+}
 
 AppTheme Themes::theme(SharedPreferencesService& prefs) {
     AppTheme t;
@@ -121,7 +125,9 @@ AppTheme Themes::theme(SharedPreferencesService& prefs) {
     return t;
 }
 
-AppTheme Themes::theme() { return theme(prefs()); }
+AppTheme Themes::theme() {
+    return theme(prefs());
+}
 
 void Themes::resetForTests() {
     primary = kDefaultPrimary;

@@ -33,11 +33,21 @@ private:
 };
 
 enum class TextRole {
-    displayLarge, displayMedium, displaySmall,
-    headlineLarge, headlineMedium, headlineSmall,
-    titleLarge, titleMedium, titleSmall,
-    bodyLarge, bodyMedium, bodySmall,
-    labelLarge, labelMedium, labelSmall,
+    displayLarge,
+    displayMedium,
+    displaySmall,
+    headlineLarge,
+    headlineMedium,
+    headlineSmall,
+    titleLarge,
+    titleMedium,
+    titleSmall,
+    bodyLarge,
+    bodyMedium,
+    bodySmall,
+    labelLarge,
+    labelMedium,
+    labelSmall,
 };
 
 // The application theme built from the state at one moment.
@@ -46,9 +56,9 @@ struct AppTheme {
     QFont font;                            // the chosen family's style
     std::map<TextRole, QFont> textStyles;  // the type scale on that family
     QColor primary, fontColor, background;
-    QColor selection;            // primary at alpha 0.5
-    QColor navigationIndicator;  // primary at alpha 0.3
-    QColor dateRangeSelection;   // primary at alpha 0.2
+    QColor selection;                 // primary at alpha 0.5
+    QColor navigationIndicator;       // primary at alpha 0.3
+    QColor dateRangeSelection;        // primary at alpha 0.2
     bool comfortableDensity = false;  // larger tap targets
     // For the scroll areas and dividers of screens: set on the root it would stop the
     // palette from reaching the pages.

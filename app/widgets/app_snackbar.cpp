@@ -10,7 +10,9 @@ SnackbarHost* MessengerKey::currentState() const {
     return static_cast<SnackbarHost*>(_host.data());
 }
 
-void MessengerKey::attach(SnackbarHost* host) { _host = host; }
+void MessengerKey::attach(SnackbarHost* host) {
+    _host = host;
+}
 
 MessengerKey& AppSnackbar::messengerKey() {
     static MessengerKey key;
@@ -31,7 +33,8 @@ SnackStyle AppSnackbar::configFor(SnackType type) {
 
 void AppSnackbar::show(const QString& title, SnackOptions options) {
     SnackbarHost* host = messengerKey().currentState();
-    if (!host) return;
+    if (!host)
+        return;
     host->clearSnackBars();
     const auto duration = options.duration.value_or(kDefaultDuration);
     auto* card = new SnackbarCard(title, std::move(options));

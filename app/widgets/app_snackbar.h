@@ -23,12 +23,12 @@ class SnackbarHost;
 struct SnackOptions {
     QString message = {};  // empty: no second line
     SnackType type = SnackType::info;
-    std::optional<MaterialIcon> icon = {};              // replaces the type's icon
-    std::function<QWidget*()> customIcon = {};          // a ready-made control in the icon box
-    std::optional<QString> actionLabel = {};            // none: no action button
-    std::function<void()> onAction = {};                // none: the button only closes
-    std::function<void()> onTap = {};                   // given: a chevron is shown too
-    std::function<void()> onClosed = {};                // once, after closing for any reason
+    std::optional<MaterialIcon> icon = {};                   // replaces the type's icon
+    std::function<QWidget*()> customIcon = {};               // a ready-made control in the icon box
+    std::optional<QString> actionLabel = {};                 // none: no action button
+    std::function<void()> onAction = {};                     // none: the button only closes
+    std::function<void()> onTap = {};                        // given: a chevron is shown too
+    std::function<void()> onClosed = {};                     // once, after closing for any reason
     std::optional<std::chrono::milliseconds> duration = {};  // none: 3 seconds
 };
 

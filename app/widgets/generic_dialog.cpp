@@ -90,20 +90,25 @@ GenericDialog::GenericDialog(QWidget* window, const QString& title,
 }
 
 GenericDialog::~GenericDialog() {
-    if (_outcome) _outcome->finish(-1);
+    if (_outcome)
+        _outcome->finish(-1);
 }
 
 GenericDialog* GenericDialog::openOver(QWidget* window) {
-    if (!window) return nullptr;
-    const auto dialogs = window->findChildren<GenericDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window)
+        return nullptr;
+    const auto dialogs =
+        window->findChildren<GenericDialog*>(QString(), Qt::FindDirectChildrenOnly);
     for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it) {
-        if ((*it)->isVisible()) return *it;
+        if ((*it)->isVisible())
+            return *it;
     }
     return nullptr;
 }
 
 void GenericDialog::choose(int index) {
-    if (_outcome) _outcome->finish(index);
+    if (_outcome)
+        _outcome->finish(index);
     _outcome.clear();
     hide();
     deleteLater();
@@ -138,7 +143,8 @@ bool GenericDialog::eventFilter(QObject* watched, QEvent* event) {
 QCoro::Task<std::optional<int>> openChoiceDialog(QPointer<QWidget> context, QString title,
                                                  std::optional<QString> content, MaterialIcon icon,
                                                  QStringList labels) {
-    if (!context) co_return std::nullopt;
+    if (!context)
+        co_return std::nullopt;
     QWidget* window = context->window();
     auto* outcome = new DialogOutcome;
     auto waiting = qCoro(outcome, &DialogOutcome::finished);
@@ -148,7 +154,8 @@ QCoro::Task<std::optional<int>> openChoiceDialog(QPointer<QWidget> context, QStr
     dialog->setFocus();
     const int index = co_await std::move(waiting);
     outcome->deleteLater();
-    if (index < 0) co_return std::nullopt;
+    if (index < 0)
+        co_return std::nullopt;
     co_return index;
 }
 

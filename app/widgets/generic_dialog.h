@@ -24,7 +24,8 @@ class DialogOutcome : public QObject {
     Q_OBJECT
 public:
     void finish(int index) {
-        if (_done) return;
+        if (_done)
+            return;
         _done = true;
         Q_EMIT finished(index);
     }
@@ -77,10 +78,11 @@ QCoro::Task<std::optional<T>> showGenericDialog(QPointer<QWidget> context, QStri
     const DialogOptions<T> entries = options();
     QStringList labels;
     for (const auto& entry : entries) labels << entry.first;
-    auto opening = openChoiceDialog(std::move(context), std::move(title), std::move(content),
-                                    icon, std::move(labels));
+    auto opening = openChoiceDialog(std::move(context), std::move(title), std::move(content), icon,
+                                    std::move(labels));
     const std::optional<int> index = co_await std::move(opening);
-    if (!index || *index < 0 || *index >= static_cast<int>(entries.size())) co_return std::nullopt;
+    if (!index || *index < 0 || *index >= static_cast<int>(entries.size()))
+        co_return std::nullopt;
     co_return entries[static_cast<size_t>(*index)].second;
 }
 

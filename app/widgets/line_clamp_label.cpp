@@ -14,7 +14,8 @@ LineClampLabel::LineClampLabel(QString text, int maxLines, QWidget* parent)
 
 QStringList LineClampLabel::layoutLines(int width) const {
     QStringList lines;
-    if (width <= 0 || _text.isEmpty()) return lines;
+    if (width <= 0 || _text.isEmpty())
+        return lines;
     const QFontMetrics fm(font());
     QTextLayout layout(_text, font());
     QTextOption option;
@@ -23,7 +24,8 @@ QStringList LineClampLabel::layoutLines(int width) const {
     layout.beginLayout();
     while (true) {
         QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
+        if (!line.isValid())
+            break;
         line.setLineWidth(width);
         if (lines.size() == _maxLines - 1) {
             // The last allowed line takes the rest of the text, elided to the width.
@@ -47,7 +49,9 @@ QSize LineClampLabel::sizeHint() const {
     return {std::min(fm.horizontalAdvance(_text), 400), fm.lineSpacing()};
 }
 
-QSize LineClampLabel::minimumSizeHint() const { return {20, QFontMetrics(font()).lineSpacing()}; }
+QSize LineClampLabel::minimumSizeHint() const {
+    return {20, QFontMetrics(font()).lineSpacing()};
+}
 
 void LineClampLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);

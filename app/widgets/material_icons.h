@@ -16,7 +16,9 @@ enum class MaterialIcon : char16_t {
     chevronRight = 0xe5cc,
 };
 
-inline QString iconText(MaterialIcon icon) { return QString(QChar(static_cast<char16_t>(icon))); }
+inline QString iconText(MaterialIcon icon) {
+    return QString(QChar(static_cast<char16_t>(icon)));
+}
 
 inline QFont materialIconFont(int pixelSize) {
     QFont font(QStringLiteral("Material Icons"));

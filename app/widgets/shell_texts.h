@@ -7,7 +7,8 @@
 namespace brevola {
 
 inline S shellTexts() {
-    if (S::hasCurrent()) return S::current();
+    if (S::hasCurrent())
+        return S::current();
     return S::load(AppLocale::fromName(QStringLiteral("en")));
 }
 

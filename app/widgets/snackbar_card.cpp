@@ -44,7 +44,8 @@ QWidget* iconBoxFor(const SnackStyle& style, const SnackOptions& options) {
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* inner = nullptr;
-    if (options.customIcon) inner = options.customIcon();
+    if (options.customIcon)
+        inner = options.customIcon();
     if (!inner) {
         auto* glyph = new QLabel(iconText(options.icon.value_or(style.icon)));
         glyph->setObjectName(QStringLiteral("snackIcon"));
@@ -104,7 +105,8 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
         chevron->setFixedSize(28, 28);
         chevron->setAlignment(Qt::AlignCenter);
         chevron->setFont(materialIconFont(18));
-        chevron->setStyleSheet(QStringLiteral("color: %1;").arg(rgba(faded(_style.foreground, 0.4))));
+        chevron->setStyleSheet(
+            QStringLiteral("color: %1;").arg(rgba(faded(_style.foreground, 0.4))));
         _chevron = chevron;
         row->addWidget(chevron, 0, Qt::AlignVCenter);
     }
@@ -119,7 +121,8 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
                            " border-radius: 10px; padding: 0 12px; }")
                 .arg(rgba(_style.foreground), rgba(faded(_style.foreground, 0.10))));
         connect(_action, &QPushButton::clicked, this, [this] {
-            if (_onAction) _onAction();
+            if (_onAction)
+                _onAction();
             Q_EMIT actionPressed();
         });
         row->addWidget(_action, 0, Qt::AlignVCenter);
@@ -129,10 +132,13 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
 int SnackbarCard::heightForWidth(int width) const {
     const QMargins m = layout()->contentsMargins();
     int textWidth = width - m.left() - m.right() - 38 - 12;
-    if (_chevron) textWidth -= 28 + 12;
-    if (_action) textWidth -= _action->sizeHint().width() + 12;
+    if (_chevron)
+        textWidth -= 28 + 12;
+    if (_action)
+        textWidth -= _action->sizeHint().width() + 12;
     int textHeight = _title->heightForWidth(textWidth);
-    if (_message) textHeight += 3 + _message->heightForWidth(textWidth);
+    if (_message)
+        textHeight += 3 + _message->heightForWidth(textWidth);
     int content = std::max({38, textHeight, _action ? 40 : 0});
     return content + m.top() + m.bottom();
 }
@@ -168,14 +174,18 @@ void SnackbarCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void SnackbarCard::mouseMoveEvent(QMouseEvent* event) {
-    if (!_pressed) return;
+    if (!_pressed)
+        return;
     const int dx = event->globalPosition().toPoint().x() - _pressAt.x();
-    if (!_dragging && std::abs(dx) > 10) _dragging = true;
-    if (_dragging) move(_startX + dx, y());
+    if (!_dragging && std::abs(dx) > 10)
+        _dragging = true;
+    if (_dragging)
+        move(_startX + dx, y());
 }
 
 void SnackbarCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (!_pressed) return;
+    if (!_pressed)
+        return;
     _pressed = false;
     if (_dragging) {
         _dragging = false;
@@ -187,7 +197,8 @@ void SnackbarCard::mouseReleaseEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (_onTap && rect().contains(event->position().toPoint())) _onTap();
+    if (_onTap && rect().contains(event->position().toPoint()))
+        _onTap();
 }
 
 }  // namespace brevola

@@ -14,15 +14,20 @@ SnackbarHost::SnackbarHost(QWidget* surface) : QObject(surface), _surface(surfac
     surface->installEventFilter(this);
 }
 
-SnackbarHost::~SnackbarHost() { hideCurrentSnackBar(CloseReason::removed); }
+SnackbarHost::~SnackbarHost() {
+    hideCurrentSnackBar(CloseReason::removed);
+}
 
-void SnackbarHost::clearSnackBars() { hideCurrentSnackBar(CloseReason::hidden); }
+void SnackbarHost::clearSnackBars() {
+    hideCurrentSnackBar(CloseReason::hidden);
+}
 
 void SnackbarHost::hideCurrentSnackBar(CloseReason reason) {
     _timer.stop();
     SnackbarCard* card = _card.data();
     _card.clear();
-    if (!card) return;
+    if (!card)
+        return;
     auto onClosed = card->takeOnClosed();
     card->hide();
     card->deleteLater();
@@ -31,7 +36,8 @@ void SnackbarHost::hideCurrentSnackBar(CloseReason reason) {
         QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(onClosed),
                                   Qt::QueuedConnection);
     }
-    if (reason != CloseReason::removed) Q_EMIT closed(reason);
+    if (reason != CloseReason::removed)
+        Q_EMIT closed(reason);
 }
 
 void SnackbarHost::showSnackBar(SnackbarCard* card, std::chrono::milliseconds duration) {
@@ -53,7 +59,8 @@ void SnackbarHost::showSnackBar(SnackbarCard* card, std::chrono::milliseconds du
 }
 
 void SnackbarHost::place() {
-    if (!_card || !_surface) return;
+    if (!_card || !_surface)
+        return;
     constexpr int side = 16;
     constexpr int below = 12;
     const int width = std::max(0, _surface->width() - 2 * side);
@@ -62,7 +69,8 @@ void SnackbarHost::place() {
 }
 
 bool SnackbarHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _surface && event->type() == QEvent::Resize) place();
+    if (watched == _surface && event->type() == QEvent::Resize)
+        place();
     return QObject::eventFilter(watched, event);
 }
 

@@ -13,8 +13,6 @@
 
 namespace brevola {
 
-
-
 class SnackbarHost : public QObject {
     Q_OBJECT
 public:

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-
 namespace brevola::prefkeys {
 
 // Appearance and theme
@@ -63,15 +62,27 @@ inline constexpr const char* syncLastSyncedAt = "sync_last_synced_at";
 inline QString repeatArmed(const QString& taskKey) {
     return QLatin1String(repeatArmedPrefix) + taskKey;
 }
-inline QString syncSeenChange(const QString& uid) { return QStringLiteral("sync_seen_change_") + uid; }
+inline QString syncSeenChange(const QString& uid) {
+    return QStringLiteral("sync_seen_change_") + uid;
+}
 inline QString syncPulled(const QString& uid, const QString& table) {
     return QStringLiteral("sync_pulled_") + uid + QStringLiteral("_") + table;
 }
-inline QString syncLocalOnly(const QString& uid) { return QStringLiteral("sync_local_only_") + uid; }
+inline QString syncLocalOnly(const QString& uid) {
+    return QStringLiteral("sync_local_only_") + uid;
+}
 // Task formatting keys nothing writes any more; the final deletion of a task removes them.
-inline QString taskUnderline(const QString& k) { return k + QStringLiteral("underline"); }
-inline QString taskBold(const QString& k) { return k + QStringLiteral("bold"); }
-inline QString taskAlign(const QString& k) { return k + QStringLiteral("align"); }
-inline QString taskImage(const QString& k) { return k + QStringLiteral("image"); }
+inline QString taskUnderline(const QString& k) {
+    return k + QStringLiteral("underline");
+}
+inline QString taskBold(const QString& k) {
+    return k + QStringLiteral("bold");
+}
+inline QString taskAlign(const QString& k) {
+    return k + QStringLiteral("align");
+}
+inline QString taskImage(const QString& k) {
+    return k + QStringLiteral("image");
+}
 
 }  // namespace brevola::prefkeys

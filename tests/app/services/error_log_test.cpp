@@ -1,10 +1,10 @@
-#include "services/crash_reporter.h"
 #include "services/error_log.h"
+#include "services/crash_reporter.h"
 #include "shell_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using namespace brevola;
 using brevola::shelltest::await;
@@ -20,15 +20,20 @@ protected:
 
     std::shared_ptr<ErrorLog> make() {
         ErrorLog::Seams seams;
-        seams.folder = [this] { return dir.path(); };
-        seams.now = [this] { return times[std::min(next++, times.size() - 1)]; };
+        seams.folder = [this] {
+            return dir.path();
+        };
+        seams.now = [this] {
+            return times[std::min(next++, times.size() - 1)];
+        };
         return std::make_shared<ErrorLog>(seams);
     }
     QString logPath() const { return dir.filePath(QStringLiteral("logs/errors.log")); }
     QString oldPath() const { return dir.filePath(QStringLiteral("logs/errors.old.log")); }
     static QString read(const QString& path) {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return {};
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
         return QString::fromUtf8(f.readAll());
     }
     static void fill(const QString& path, qint64 size) {
@@ -44,9 +49,10 @@ TEST_F(ErrorLogTest, EntriesKeepCallOrderTimesAndTheStackOnlyWhenGiven) {
     log->append(QStringLiteral("first"), QStringLiteral("boom"), std::nullopt);
     await(log->append(QStringLiteral("second"), QStringLiteral("bad\nthing"),
                       QStringLiteral("#0 main\n#1 start")));
-    EXPECT_EQ(read(logPath()),
-              QStringLiteral("=== 2024-03-05T10:20:30.123 first\nboom\n"
-                             "=== 2024-03-05T10:20:30.124005 second\nbad\nthing\n#0 main\n#1 start\n"));
+    EXPECT_EQ(
+        read(logPath()),
+        QStringLiteral("=== 2024-03-05T10:20:30.123 first\nboom\n"
+                       "=== 2024-03-05T10:20:30.124005 second\nbad\nthing\n#0 main\n#1 start\n"));
 }
 
 TEST_F(ErrorLogTest, RotatesOnlyAFileLargerThanOneMebibyte) {
@@ -54,8 +60,8 @@ TEST_F(ErrorLogTest, RotatesOnlyAFileLargerThanOneMebibyte) {
         qint64 size;
         bool rotated;
     };
-    for (const Case& c : {Case{ErrorLog::kRotateAboveBytes, false},
-                          Case{ErrorLog::kRotateAboveBytes + 1, true}}) {
+    for (const Case& c :
+         {Case{ErrorLog::kRotateAboveBytes, false}, Case{ErrorLog::kRotateAboveBytes + 1, true}}) {
         QDir(dir.filePath(QStringLiteral("logs"))).removeRecursively();
         fill(logPath(), c.size);
         fill(oldPath(), 10);  // an older previous log
@@ -108,9 +114,11 @@ TEST_F(ErrorLogTest, CrashReporterPrintsAndLogsWithSecretsMasked) {
         QString secret;
     };
     const std::vector<Case> cases = {
-        {QStringLiteral("HTTP 401 Authorization: Bearer abc.def-123"), QStringLiteral("abc.def-123")},
+        {QStringLiteral("HTTP 401 Authorization: Bearer abc.def-123"),
+         QStringLiteral("abc.def-123")},
         {QStringLiteral("login failed for password=hunter2&user=x"), QStringLiteral("hunter2")},
-        {QStringLiteral("{\"idToken\": \"tok-987\", \"email\": \"a@b.c\"}"), QStringLiteral("tok-987")},
+        {QStringLiteral("{\"idToken\": \"tok-987\", \"email\": \"a@b.c\"}"),
+         QStringLiteral("tok-987")},
         {QStringLiteral("GET https://x.test/v1?key=AIzaSyA1234567890abcdefghijklmnopqrstu"),
          QStringLiteral("AIzaSyA1234567890abcdefghijklmnopqrstu")},
         {QStringLiteral("refresh_token: r-secret-1 expired"), QStringLiteral("r-secret-1")},
@@ -136,7 +144,9 @@ TEST_F(ErrorLogTest, CrashReporterNeverFailsWhenTheLogCannotBeMade) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     ErrorLog::Seams seams;
-    seams.folder = [this] { return dir.filePath(QStringLiteral("blocker")); };
+    seams.folder = [this] {
+        return dir.filePath(QStringLiteral("blocker"));
+    };
     CrashReporter::setLog(std::make_shared<ErrorLog>(seams));
     EXPECT_NO_THROW(await(CrashReporter::recordError(
         std::make_exception_ptr(std::runtime_error("x")), std::nullopt, QStringLiteral("c"))));

@@ -1,12 +1,12 @@
-#include "services/preferences/preference_store.h"
 #include "services/shared_preferences_service.h"
+#include "services/preferences/preference_store.h"
 #include "shell_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -24,10 +24,18 @@ protected:
 
     std::shared_ptr<SharedPreferencesService> make() {
         SharedPreferencesService::Seams seams;
-        seams.folder = [this] { return dir.path(); };
-        seams.deviceLocale = [this] { return device; };
-        seams.nowMs = [this] { return now; };
-        seams.bumpTheme = [this] { ++bumps; };
+        seams.folder = [this] {
+            return dir.path();
+        };
+        seams.deviceLocale = [this] {
+            return device;
+        };
+        seams.nowMs = [this] {
+            return now;
+        };
+        seams.bumpTheme = [this] {
+            ++bumps;
+        };
         return std::make_shared<SharedPreferencesService>(seams);
     }
     std::shared_ptr<SharedPreferencesService> opened() {
@@ -35,7 +43,9 @@ protected:
         await(p->init());
         return p;
     }
-    QString filePath() const { return dir.filePath(QLatin1String(SharedPreferencesService::kFileName)); }
+    QString filePath() const {
+        return dir.filePath(QLatin1String(SharedPreferencesService::kFileName));
+    }
     void writeFile(const QJsonObject& o) {
         QFile f(filePath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -43,7 +53,8 @@ protected:
     }
     QJsonObject readFile() const {
         QFile f(filePath());
-        if (!f.open(QIODevice::ReadOnly)) return {};
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
         return QJsonDocument::fromJson(f.readAll()).object();
     }
 };
@@ -105,7 +116,8 @@ TEST_F(PrefsTest, WritesReachTheFileInOrderAndLeaveNoTemporaryFiles) {
     for (int i = 0; i < 40; ++i) p->setInt(QStringLiteral("n"), i);
     await(p->setInt(QStringLiteral("n"), 40));
     EXPECT_EQ(readFile().value(QStringLiteral("n")).toInt(), 40);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(SharedPreferencesService::kFileName)});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QString::fromLatin1(SharedPreferencesService::kFileName)});
 }
 
 TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -124,7 +136,9 @@ TEST_F(PrefsTest, InitFailsWhenTheFolderCannotBeMade) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SharedPreferencesService::Seams seams;
-    seams.folder = [this] { return dir.filePath(QStringLiteral("blocker/sub")); };
+    seams.folder = [this] {
+        return dir.filePath(QStringLiteral("blocker/sub"));
+    };
     SharedPreferencesService p(seams);
     EXPECT_THROW(await(p.init()), PreferenceStoreError);
     EXPECT_FALSE(p.isInitialized());
@@ -162,8 +176,12 @@ TEST_F(PrefsTest, AcceptanceRulesActWhenReading) {
         std::function<double(SharedPreferencesService&)> read;
         double expected;
     };
-    auto textSize = [](SharedPreferencesService& p) { return p.taskTextSize(); };
-    auto start = [](SharedPreferencesService& p) { return double(p.homeStartScreen()); };
+    auto textSize = [](SharedPreferencesService& p) {
+        return p.taskTextSize();
+    };
+    auto start = [](SharedPreferencesService& p) {
+        return double(p.homeStartScreen());
+    };
     const std::vector<Case> cases = {
         {"task_text_size", 18, textSize, 14},   {"task_text_size", 20, textSize, 20},
         {"task_text_size", 24.0, textSize, 24}, {"task_text_size", "20", textSize, 14},
@@ -173,7 +191,8 @@ TEST_F(PrefsTest, AcceptanceRulesActWhenReading) {
     for (const Case& c : cases) {
         writeFile({{QLatin1String(c.key), c.stored}});
         auto p = opened();
-        EXPECT_EQ(c.read(*p), c.expected) << c.key << " " << c.stored.toVariant().toString().toStdString();
+        EXPECT_EQ(c.read(*p), c.expected)
+            << c.key << " " << c.stored.toVariant().toString().toStdString();
     }
     auto p = opened();
     await(p->setHomeStartScreen(9));  // setters store what they are given
@@ -237,9 +256,11 @@ TEST_F(PrefsTest, RecordSessionStampsTheFirstOpenOnce) {
         std::optional<bool> firstTimeOpen;
         qint64 expectedFirstOpen;
     };
-    for (const Case& c : {Case{std::nullopt, now}, Case{true, now}, Case{false, now - thirtyDays}}) {
+    for (const Case& c :
+         {Case{std::nullopt, now}, Case{true, now}, Case{false, now - thirtyDays}}) {
         QJsonObject initial;
-        if (c.firstTimeOpen) initial.insert(QStringLiteral("first_time_open"), *c.firstTimeOpen);
+        if (c.firstTimeOpen)
+            initial.insert(QStringLiteral("first_time_open"), *c.firstTimeOpen);
         writeFile(initial);
         auto p = opened();
         await(p->recordSession());

@@ -52,8 +52,10 @@ T await(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seco
     if (!QTest::qWaitFor([&] { return slot->done; }, static_cast<int>(limit.count()))) {
         throw std::runtime_error("the task did not finish in time");
     }
-    if (slot->error) std::rethrow_exception(slot->error);
-    if constexpr (!std::is_void_v<T>) return std::move(*slot->value);
+    if (slot->error)
+        std::rethrow_exception(slot->error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*slot->value);
 }
 
 // Collects the debug-console lines while it lives.
@@ -71,14 +73,16 @@ public:
     QStringList linesStartingWith(const QString& prefix) const {
         QStringList out;
         for (const QString& line : _lines) {
-            if (line.startsWith(prefix)) out << line;
+            if (line.startsWith(prefix))
+                out << line;
         }
         return out;
     }
 
 private:
     static void handler(QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (ConsoleCapture* c = current()) c->_lines << message;
+        if (ConsoleCapture* c = current())
+            c->_lines << message;
     }
     static ConsoleCapture*& current() {
         static ConsoleCapture* capture = nullptr;

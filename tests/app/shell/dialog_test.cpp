@@ -2,10 +2,10 @@
 #include "widgets/delete_dialog.h"
 #include "widgets/generic_dialog.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <gtest/gtest.h>
 
 using namespace brevola;
 
@@ -14,11 +14,13 @@ namespace {
 // Starts a dialog task and lets the test act on the open dialog before awaiting it.
 template <class T>
 struct Pending {
-    std::shared_ptr<shelltest::detail::Slot<T>> slot = std::make_shared<shelltest::detail::Slot<T>>();
+    std::shared_ptr<shelltest::detail::Slot<T>> slot =
+        std::make_shared<shelltest::detail::Slot<T>>();
     explicit Pending(QCoro::Task<T> task) { shelltest::detail::fill(std::move(task), slot); }
     T result() {
         EXPECT_TRUE(QTest::qWaitFor([&] { return slot->done; }, 2000));
-        if (slot->error) std::rethrow_exception(slot->error);
+        if (slot->error)
+            std::rethrow_exception(slot->error);
         return *slot->value;
     }
 };
@@ -38,7 +40,8 @@ protected:
     GenericDialog* dialog() const { return GenericDialog::openOver(window.get()); }
     QPushButton* button(const QString& label) const {
         for (auto* b : dialog()->findChildren<QPushButton*>()) {
-            if (b->text() == label) return b;
+            if (b->text() == label)
+                return b;
         }
         return nullptr;
     }
@@ -98,14 +101,16 @@ TEST_F(DialogTest, GenericDialogGivesTheValueOfThePressedButton) {
     int optionCalls = 0;
     std::function<DialogOptions<int>()> options = [&] {
         ++optionCalls;
-        return DialogOptions<int>{{QStringLiteral("Keep"), 1}, {QStringLiteral("Later"), std::nullopt},
+        return DialogOptions<int>{{QStringLiteral("Keep"), 1},
+                                  {QStringLiteral("Later"), std::nullopt},
                                   {QStringLiteral("Drop"), 3}};
     };
     struct Case {
         QString press;
         std::optional<int> expected;
     };
-    for (const Case& c : {Case{QStringLiteral("Drop"), 3}, Case{QStringLiteral("Later"), std::nullopt}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("Drop"), 3}, Case{QStringLiteral("Later"), std::nullopt}}) {
         Pending<std::optional<int>> chosen(showGenericDialog<int>(
             page, QStringLiteral("Sync"), std::nullopt, MaterialIcon::sync, options));
         EXPECT_EQ(dialog()->findChild<QLabel*>(QStringLiteral("dialogContent")), nullptr);

@@ -1,11 +1,11 @@
+#include "shell/error_hooks.h"
 #include "app/services/shell_test_support.h"
 #include "base/async/fire_and_forget.h"
 #include "services/crash_reporter.h"
-#include "shell/error_hooks.h"
 
+#include <gtest/gtest.h>
 #include <QCoro/QCoroTimer>
 #include <QFile>
-#include <gtest/gtest.h>
 
 using namespace brevola;
 
@@ -19,7 +19,9 @@ QCoro::Task<void> failsLater() {
 TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashReporter) {
     QTemporaryDir dir;
     ErrorLog::Seams seams;
-    seams.folder = [&] { return dir.path(); };
+    seams.folder = [&] {
+        return dir.path();
+    };
     auto log = std::make_shared<ErrorLog>(seams);
     CrashReporter::setLog(log);
     installErrorHooks();
@@ -27,7 +29,8 @@ TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashR
         shelltest::ConsoleCapture console;
         async::fireAndForget(failsLater());
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return !console.linesStartingWith(QStringLiteral("[error] ")).isEmpty(); }, 2000));
+            [&] { return !console.linesStartingWith(QStringLiteral("[error] ")).isEmpty(); },
+            2000));
         EXPECT_EQ(console.linesStartingWith(QStringLiteral("Uncaught async error: ")),
                   QStringList{QStringLiteral("Uncaught async error: lost write\n")});
         EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] ")),
@@ -37,13 +40,17 @@ TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashR
     // The log is written on its own thread: wait for both entries.
     const QString path = dir.filePath(QStringLiteral("logs/errors.log"));
     QString text;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly)) text = QString::fromUtf8(f.readAll());
-        return text.count(QStringLiteral("=== ")) == 2;
-    }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(f.readAll());
+            return text.count(QStringLiteral("=== ")) == 2;
+        },
+        2000));
     EXPECT_TRUE(text.contains(QStringLiteral(" uncaught async\nlost write\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral(" UI toolkit error hook\nQWidget::repaint: Recursive")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral(" UI toolkit error hook\nQWidget::repaint: Recursive")));
     CrashReporter::setLog(nullptr);
 }
 

@@ -1,6 +1,6 @@
+#include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
 #include "services/shared_preferences_service.h"
-#include "shell/my_app.h"
 #include "shell/navigator.h"
 #include "shell/shell_hooks.h"
 #include "themes/themes.h"
@@ -8,10 +8,11 @@
 #include "widgets/delete_dialog.h"
 #include "widgets/generic_dialog.h"
 #include "widgets/line_clamp_label.h"
-#include "widgets/snackbar_card.h"
 #include "widgets/shell_texts.h"
+#include "widgets/snackbar_card.h"
 #include "widgets/snackbar_host.h"
 
+#include <gtest/gtest.h>
 #include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
-#include <gtest/gtest.h>
 
 using namespace brevola;
 using namespace std::chrono_literals;
@@ -44,12 +44,14 @@ public:
             timer.start(flushTakes);
             co_await timer;
         }
-        if (flushFails) throw std::runtime_error("disk full");
+        if (flushFails)
+            throw std::runtime_error("disk full");
         calls << QStringLiteral("flushed");
     }
     QCoro::Task<void> reload(ReloadTarget target) override {
         calls << QStringLiteral("reload:%1").arg(static_cast<int>(target));
-        if (failing == target) throw std::runtime_error("no database");
+        if (failing == target)
+            throw std::runtime_error("no database");
         co_return;
     }
     void updateWidget() override { calls << QStringLiteral("widget"); }
@@ -61,7 +63,9 @@ public:
     void showLocalOnlyChoice(QWidget*) override { calls << QStringLiteral("localOnlyChoice"); }
 };
 
-QString reloadOf(ReloadTarget t) { return QStringLiteral("reload:%1").arg(static_cast<int>(t)); }
+QString reloadOf(ReloadTarget t) {
+    return QStringLiteral("reload:%1").arg(static_cast<int>(t));
+}
 
 class MyAppTest : public ::testing::Test {
 protected:
@@ -84,15 +88,20 @@ protected:
         f.write(QJsonDocument(stored).toJson());
         f.close();
         SharedPreferencesService::Seams seams;
-        seams.folder = [this] { return dir.path(); };
+        seams.folder = [this] {
+            return dir.path();
+        };
         prefs = std::make_shared<SharedPreferencesService>(seams);
         await(prefs->init());
     }
     void start(std::chrono::milliseconds promptDelay = 1h) {
-        if (!prefs) prefs = std::make_shared<SharedPreferencesService>();  // never opened
+        if (!prefs)
+            prefs = std::make_shared<SharedPreferencesService>();  // never opened
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
-        app = new MyApp({.prefs = prefs, .hooks = hooks, .signInPromptDelay = promptDelay,
+        app = new MyApp({.prefs = prefs,
+                         .hooks = hooks,
+                         .signInPromptDelay = promptDelay,
                          .quitFlushLimit = 2s},
                         window.get());
         app->resize(window->size());
@@ -135,9 +144,10 @@ TEST_F(MyAppTest, TheStoredLanguageSetsTheLocaleAndTheTexts) {
         QLocale::Language language;
         QString deleteAsk;
     };
-    for (const Case& c : {Case{"de", QLocale::German, QStringLiteral("Möchten Sie das wirklich löschen?")},
-                          Case{"gr", QLocale::Greek, QString()},
-                          Case{"en_US", QLocale::English, QStringLiteral("Are you sure you want to delete?")}}) {
+    for (const Case& c :
+         {Case{"de", QLocale::German, QStringLiteral("Möchten Sie das wirklich löschen?")},
+          Case{"gr", QLocale::Greek, QString()},
+          Case{"en_US", QLocale::English, QStringLiteral("Are you sure you want to delete?")}}) {
         openPrefs({{"locale", QString::fromLatin1(c.stored)}});
         start();
         EXPECT_EQ(app->appLocale().language(), c.language) << c.stored;
@@ -211,9 +221,11 @@ TEST_F(MyAppTest, ASynchronisationReloadsExactlyTheNamedNotifiersInOrder) {
     };
     const std::vector<Case> cases = {
         {{"tasksStats"}, {}, {reloadOf(ReloadTarget::tasks), "widget"}},
-        {{"steps", "tasksStats", "tasks"}, {},
+        {{"steps", "tasksStats", "tasks"},
+         {},
          {reloadOf(ReloadTarget::tasks), reloadOf(ReloadTarget::steps), "widget"}},
-        {{"themes", "categories", "syncOutbox", "notes"}, {},
+        {{"themes", "categories", "syncOutbox", "notes"},
+         {},
          {reloadOf(ReloadTarget::categories), reloadOf(ReloadTarget::notes),
           reloadOf(ReloadTarget::themes), "widget"}},
         {{"lists", "listItems", "events"}, ReloadTarget::lists, {reloadOf(ReloadTarget::lists)}},
@@ -250,12 +262,14 @@ TEST_F(MyAppTest, PauseCommitsDeletionsThenPausesTheSynchronisation) {
         hooks->flushTakes = 40ms;
         shelltest::ConsoleCapture console;
         app->lifecycle().report(AppLifecycleState::paused);
-        if (c.resumeDuringFlush) app->lifecycle().report(AppLifecycleState::resumed);
+        if (c.resumeDuringFlush)
+            app->lifecycle().report(AppLifecycleState::resumed);
         await(app->pauseWorkDone());
         EXPECT_EQ(hooks->calls, c.expected);
-        EXPECT_EQ(console.linesStartingWith(QStringLiteral("[lifecycle] ")),
-                  c.fails ? QStringList{QStringLiteral("[lifecycle] flushing deletes failed: disk full")}
-                          : QStringList{});
+        EXPECT_EQ(
+            console.linesStartingWith(QStringLiteral("[lifecycle] ")),
+            c.fails ? QStringList{QStringLiteral("[lifecycle] flushing deletes failed: disk full")}
+                    : QStringList{});
         app->lifecycle().report(AppLifecycleState::resumed);
     }
 }
@@ -270,7 +284,8 @@ TEST_F(MyAppTest, MinimisingPausesRestoringResumesAndLosingFocusDoesNothing) {
         return app->lifecycle().state();
     };
     EXPECT_EQ(stateAfter(QEvent::WindowDeactivate, Qt::WindowNoState), AppLifecycleState::resumed);
-    EXPECT_EQ(stateAfter(QEvent::WindowStateChange, Qt::WindowMinimized), AppLifecycleState::paused);
+    EXPECT_EQ(stateAfter(QEvent::WindowStateChange, Qt::WindowMinimized),
+              AppLifecycleState::paused);
     EXPECT_EQ(stateAfter(QEvent::WindowStateChange, Qt::WindowNoState), AppLifecycleState::resumed);
     EXPECT_EQ(stateAfter(QEvent::Hide, Qt::WindowNoState), AppLifecycleState::paused);
     EXPECT_EQ(stateAfter(QEvent::Show, Qt::WindowNoState), AppLifecycleState::resumed);
@@ -300,14 +315,17 @@ TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
         bool prompted;
         bool shown;
     };
-    for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    for (const Case& c :
+         {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
         hooks->signedIn = c.signedIn;
         QJsonObject stored;
-        if (c.prompted) stored.insert(QStringLiteral("sync_signin_prompted"), true);
+        if (c.prompted)
+            stored.insert(QStringLiteral("sync_signin_prompted"), true);
         openPrefs(stored);
         start(5ms);
         QTest::qWait(40);
-        EXPECT_EQ(snackTitle() == QStringLiteral("Sign in to sync your tasks across devices"), c.shown);
+        EXPECT_EQ(snackTitle() == QStringLiteral("Sign in to sync your tasks across devices"),
+                  c.shown);
         if (c.shown) {
             EXPECT_EQ(prefs->getBool(QStringLiteral("sync_signin_prompted")), true);
             auto* host = AppSnackbar::messengerKey().currentState();
@@ -327,8 +345,8 @@ TEST_F(MyAppTest, TheLocalOnlyNoticeShowsOncePerRun) {
     EXPECT_EQ(snackTitle(), QString()) << "not in the local-only phase";
     hooks->localOnly = true;
     Q_EMIT hooks->syncStatusChanged();
-    const QString notice = QStringLiteral(
-        "This device has items that aren't in your account yet. Tap to choose.");
+    const QString notice =
+        QStringLiteral("This device has items that aren't in your account yet. Tap to choose.");
     EXPECT_EQ(snackTitle(), notice);
     auto* host = AppSnackbar::messengerKey().currentState();
     EXPECT_EQ(host->shownDurationMs(), 10000);

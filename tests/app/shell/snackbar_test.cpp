@@ -1,15 +1,15 @@
+#include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/line_clamp_label.h"
 #include "widgets/snackbar_card.h"
 #include "widgets/snackbar_host.h"
-#include "themes/themes.h"
 
 #include <QDir>
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace brevola;
 using namespace std::chrono_literals;
@@ -37,9 +37,7 @@ protected:
         QCoreApplication::processEvents();
     }
     SnackbarCard* shown() const { return host ? host->current() : nullptr; }
-    static QString longText() {
-        return QStringLiteral("word ").repeated(120).trimmed();
-    }
+    static QString longText() { return QStringLiteral("word ").repeated(120).trimmed(); }
 };
 
 TEST_F(SnackbarTest, WithoutAHostNothingIsShownAndNoCallbackEverRuns) {
@@ -51,18 +49,24 @@ TEST_F(SnackbarTest, WithoutAHostNothingIsShownAndNoCallbackEverRuns) {
     // A host that has gone away counts as none.
     mount();
     window.reset();
-    AppSnackbar::show(QStringLiteral("lost too"), {.onClosed = [&] { ++closed; }});
+    AppSnackbar::show(QStringLiteral("lost too"), {.onClosed = [&] {
+                          ++closed;
+                      }});
     QTest::qWait(20);
     EXPECT_EQ(closed, 0);
 }
 
 TEST_F(SnackbarTest, ANewMessageReplacesTheShownOneAtOnce) {
     mount();
-    AppSnackbar::show(QStringLiteral("first"), {.onClosed = [&] { closedNames << "first"; }});
+    AppSnackbar::show(QStringLiteral("first"), {.onClosed = [&] {
+                          closedNames << "first";
+                      }});
     SnackbarCard* first = shown();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->titleLabel()->text(), QStringLiteral("first"));
-    AppSnackbar::show(QStringLiteral("second"), {.onClosed = [&] { closedNames << "second"; }});
+    AppSnackbar::show(QStringLiteral("second"), {.onClosed = [&] {
+                          closedNames << "second";
+                      }});
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->titleLabel()->text(), QStringLiteral("second"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return closedNames == QStringList{"first"}; }, 1000));
@@ -109,11 +113,13 @@ TEST_F(SnackbarTest, TypesDifferInIconAndAccent) {
 
 TEST_F(SnackbarTest, TapRunsOnlyOnTapAndTheActionRunsOnlyOnActionAndCloses) {
     mount();
-    AppSnackbar::show(QStringLiteral("Task deleted"),
-                      {.actionLabel = QStringLiteral("Undo"),
-                       .onAction = [&] { ++actions; },
-                       .onTap = [&] { ++taps; },
-                       .onClosed = [&] { ++closed; }});
+    AppSnackbar::show(QStringLiteral("Task deleted"), {.actionLabel = QStringLiteral("Undo"),
+                                                       .onAction = [&] { ++actions; },
+                                                       .onTap = [&] { ++taps; },
+                                                       .onClosed =
+                                                           [&] {
+                                                               ++closed;
+                                                           }});
     SnackbarCard* card = shown();
     ASSERT_NE(card->chevron(), nullptr);
     ASSERT_NE(card->actionButton(), nullptr);
@@ -138,22 +144,24 @@ TEST_F(SnackbarTest, ItClosesWhenItsTimeIsUpAlsoWithAnAction) {
     AppSnackbar::show(QStringLiteral("a"), {.actionLabel = QStringLiteral("Undo")});
     EXPECT_EQ(host->shownDurationMs(), 3000) << "three seconds by default";
 
-    AppSnackbar::show(QStringLiteral("b"), {.actionLabel = QStringLiteral("Undo"),
-                                            .onClosed = [&] { ++closed; },
-                                            .duration = 60ms});
+    AppSnackbar::show(
+        QStringLiteral("b"),
+        {.actionLabel = QStringLiteral("Undo"), .onClosed = [&] { ++closed; }, .duration = 60ms});
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
     EXPECT_EQ(shown(), nullptr);
 }
 
 TEST_F(SnackbarTest, AHorizontalSwipeDismisses) {
     mount();
-    AppSnackbar::show(QStringLiteral("swipe me"), {.onClosed = [&] { ++closed; }});
+    AppSnackbar::show(QStringLiteral("swipe me"), {.onClosed = [&] {
+                          ++closed;
+                      }});
     SnackbarCard* card = shown();
     const QPoint start = card->rect().center();
     QTest::mousePress(card, Qt::LeftButton, {}, start);
     QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(card->width() / 2, 0)),
-                     card->mapToGlobal(QPointF(start + QPoint(card->width() / 2, 0))),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                     card->mapToGlobal(QPointF(start + QPoint(card->width() / 2, 0))), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(card, &move);
     QTest::mouseRelease(card, Qt::LeftButton, {}, start + QPoint(card->width() / 2, 0));
     EXPECT_EQ(shown(), nullptr);
@@ -162,11 +170,11 @@ TEST_F(SnackbarTest, AHorizontalSwipeDismisses) {
 
 TEST_F(SnackbarTest, RendersAsACardAtTheBottom) {
     mount();
-    AppSnackbar::show(QStringLiteral("Task deleted"),
-                      {.message = QStringLiteral("Buy milk"),
-                       .type = SnackType::success,
-                       .actionLabel = QStringLiteral("Undo"),
-                       .onTap = [] {}});
+    AppSnackbar::show(QStringLiteral("Task deleted"), {.message = QStringLiteral("Buy milk"),
+                                                       .type = SnackType::success,
+                                                       .actionLabel = QStringLiteral("Undo"),
+                                                       .onTap = [] {
+                                                       }});
     SnackbarCard* card = shown();
     EXPECT_EQ(card->geometry().left(), 16);
     EXPECT_EQ(window->width() - card->geometry().right() - 1, 16);

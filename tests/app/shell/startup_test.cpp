@@ -1,9 +1,9 @@
-#include "app/services/shell_test_support.h"
 #include "shell/startup.h"
+#include "app/services/shell_test_support.h"
 
+#include <gtest/gtest.h>
 #include <QCoro/QCoroTimer>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <map>
 
@@ -88,7 +88,9 @@ private:
     size_t _prefsCalls = 0;
 };
 
-StartupLimits shortLimits() { return {100ms, 200ms, 200ms}; }
+StartupLimits shortLimits() {
+    return {100ms, 200ms, 200ms};
+}
 
 TEST(StartupTest, StepsRunInTheirOrderAndWaitForTheParallelThree) {
     auto fake = std::make_shared<FakeServices>();
@@ -119,7 +121,8 @@ TEST(StartupTest, AHangingStepFailsAtItsLimitAndIsReportedAfterTheUi) {
         const char* step;
         std::chrono::milliseconds limit;
     };
-    for (const Case& c : {Case{"firebase", 200ms}, Case{"prefs", 200ms}, Case{"notifications", 100ms}}) {
+    for (const Case& c :
+         {Case{"firebase", 200ms}, Case{"prefs", 200ms}, Case{"notifications", 100ms}}) {
         auto fake = std::make_shared<FakeServices>();
         fake->acts[QString::fromLatin1(c.step)] = Act::hang;
         fake->prefsAttempts = {std::string_view(c.step) == "prefs" ? Act::hang : Act::ok};
@@ -134,16 +137,18 @@ TEST(StartupTest, AHangingStepFailsAtItsLimitAndIsReportedAfterTheUi) {
         const QString name = QString::fromLatin1(c.step);
         const QStringList lines = console.linesStartingWith(QStringLiteral("[startup] "));
         ASSERT_EQ(lines.size(), 1) << c.step;
-        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[startup] ") + name + QStringLiteral(" failed: ")));
+        EXPECT_TRUE(
+            lines[0].startsWith(QStringLiteral("[startup] ") + name + QStringLiteral(" failed: ")));
         EXPECT_TRUE(lines[0].contains(QStringLiteral("Timed out after"))) << lines[0].toStdString();
-        const QString report =
-            QStringLiteral("report:startup step \"") + name + QStringLiteral("\" failed or timed out");
+        const QString report = QStringLiteral("report:startup step \"") + name +
+                               QStringLiteral("\" failed or timed out");
         EXPECT_EQ(fake->events.count(report), 1);
         EXPECT_GT(fake->at(report), fake->at("ui"));
         EXPECT_GT(fake->at("sync"), fake->at(report));
         EXPECT_EQ(fake->prefsCalls(), 1u) << "a hanging attempt is not retried";
         // The body was not cancelled: it ends later, and nothing more is reported.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fake->at(QStringLiteral("end:") + name) >= 0; }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return fake->at(QStringLiteral("end:") + name) >= 0; }, 3000));
         EXPECT_EQ(startup.problems().size(), 1u);
     }
 }

@@ -1,12 +1,12 @@
+#include "themes/themes.h"
 #include "app/services/shell_test_support.h"
 #include "services/shared_preferences_service.h"
 #include "themes/theme_loading.h"
-#include "themes/themes.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
 
 using namespace brevola;
 using brevola::shelltest::await;
@@ -25,7 +25,9 @@ protected:
         f.write(QJsonDocument(stored).toJson());
         f.close();
         SharedPreferencesService::Seams seams;
-        seams.folder = [this] { return dir.path(); };
+        seams.folder = [this] {
+            return dir.path();
+        };
         auto p = std::make_shared<SharedPreferencesService>(seams);
         await(p->init());
         return p;
@@ -72,7 +74,8 @@ TEST_F(ThemesTest, AnOlderInstallationGetsTheOlderDefaultsWhereNothingIsStored) 
     }
     // Once the version is stored nothing is converted any more.
     Themes::resetForTests();
-    auto p = opened({{"first_time_open", false}, {"theme_defaults_version", 2}, {"alt_app_bar", true}});
+    auto p =
+        opened({{"first_time_open", false}, {"theme_defaults_version", 2}, {"alt_app_bar", true}});
     await(loadThemeState(p));
     EXPECT_FALSE(p->primaryColor());
     EXPECT_EQ(Themes::primary.rgba(), 0xFF4E5F8Cu);
