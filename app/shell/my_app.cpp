@@ -4,7 +4,9 @@
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
+#include "shell/error_hooks.h"
 #include "shell/navigator.h"
+#include "shell/placeholder_page.h"
 #include "shell/shell_hooks.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
@@ -138,7 +140,15 @@ void MyApp::rebuild() {
     _hooks->routeObserverFor(version);
 
     const bool firstRun = readOr([&] { return prefs.firstTimeOpenTheApp(); }, true);
-    nav->push(firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true));
+    QWidget* home = nullptr;
+    try {
+        home = firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true);
+    } catch (...) {
+        // A page that fails to build goes to the toolkit's error hook; the app stays up.
+        reportUiError(CrashReporter::describe(std::current_exception()));
+    }
+    if (!home) home = new PlaceholderPage(QStringLiteral("errorPage"), QString());
+    nav->push(home);
 
     appObject->setGeometry(rect());
     nav->setGeometry(appObject->rect());

@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
+#include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "shell/shell_hooks.h"
@@ -35,6 +36,12 @@ public:
     bool flushFails = false;
     bool signedIn = false;
     bool localOnly = false;
+    bool homeFails = false;
+
+    QWidget* makeHomePage(bool start) override {
+        if (homeFails) throw std::runtime_error("home cannot build");
+        return ShellHooks::makeHomePage(start);
+    }
 
     QCoro::Task<void> flushPendingDeletes() override {
         calls << QStringLiteral("flush");
@@ -75,11 +82,17 @@ protected:
     std::unique_ptr<QWidget> window;
     MyApp* app = nullptr;
 
-    void SetUp() override { Themes::resetForTests(); }
+    void SetUp() override {
+        Themes::resetForTests();
+        ErrorLog::Seams logSeams;
+        logSeams.folder = [this] { return dir.path(); };
+        CrashReporter::setLog(std::make_shared<ErrorLog>(logSeams));
+    }
     void TearDown() override {
         window.reset();
         QCoreApplication::processEvents();
         Themes::resetForTests();
+        CrashReporter::setLog(nullptr);
     }
 
     void openPrefs(const QJsonObject& stored) {
@@ -157,6 +170,16 @@ TEST_F(MyAppTest, TheStoredLanguageSetsTheLocaleAndTheTexts) {
         window.reset();
     }
     S::load(AppLocale::fromName(QStringLiteral("en")));
+}
+
+TEST_F(MyAppTest, APageThatFailsToBuildGoesToTheUiErrorHook) {
+    openPrefs({{"first_time_open", false}});
+    hooks->homeFails = true;
+    shelltest::ConsoleCapture console;
+    start();
+    EXPECT_EQ(page(), QStringLiteral("errorPage"));
+    EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] ")),
+              QStringList{QStringLiteral("[error] UI toolkit error hook: home cannot build")});
 }
 
 TEST_F(MyAppTest, WithoutAnOpenPreferenceStoreTheRootStillBuilds) {
