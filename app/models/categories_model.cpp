@@ -4,6 +4,8 @@
 
 namespace brevola {
 
+CategoriesModel CategoriesModel::copyWith() const { return copyWith(Changes{}); }
+
 CategoriesModel CategoriesModel::copyWith(const Changes& c) const {
     CategoriesModel m = *this;
     if (c.name) m.name = *c.name;

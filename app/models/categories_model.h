@@ -13,21 +13,24 @@ namespace brevola {
 
 // A category (table "categories"); its key is categoryID, order → categoriesOrdering.
 struct CategoriesModel {
-    std::optional<qint64> id;
+    std::optional<qint64> id{};
     QString categoryID = Uuid::v1();
-    QString name;
+    QString name{};
     int order = 0;
-    DateTime date;
+    DateTime date{};
     QString iconKey = defaultActivityIconKey();  // a key of activityIcons
 
     struct Changes {
-        std::optional<QString> name;
-        std::optional<QString> iconKey;
-        std::optional<int> order;
+        std::optional<QString> name{};
+        std::optional<QString> iconKey{};
+        std::optional<int> order{};
     };
-    CategoriesModel copyWith(const Changes& changes = {}) const;
+    CategoriesModel copyWith(const Changes& changes) const;
+    CategoriesModel copyWith() const;
 
     static CategoriesModel fromFirestore(const QVariantMap& map);
+
+    friend bool operator==(const CategoriesModel&, const CategoriesModel&) = default;
 };
 
 }  // namespace brevola

@@ -9,11 +9,11 @@ namespace brevola {
 
 // The defaults applied to new items of one category (one entry of "category_defaults_v1").
 struct CategoryDefaultsModel {
-    QString categoryId;
-    std::optional<int> defaultReminderMinutes;  // minutes before the due time; 0 = at it
-    std::optional<int> defaultPriority;         // set: mark as favourite
-    std::optional<bool> notificationsOn;
-    std::optional<QString> defaultRepeatPattern;
+    QString categoryId{};
+    std::optional<int> defaultReminderMinutes{};  // minutes before the due time; 0 = at it
+    std::optional<int> defaultPriority{};         // set: mark as favourite
+    std::optional<bool> notificationsOn{};
+    std::optional<QString> defaultRepeatPattern{};
 
     // No default at all: such a model is removed rather than stored.
     bool isEmpty() const {

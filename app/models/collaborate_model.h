@@ -20,19 +20,19 @@ QString collaborateTypeText(CollaborateType type);  // "CollaborateType.task", .
 
 // A shared item: one document of the top-level collection "collaborations" (no local table).
 struct CollaborateModel {
-    std::optional<QString> id;  // the document id; never written into the document
+    std::optional<QString> id{};  // the document id; never written into the document
     CollaborateType type = CollaborateType::task;
-    QString title;
-    QString text;
-    DateTime date;
+    QString title{};
+    QString text{};
+    DateTime date{};
     DateTime updatedAt = DateTime::now();
-    QStringList receivers;  // e-mail addresses in lower case
-    QString sender;
-    QString senderUid;
+    QStringList receivers{};  // e-mail addresses in lower case
+    QString sender{};
+    QString senderUid{};
     bool isDone = false;
     bool receiverCanEdit = false;
-    QMap<QString, bool> isFavorite;
-    QList<CollaborateItemModel> items;
+    QMap<QString, bool> isFavorite{};
+    QList<CollaborateItemModel> items{};
 
     CollaborateModel copyWith(bool canEdit) const {
         CollaborateModel m = *this;
@@ -45,6 +45,8 @@ struct CollaborateModel {
     QVariantMap toMap() const;
     // Fails with RecordFormatError on a field of the wrong type.
     static CollaborateModel fromFirestore(const QString& documentId, const QVariantMap& data);
+
+    friend bool operator==(const CollaborateModel&, const CollaborateModel&) = default;
 };
 
 }  // namespace brevola

@@ -5,6 +5,8 @@
 
 namespace brevola {
 
+EventsModel EventsModel::copyWith() const { return copyWith(Changes{}); }
+
 EventsModel EventsModel::copyWith(const Changes& c) const {
     EventsModel e = *this;
     if (c.startDate) e.startDate = *c.startDate;

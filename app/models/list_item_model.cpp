@@ -4,6 +4,8 @@
 
 namespace brevola {
 
+ListItemModel ListItemModel::copyWith() const { return copyWith(Changes{}); }
+
 ListItemModel ListItemModel::copyWith(const Changes& c) const {
     ListItemModel i = *this;
     if (c.id) i.id = *c.id;

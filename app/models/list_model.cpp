@@ -5,6 +5,8 @@
 
 namespace brevola {
 
+ListModel ListModel::copyWith() const { return copyWith(Changes{}); }
+
 ListModel ListModel::copyWith(const Changes& c) const {
     ListModel l = *this;
     if (c.id) l.id = *c.id;

@@ -36,7 +36,7 @@ public:
                            const ModalCustomizationConfig&) = default;
 
 private:
-    QMap<ModalEntity, QList<ModalSectionState>> _sections;
+    QMap<ModalEntity, QList<ModalSectionState>> _sections{};
 };
 
 // The entity whose default list holds the key.

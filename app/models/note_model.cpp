@@ -5,6 +5,8 @@
 
 namespace brevola {
 
+NoteModel NoteModel::copyWith() const { return copyWith(Changes{}); }
+
 NoteModel NoteModel::copyWith(const Changes& c) const {
     NoteModel n = *this;
     if (c.id) n.id = *c.id;

@@ -35,6 +35,22 @@ bool TaskModel::isRepeatingPattern(const std::optional<QString>& pattern) {
     return pattern.has_value() && !pattern->trimmed().isEmpty();
 }
 
+bool operator==(const TaskModel& a, const TaskModel& b) {
+    return a.id == b.id && a.firestoreID == b.firestoreID && a.title == b.title &&
+           a.text == b.text && a.date == b.date && a.isdone == b.isdone &&
+           a.favorite == b.favorite && a.tobedone == b.tobedone && a.category == b.category &&
+           a.order == b.order && a.favoriteOrder == b.favoriteOrder &&
+           a.completedOrder == b.completedOrder && a.calendarOrder == b.calendarOrder &&
+           a.categoryOrder == b.categoryOrder && a.imagePath == b.imagePath &&
+           a.underlineIndex == b.underlineIndex && a.boldIndex == b.boldIndex &&
+           a.alignIndex == b.alignIndex && a.repeatPattern == b.repeatPattern &&
+           a.repeatFrom == b.repeatFrom && a.repeatUntil == b.repeatUntil &&
+           a.pendingUpdate == b.pendingUpdate && a.howToAchieve == b.howToAchieve &&
+           a.calendarEventId == b.calendarEventId;
+}
+
+TaskModel TaskModel::copyWith() const { return copyWith(Changes{}); }
+
 TaskModel TaskModel::copyWith(const Changes& c) const {
     TaskModel t = *this;
     t._rule.reset();

@@ -17,52 +17,53 @@ class RepeatRule;
 // first insert. Fields follow the columns (order → allTasksOrder, repeatPattern →
 // repeatPatern).
 struct TaskModel {
-    std::optional<qint64> id;
+    std::optional<qint64> id{};
     QString firestoreID = Uuid::v1();
-    QString title;
-    QString text;
-    DateTime date;
+    QString title{};
+    QString text{};
+    DateTime date{};
     QString isdone = QStringLiteral("false");  // "true" / "false"
     int favorite = 0;                           // 0 / 1
-    QString tobedone;                           // due day "dd/MM/yyyy", may be empty
-    QString category;                           // category key, empty for none
+    QString tobedone{};                           // due day "dd/MM/yyyy", may be empty
+    QString category{};                           // category key, empty for none
     int order = 0;
     int favoriteOrder = 0;
     int completedOrder = 0;
     int calendarOrder = 0;
     int categoryOrder = 0;
-    std::optional<QString> imagePath;
-    std::optional<int> underlineIndex;
-    std::optional<int> boldIndex;
-    std::optional<int> alignIndex;
-    std::optional<QString> repeatPattern;
-    std::optional<DateTime> repeatFrom;
-    std::optional<DateTime> repeatUntil;
+    std::optional<QString> imagePath{};
+    std::optional<int> underlineIndex{};
+    std::optional<int> boldIndex{};
+    std::optional<int> alignIndex{};
+    std::optional<QString> repeatPattern{};
+    std::optional<DateTime> repeatFrom{};
+    std::optional<DateTime> repeatUntil{};
     int pendingUpdate = 0;
-    std::optional<QString> howToAchieve;
-    std::optional<QString> calendarEventId;
+    std::optional<QString> howToAchieve{};
+    std::optional<QString> calendarEventId{};
 
     // The fields copyWith may change; a member left unset keeps the field. For howToAchieve
     // and calendarEventId, an engaged empty optional clears the value.
     struct Changes {
-        std::optional<qint64> id;
-        std::optional<QString> title;
-        std::optional<QString> text;
-        std::optional<QString> isdone;
-        std::optional<int> favorite;
-        std::optional<int> order;
-        std::optional<int> favoriteOrder;
-        std::optional<int> completedOrder;
-        std::optional<int> calendarOrder;
-        std::optional<int> categoryOrder;
-        std::optional<QString> imagePath;
-        std::optional<int> underlineIndex;
-        std::optional<int> boldIndex;
-        std::optional<int> alignIndex;
-        std::optional<std::optional<QString>> howToAchieve;
-        std::optional<std::optional<QString>> calendarEventId;
+        std::optional<qint64> id{};
+        std::optional<QString> title{};
+        std::optional<QString> text{};
+        std::optional<QString> isdone{};
+        std::optional<int> favorite{};
+        std::optional<int> order{};
+        std::optional<int> favoriteOrder{};
+        std::optional<int> completedOrder{};
+        std::optional<int> calendarOrder{};
+        std::optional<int> categoryOrder{};
+        std::optional<QString> imagePath{};
+        std::optional<int> underlineIndex{};
+        std::optional<int> boldIndex{};
+        std::optional<int> alignIndex{};
+        std::optional<std::optional<QString>> howToAchieve{};
+        std::optional<std::optional<QString>> calendarEventId{};
     };
-    TaskModel copyWith(const Changes& changes = {}) const;
+    TaskModel copyWith(const Changes& changes) const;
+    TaskModel copyWith() const;
 
     bool isRepeating() const { return isRepeatingPattern(repeatPattern); }
     static bool isRepeatingPattern(const std::optional<QString>& pattern);
@@ -77,9 +78,12 @@ struct TaskModel {
     // A document of the older cloud backup layout whose id is under "id".
     static TaskModel fromFirestore(const QVariantMap& map);
 
+    // Field by field (the kept rule is not compared).
+    friend bool operator==(const TaskModel& a, const TaskModel& b);
+
 private:
     struct RuleCache;
-    mutable std::shared_ptr<RuleCache> _rule;
+    mutable std::shared_ptr<RuleCache> _rule{};
 };
 
 }  // namespace brevola

@@ -4,6 +4,8 @@
 
 namespace brevola {
 
+TaskStatsModel TaskStatsModel::copyWith() const { return copyWith(Changes{}); }
+
 TaskStatsModel TaskStatsModel::copyWith(const Changes& c) const {
     TaskStatsModel s = *this;
     if (c.isdoneToday) s.isdoneToday = *c.isdoneToday;

@@ -4,6 +4,8 @@
 
 namespace brevola {
 
+TaskStepModel TaskStepModel::copyWith() const { return copyWith(Changes{}); }
+
 TaskStepModel TaskStepModel::copyWith(const Changes& c) const {
     TaskStepModel s = *this;
     if (c.id) s.id = *c.id;

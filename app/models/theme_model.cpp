@@ -35,6 +35,8 @@ QColor lenientColor(const QVariantMap& map, const QString& key) {
 }
 }  // namespace
 
+ThemeModel ThemeModel::copyWith() const { return copyWith(Changes{}); }
+
 ThemeModel ThemeModel::copyWith(const Changes& c) const {
     ThemeModel t = *this;
     if (c.id) t.id = *c.id;
