@@ -31,10 +31,6 @@ std::optional<DateTime> optionalIso(const QVariantMap& map, const QString& key) 
 }
 }  // namespace
 
-bool TaskModel::isRepeatingPattern(const std::optional<QString>& pattern) {
-    return pattern.has_value() && !pattern->trimmed().isEmpty();
-}
-
 bool operator==(const TaskModel& a, const TaskModel& b) {
     return a.id == b.id && a.firestoreID == b.firestoreID && a.title == b.title &&
            a.text == b.text && a.date == b.date && a.isdone == b.isdone &&
