@@ -51,7 +51,8 @@ std::optional<QColor> ColorExtensions::fromHex(const std::optional<QString>& tex
     const qint64 value = trimmed.toLongLong(&ok, 16);
     if (!ok) return std::nullopt;
     const quint32 low = quint32(quint64(value) & 0xFFFFFFFFu);
-    return fromArgb(digits.size() > 6 ? low : (low | 0xFF000000u));
+    // Surrounding blanks do not count as digits.
+    return fromArgb(trimmed.size() > 6 ? low : (low | 0xFF000000u));
 }
 
 QString colorToHex(const QColor& color, bool enableAlpha) {
