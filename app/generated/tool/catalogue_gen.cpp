@@ -133,7 +133,7 @@ std::string parameterDeclarations(const Entry& e) {
     std::string out;
     for (size_t i = 0; i < e.parameters.size(); ++i) {
         if (i) out += ", ";
-        const bool integer = isIntegerParameter(e.parameters[i]) || (e.plural && i == 0);
+        const bool integer = isIntegerParameter(e, i);
         out += integer ? "int " : "const QString& ";
         out += e.parameters[i];
     }
@@ -179,7 +179,7 @@ std::string accessors(const Catalogue& en) {
             c << "    const QString args[] = {";
             for (size_t i = 0; i < e.parameters.size(); ++i) {
                 if (i) c << ", ";
-                const bool integer = isIntegerParameter(e.parameters[i]) || (e.plural && i == 0);
+                const bool integer = isIntegerParameter(e, i);
                 c << (integer ? "QString::number(" + e.parameters[i] + ")" : e.parameters[i]);
             }
             c << "};\n";

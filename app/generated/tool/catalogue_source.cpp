@@ -144,9 +144,9 @@ std::string Problem::describe() const {
     return out.str();
 }
 
-bool isIntegerParameter(std::string_view name) {
-    return name == "count" || name == "interval" || name == "times" || name == "days" ||
-           name == "day";
+bool isIntegerParameter(const Entry& entry, size_t index) {
+    return (entry.plural && index == 0) ||
+           (index < entry.parameters.size() && entry.parameters[index] == "day");
 }
 
 bool decodeUtf8(std::string_view text, std::vector<char32_t>& out) {

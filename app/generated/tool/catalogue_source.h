@@ -46,9 +46,9 @@ struct Piece {
     int parameter = -1;
 };
 
-// Counts (count, interval, times, days) and the day of the month are integers; every
-// other parameter is a text the caller has formatted already.
-bool isIntegerParameter(std::string_view name);
+// The count of a plural message and a parameter named "day" (the day of the month) are
+// integers; every other parameter is a text the caller has formatted already.
+bool isIntegerParameter(const Entry& entry, size_t index);
 
 Catalogue parse(std::string_view content, std::string path, std::vector<Problem>& problems);
 std::optional<Catalogue> readFile(const std::string& path, std::vector<Problem>& problems);
