@@ -23,7 +23,8 @@ QString fromIcu(const icu::UnicodeString& text) {
 }
 
 icu::UnicodeString toIcu(const QString& text) {
-    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()), int32_t(text.size()));
+    return icu::UnicodeString(reinterpret_cast<const char16_t*>(text.utf16()),
+                              int32_t(text.size()));
 }
 
 QString baseText(const S& s, const RepeatRule& rule) {
@@ -53,17 +54,20 @@ QString formatWithSkeleton(const DateTime& value, const QString& skeleton, const
     const icu::Locale icuLocale(name.constData());
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(icuLocale, status));
-    if (U_FAILURE(status)) return {};
+    if (U_FAILURE(status))
+        return {};
     const icu::UnicodeString pattern = generator->getBestPattern(toIcu(skeleton), status);
     icu::SimpleDateFormat format(pattern, icuLocale, status);
-    if (U_FAILURE(status)) return {};
+    if (U_FAILURE(status))
+        return {};
     // The value's own fields are shown, so the formatting happens in UTC.
     format.adoptTimeZone(icu::TimeZone::createTimeZone(u"UTC"));
     icu::GregorianCalendar calendar(icu::TimeZone::createTimeZone(u"UTC"), status);
     calendar.clear();
     calendar.set(value.year(), value.month() - 1, value.day(), value.hour(), value.minute());
     const UDate date = calendar.getTime(status);
-    if (U_FAILURE(status)) return {};
+    if (U_FAILURE(status))
+        return {};
     icu::UnicodeString out;
     format.format(date, out);
     return fromIcu(out);
@@ -71,12 +75,14 @@ QString formatWithSkeleton(const DateTime& value, const QString& skeleton, const
 
 QString weekdayShortLabel(Weekday weekday, const QString& locale) {
     const DateTime monday = DateTime::utc(2023, 1, 2);
-    return formatWithSkeleton(monday.addDays(static_cast<int>(weekday)), QStringLiteral("E"), locale);
+    return formatWithSkeleton(monday.addDays(static_cast<int>(weekday)), QStringLiteral("E"),
+                              locale);
 }
 
 QString describeRepeatRule(const S& s, const RepeatRule& rule, const DateTime& start,
                            const RepeatDescriptionOptions& options) {
-    if (rule.isRaw()) return s.repeat();
+    if (rule.isRaw())
+        return s.repeat();
     const QString base = baseText(s, rule);
     QString text = base;
     switch (rule.frequency()) {
@@ -89,7 +95,8 @@ QString describeRepeatRule(const S& s, const RepeatRule& rule, const DateTime& s
                 break;
             }
             std::set<Weekday> days = rule.weekdays();
-            if (days.empty()) days.insert(weekdayOf(start));
+            if (days.empty())
+                days.insert(weekdayOf(start));
             if (rule.interval() == 1 && days.size() == 7) {
                 text = s.repeatEveryDays(1);
                 break;
@@ -115,9 +122,9 @@ QString describeRepeatRule(const S& s, const RepeatRule& rule, const DateTime& s
             const int day = rule.lastDayOfMonth()
                                 ? length
                                 : std::clamp(rule.monthDay().value_or(start.day()), 1, length);
-            text = s.repeatOnDate(base, formatWithSkeleton(DateTime::utc(2024, month, day),
-                                                           QStringLiteral("MMMMd"),
-                                                           options.locales.language));
+            text = s.repeatOnDate(
+                base, formatWithSkeleton(DateTime::utc(2024, month, day), QStringLiteral("MMMMd"),
+                                         options.locales.language));
             break;
         }
     }
@@ -130,17 +137,20 @@ QString describeRepeatRule(const S& s, const RepeatRule& rule, const DateTime& s
 
 std::optional<QString> describeRepeatReminder(const S& s, const RepeatRule& rule,
                                               const RepeatTextLocales& locales) {
-    if (!rule.reminder()) return std::nullopt;
+    if (!rule.reminder())
+        return std::nullopt;
     const ReminderSpec& reminder = *rule.reminder();
     const QString time =
         formatWithSkeleton(DateTime::utc(2024, 1, 1, reminder.hour, reminder.minute),
                            QStringLiteral("jm"), locales.displayDate);
-    if (reminder.leadDays == 0) return s.repeatReminderAt(time);
+    if (reminder.leadDays == 0)
+        return s.repeatReminderAt(time);
     return s.repeatReminderBefore(s.repeatDaysBefore(reminder.leadDays), time);
 }
 
 QString repeatUnitCount(const S& s, const RepeatRule& rule, int count, bool inDays) {
-    if (inDays) return s.dayCount(count);
+    if (inDays)
+        return s.dayCount(count);
     return rule.frequency() == RepeatFrequency::monthly ? s.monthCount(count) : s.weekCount(count);
 }
 

@@ -12,8 +12,8 @@ namespace brevola::catalogue {
 // One row of a table: a plain text, a message with parameters, or a plural message.
 struct Entry {
     std::string key;
-    int line = 0;                     // line of the row's first source line
-    bool hasParameters = false;       // written with "(...)", even when the list is empty
+    int line = 0;                // line of the row's first source line
+    bool hasParameters = false;  // written with "(...)", even when the list is empty
     std::vector<std::string> parameters;
     bool plural = false;              // written as .zero/.one/.other forms
     std::string text;                 // plain text or single-form message (UTF-8)
@@ -55,7 +55,8 @@ std::optional<Catalogue> readFile(const std::string& path, std::vector<Problem>&
 
 // Splits a form at its placeholders "{name}". A placeholder that names no parameter is a
 // problem; other braces stay literal.
-std::vector<Piece> splitPlaceholders(const std::string& text, const std::vector<std::string>& params,
+std::vector<Piece> splitPlaceholders(const std::string& text,
+                                     const std::vector<std::string>& params,
                                      std::vector<std::string>* unknown = nullptr);
 
 // The structure every language shares with English: the same keys in the same order, the

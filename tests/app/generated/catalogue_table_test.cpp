@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <filesystem>
 #include <map>
@@ -50,11 +50,15 @@ std::vector<char32_t> codePoints(const std::string& text) {
 
 // Every text of an entry with the name of its form ("" for a plain text).
 std::vector<std::pair<std::string, const std::string*>> textsOf(const cat::Entry& e) {
-    if (!e.plural) return {{e.hasParameters ? "text" : "", &e.text}};
+    if (!e.plural)
+        return {{e.hasParameters ? "text" : "", &e.text}};
     std::vector<std::pair<std::string, const std::string*>> out;
-    if (e.zero) out.push_back({"zero", &*e.zero});
-    if (e.one) out.push_back({"one", &*e.one});
-    if (e.other) out.push_back({"other", &*e.other});
+    if (e.zero)
+        out.push_back({"zero", &*e.zero});
+    if (e.one)
+        out.push_back({"one", &*e.one});
+    if (e.other)
+        out.push_back({"other", &*e.other});
     return out;
 }
 
@@ -73,14 +77,16 @@ std::string withoutTrailing(const std::string& s) {
 bool hasScript(const std::string& text, UScriptCode script) {
     for (char32_t cp : codePoints(text)) {
         UErrorCode status = U_ZERO_ERROR;
-        if (u_isalpha(UChar32(cp)) && uscript_getScript(UChar32(cp), &status) == script) return true;
+        if (u_isalpha(UChar32(cp)) && uscript_getScript(UChar32(cp), &status) == script)
+            return true;
     }
     return false;
 }
 
 bool hasLetter(const std::string& text) {
     for (char32_t cp : codePoints(text))
-        if (u_isalpha(UChar32(cp))) return true;
+        if (u_isalpha(UChar32(cp)))
+            return true;
     return false;
 }
 
@@ -88,8 +94,10 @@ bool containsWord(const std::string& text, const std::string& word) {
     for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
         const bool startOk = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
         const size_t end = at + word.size();
-        const bool endOk = end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
-        if (startOk && endOk) return true;
+        const bool endOk =
+            end == text.size() || !std::isalnum(static_cast<unsigned char>(text[end]));
+        if (startOk && endOk)
+            return true;
     }
     return false;
 }
@@ -111,7 +119,8 @@ protected:
     void forEachText(F&& check) const {
         for (const auto& e : table.entries) {
             const cat::Entry* en = english().find(e.key);
-            if (!en) continue;
+            if (!en)
+                continue;
             for (const auto& [form, text] : textsOf(e)) check(e, *en, form, *text);
         }
     }
@@ -186,7 +195,11 @@ TEST(CatalogueSources, EnglishMessagesHaveTheirParametersAndForms) {
         {"repeatOnDayOfMonth", {"frequency", "day"}, nullptr, nullptr, "{frequency} on day {day}"},
         {"repeatOnLastDay", {"frequency"}, nullptr, nullptr, "{frequency} on the last day"},
         {"repeatOnDate", {"frequency", "date"}, nullptr, nullptr, "{frequency} on {date}"},
-        {"repeatFlexibleSummary", {"times", "frequency"}, nullptr, nullptr, "{times} ({frequency})"},
+        {"repeatFlexibleSummary",
+         {"times", "frequency"},
+         nullptr,
+         nullptr,
+         "{times} ({frequency})"},
         {"repeatUntilDate", {"date"}, nullptr, nullptr, "until {date}"},
         {"repeatReminderAt", {"time"}, nullptr, nullptr, "Reminder at {time}"},
         {"repeatReminderBefore", {"before", "time"}, nullptr, nullptr, "{before} at {time}"},
@@ -224,12 +237,14 @@ TEST(CatalogueSources, ReaderReportsFileLineAndKey) {
         {"a = \"A\"\nb(count).one = \"1\"\nb(count).other = \"{count}\"\n",
          "key 'c': the key is missing"},
         {"a = \"A\"\nb(n).one = \"1\"\nb(n).other = \"{n}\"\nc(x) = \"{x}\"\n",
-         "xx.catalogue:2: key 'b': is a plural message (n) but English has a plural message (count)"},
+         "xx.catalogue:2: key 'b': is a plural message (n) but English has a plural message "
+         "(count)"},
         {"a = \"A\"\nb(count).one = \"1\"\nb(count).other = \"{count}\"\nc(x) = \"{y}\"\n",
          "xx.catalogue:4: key 'c': '{y}' names no parameter"},
         {"a = \"A\"\nb(count).one = \"1\"\nb(count).other = \"{count}\"\nc = \"x\"\n",
          "xx.catalogue:4: key 'c': is a plain text but English has a message (x)"},
-        {"a = \"A\nb(count).other = \"{count}\"\n", "xx.catalogue:1: key 'a': the text has no closing quote"},
+        {"a = \"A\nb(count).other = \"{count}\"\n",
+         "xx.catalogue:1: key 'a': the text has no closing quote"},
         {"a = \"A\"\nb(count).zero = \"0\"\nb(count).other = \"{count}\"\nc(x) = \"{x}\"\n",
          "xx.catalogue:2: key 'b': has a zero form"},
         {"a = \"A\"\nb(count).one = \"1\"\nb(count).other = \"many\"\nc(x) = \"{x}\"\n",
@@ -245,11 +260,12 @@ TEST(CatalogueSources, ReaderReportsFileLineAndKey) {
         EXPECT_NE(describe(problems).find(c.message), std::string::npos) << describe(problems);
     }
     std::vector<cat::Problem> none;
-    const cat::Catalogue same =
-        cat::parse("# a comment\n\na = \"\\u00e9\\n\"\nb(count).other = \"{count}\"\nc(x) = \"«{x}»\"\n",
-                   "xx.catalogue", none);
+    const cat::Catalogue same = cat::parse(
+        "# a comment\n\na = \"\\u00e9\\n\"\nb(count).other = \"{count}\"\nc(x) = \"«{x}»\"\n",
+        "xx.catalogue", none);
     EXPECT_TRUE(none.empty()) << describe(none);
-    EXPECT_TRUE(cat::compareWithReference(en, same).empty()) << describe(cat::compareWithReference(en, same));
+    EXPECT_TRUE(cat::compareWithReference(en, same).empty())
+        << describe(cat::compareWithReference(en, same));
     EXPECT_EQ(same.find("a")->text, "\xC3\xA9\n");
 }
 
@@ -272,13 +288,15 @@ TEST_P(LanguageTable, WrittenRowsReadExactly) {
         expectedForms[std::string(row.key)].insert(std::string(row.form));
         const std::string* text = nullptr;
         for (const auto& [form, t] : textsOf(*e))
-            if (form == row.form) text = t;
+            if (form == row.form)
+                text = t;
         ASSERT_NE(text, nullptr) << "the form is missing";
         EXPECT_EQ(*text, row.text);
     }
     for (const auto& [key, forms] : expectedForms) {
         const cat::Entry* e = table.find(key);
-        if (!e || !e->plural) continue;
+        if (!e || !e->plural)
+            continue;
         std::set<std::string> actual;
         for (const auto& [form, t] : textsOf(*e)) actual.insert(form);
         EXPECT_EQ(actual, forms) << key << ": a plural message has exactly the forms written out";
@@ -289,7 +307,8 @@ TEST_P(LanguageTable, OnlyTheListedRowsEqualEnglish) {
     std::set<std::string> equal;
     for (const auto& e : table.entries) {
         const cat::Entry* en = english().find(e.key);
-        if (en && !e.hasParameters && !en->hasParameters && e.text == en->text) equal.insert(e.key);
+        if (en && !e.hasParameters && !en->hasParameters && e.text == en->text)
+            equal.insert(e.key);
     }
     const std::set<std::string> expected(GetParam()->equalToEnglish.begin(),
                                          GetParam()->equalToEnglish.end());
@@ -329,7 +348,8 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
     int typographicApostrophes = 0;
     for (const auto& e : table.entries) {
         const cat::Entry* en = english().find(e.key);
-        if (!en) continue;
+        if (!en)
+            continue;
         bool rowHasApostrophe = false;
         for (const auto& [form, textPtr] : textsOf(e)) {
             const std::string& text = *textPtr;
@@ -346,7 +366,8 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
                 }
             }
             std::string literal;  // the text without its placeholders
-            for (const auto& piece : cat::splitPlaceholders(text, e.parameters)) literal += piece.literal;
+            for (const auto& piece : cat::splitPlaceholders(text, e.parameters))
+                literal += piece.literal;
             const bool needsOwnScript = !exempt(e) && hasLetter(literal);
             if (code == "el") {
                 EXPECT_EQ(text.find('?'), std::string::npos) << "Greek asks with ';'";
@@ -364,12 +385,14 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
                 for (size_t i = 0; i < cps.size(); ++i) {
                     const char32_t c = cps[i];
                     if (c == '?' || c == '!' || c == ':' || c == ';') {
-                        EXPECT_TRUE(i > 0 && cps[i - 1] == ' ') << "no blank before '" << char(c) << "'";
+                        EXPECT_TRUE(i > 0 && cps[i - 1] == ' ')
+                            << "no blank before '" << char(c) << "'";
                     }
                     EXPECT_TRUE(c != 0x00A0 && c != 0x202F && c != 0x2007) << "a no-break space";
                 }
                 EXPECT_EQ(text.find("..."), std::string::npos) << "the ellipsis is one character";
-                if (text.find("\xE2\x80\x99") != std::string::npos) rowHasApostrophe = true;
+                if (text.find("\xE2\x80\x99") != std::string::npos)
+                    rowHasApostrophe = true;
             }
             if (code == "hi") {
                 icu::UnicodeString u = icu::UnicodeString::fromUTF8(text);
@@ -395,8 +418,9 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
                 }
                 const std::string enEnd = withoutTrailing(enText);
                 const std::string end = withoutTrailing(text);
-                const bool enSentence = !enEnd.empty() && enEnd.back() == '.' &&
-                                        (enEnd.size() < 3 || enEnd.substr(enEnd.size() - 3) != "...");
+                const bool enSentence =
+                    !enEnd.empty() && enEnd.back() == '.' &&
+                    (enEnd.size() < 3 || enEnd.substr(enEnd.size() - 3) != "...");
                 if (enSentence && hasScript(text, USCRIPT_DEVANAGARI)) {
                     EXPECT_TRUE(end.size() >= 3 && end.substr(end.size() - 3) == "\xE0\xA5\xA4")
                         << "a sentence ends with the danda";
@@ -406,11 +430,13 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
                 EXPECT_TRUE(hasScript(literal, USCRIPT_HANGUL)) << "not Korean";
             }
         }
-        if (rowHasApostrophe) ++typographicApostrophes;
+        if (rowHasApostrophe)
+            ++typographicApostrophes;
     }
     if (code == "el") {
         const std::string& grouped = table.find("rowGroupedTogetherInfo")->text;
-        EXPECT_NE(grouped.find("\xC2\xB7"), std::string::npos) << "English ';' is '\xC2\xB7' in Greek";
+        EXPECT_NE(grouped.find("\xC2\xB7"), std::string::npos)
+            << "English ';' is '\xC2\xB7' in Greek";
         EXPECT_EQ(grouped.find(';'), std::string::npos);
     }
     if (code == "fr") {
@@ -418,5 +444,6 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable, ::testing::ValuesIn(brevola::testing::kLanguageRows),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable,
+                         ::testing::ValuesIn(brevola::testing::kLanguageRows),
                          [](const auto& info) { return std::string(info.param->code); });

@@ -19,11 +19,14 @@ namespace {
 AppLocale locale(const char* language, std::optional<const char*> country = std::nullopt) {
     AppLocale l;
     l.languageCode = QString::fromLatin1(language);
-    if (country) l.countryCode = QString::fromLatin1(*country);
+    if (country)
+        l.countryCode = QString::fromLatin1(*country);
     return l;
 }
 
-bool hasTable(const char* code) { return l10n::findExact(QString::fromLatin1(code)) != nullptr; }
+bool hasTable(const char* code) {
+    return l10n::findExact(QString::fromLatin1(code)) != nullptr;
+}
 
 const l10n::MessageLookup* currentTable() {
     auto* lookup = l10n::messageLookup();
@@ -112,7 +115,8 @@ TEST_F(Catalogue, EnglishTextsAndCounts) {
         {s.repeatTimesPerWeek(0), u"0 times a week"},
         {s.repeatDayOfMonthN(31), u"Day 31 of the month"},
         {s.repeatOnDayOfMonth(u"Every month"_qs, 15), u"Every month on day 15"},
-        {s.repeatReminderBefore(s.repeatDaysBefore(2), u"8:00\u202FAM"_qs), u"2 days before at 8:00\u202FAM"},
+        {s.repeatReminderBefore(s.repeatDaysBefore(2), u"8:00\u202FAM"_qs),
+         u"2 days before at 8:00\u202FAM"},
         {s.repeatStarts(u"3/5/24"_qs), u"Starts 3/5/24"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.actual, QStringView(c.expected));
@@ -140,11 +144,15 @@ TEST_F(Catalogue, CountsFollowTheCurrentLanguagesRule) {
         const char16_t* oneDay;  // dayCount(1) in that language's table
     };
     const Case cases[] = {
-        {"en", false, u"1 day"},     {"de", false, u"1 Tag"},
+        {"en", false, u"1 day"},
+        {"de", false, u"1 Tag"},
         {"el", false, u"1 \u03B7\u03BC\u03AD\u03C1\u03B1"},
-        {"es", false, u"1 d\u00EDa"}, {"it", false, u"1 giorno"},
-        {"ko", false, u"1\uC77C"},   {"fr", true, u"1 jour"},
-        {"pt", true, u"1 dia"},      {"hi", true, u"1 \u0926\u093F\u0928"},
+        {"es", false, u"1 d\u00EDa"},
+        {"it", false, u"1 giorno"},
+        {"ko", false, u"1\uC77C"},
+        {"fr", true, u"1 jour"},
+        {"pt", true, u"1 dia"},
+        {"hi", true, u"1 \u0926\u093F\u0928"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -157,7 +165,8 @@ TEST_F(Catalogue, CountsFollowTheCurrentLanguagesRule) {
         EXPECT_NE(s.repeatDaysBefore(0), s.repeatDaysBefore(1));
         EXPECT_FALSE(s.repeatDaysBefore(0).contains(u'0'));
         // Millions fall to the other form, written without grouping.
-        EXPECT_TRUE(s.itemsDeleted(1000000).contains(u"1000000")) << s.itemsDeleted(1000000).toStdString();
+        EXPECT_TRUE(s.itemsDeleted(1000000).contains(u"1000000"))
+            << s.itemsDeleted(1000000).toStdString();
     }
 }
 
@@ -168,15 +177,15 @@ TEST(CataloguePlural, CategoriesAndForms) {
         PluralCategory category;
     };
     const Case cases[] = {
-        {"en_US", 1, PluralCategory::One},   {"en", 0, PluralCategory::Other},
-        {"de", 1, PluralCategory::One},      {"el_GR", 1, PluralCategory::One},
-        {"el", 0, PluralCategory::Other},    {"es", 1000000, PluralCategory::Many},
-        {"fr", 0, PluralCategory::One},      {"fr", 1, PluralCategory::One},
-        {"fr", 2, PluralCategory::Other},    {"fr", 1000000, PluralCategory::Many},
-        {"it", 0, PluralCategory::Other},    {"it", 1000000, PluralCategory::Many},
-        {"pt", 0, PluralCategory::One},      {"pt_BR", 1000000, PluralCategory::Many},
-        {"hi", 0, PluralCategory::One},      {"hi", 1, PluralCategory::One},
-        {"hi", 2, PluralCategory::Other},    {"ko", 1, PluralCategory::Other},
+        {"en_US", 1, PluralCategory::One}, {"en", 0, PluralCategory::Other},
+        {"de", 1, PluralCategory::One},    {"el_GR", 1, PluralCategory::One},
+        {"el", 0, PluralCategory::Other},  {"es", 1000000, PluralCategory::Many},
+        {"fr", 0, PluralCategory::One},    {"fr", 1, PluralCategory::One},
+        {"fr", 2, PluralCategory::Other},  {"fr", 1000000, PluralCategory::Many},
+        {"it", 0, PluralCategory::Other},  {"it", 1000000, PluralCategory::Many},
+        {"pt", 0, PluralCategory::One},    {"pt_BR", 1000000, PluralCategory::Many},
+        {"hi", 0, PluralCategory::One},    {"hi", 1, PluralCategory::One},
+        {"hi", 2, PluralCategory::Other},  {"ko", 1, PluralCategory::Other},
         {"zz", 1, PluralCategory::Other},
     };
     for (const auto& c : cases) {
@@ -191,7 +200,8 @@ TEST(CataloguePlural, CategoriesAndForms) {
     EXPECT_EQ(l10n::choosePluralForm(0, nullptr, one, other, fr), one);
     EXPECT_EQ(l10n::choosePluralForm(1, nullptr, one, other, ko), one) << "exact 1 before the rule";
     EXPECT_EQ(l10n::choosePluralForm(1, nullptr, nullptr, other, ko), other);
-    EXPECT_EQ(l10n::choosePluralForm(1000000, nullptr, one, other, fr), other) << "many has no form";
+    EXPECT_EQ(l10n::choosePluralForm(1000000, nullptr, one, other, fr), other)
+        << "many has no form";
 }
 
 TEST_F(Catalogue, MissingKeysAndTablesFallBackToEnglish) {
@@ -204,9 +214,8 @@ TEST_F(Catalogue, MissingKeysAndTablesFallBackToEnglish) {
     const S s = S::load(locale("zz"));
     EXPECT_EQ(s.add(), u"Add");
     // ...until a table is registered under the name.
-    l10n::ensureMessageLookup().addLocale(u"zz"_qs, [](const QString& name) {
-        return name == u"zz" ? &zz : nullptr;
-    });
+    l10n::ensureMessageLookup().addLocale(
+        u"zz"_qs, [](const QString& name) { return name == u"zz" ? &zz : nullptr; });
     EXPECT_EQ(s.add(), u"zz-add");
     EXPECT_EQ(s.cancel(), u"Cancel") << "a key the table lacks";
     EXPECT_EQ(s.dayCount(1), u"one zz-day");
@@ -217,15 +226,19 @@ TEST_F(Catalogue, MissingKeysAndTablesFallBackToEnglish) {
 
 TEST(CatalogueLocales, CanonicalFormAndVerification) {
     const std::pair<const char*, const char*> canonical[] = {
-        {"el-gr", "el_GR"}, {"pt_br", "pt_BR"}, {"de", "de"}, {"C", "en_ISO"}, {"sr_Latn_rs", "sr_Latn_RS"},
+        {"el-gr", "el_GR"}, {"pt_br", "pt_BR"},           {"de", "de"},
+        {"C", "en_ISO"},    {"sr_Latn_rs", "sr_Latn_RS"},
     };
     for (const auto& [name, expected] : canonical)
-        EXPECT_EQ(l10n::canonicalizedLocale(QString::fromLatin1(name)), QString::fromLatin1(expected));
+        EXPECT_EQ(l10n::canonicalizedLocale(QString::fromLatin1(name)),
+                  QString::fromLatin1(expected));
 
-    const auto known = [](const QString& n) { return l10n::catalogueLanguages().contains(n); };
+    const auto known = [](const QString& n) {
+        return l10n::catalogueLanguages().contains(n);
+    };
     const std::pair<const char*, const char*> verified[] = {
-        {"de", "de"}, {"el_GR", "el"}, {"pt_BR", "pt"}, {"hi_IN", "hi"}, {"it_CH", "it"},
-        {"EN_us", "en"}, {"ko-KR", "ko"}, {"nl", ""}, {"", ""},
+        {"de", "de"},    {"el_GR", "el"}, {"pt_BR", "pt"}, {"hi_IN", "hi"}, {"it_CH", "it"},
+        {"EN_us", "en"}, {"ko-KR", "ko"}, {"nl", ""},      {"", ""},
     };
     for (const auto& [name, expected] : verified) {
         const auto result = l10n::verifiedLocale(QString::fromLatin1(name), known);
