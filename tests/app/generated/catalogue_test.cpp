@@ -2,6 +2,14 @@
 // plural choice by the current locale's rule.
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <ostream>
+
+// Failures show the text rather than its UTF-16 units.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 #include <stdexcept>
 
 #include "generated/app_localization_delegate.h"

@@ -1,5 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <ostream>
+
+// Failures show the text rather than its UTF-16 units.
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 #include "helpers/repeat_rule_describer.h"
 
 #ifdef BREVOLA_HAS_REPEAT_RULE
