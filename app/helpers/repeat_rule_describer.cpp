@@ -1,7 +1,5 @@
 #include "helpers/repeat_rule_describer.h"
 
-#ifdef BREVOLA_HAS_REPEAT_RULE
-
 #include <unicode/dtptngen.h>
 #include <unicode/gregocal.h>
 #include <unicode/smpdtfmt.h>
@@ -169,5 +167,3 @@ QList<DateTime> upcomingOccurrences(const RepeatRule& rule, const DateTime& star
 }
 
 }  // namespace brevola
-
-#endif

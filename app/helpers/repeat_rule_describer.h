@@ -1,9 +1,6 @@
 #pragma once
 // The short texts of a repeat rule: its schedule, its reminder, the unit of its streak and
-// its next dates. Every text comes from the catalogue S. Built once RepeatRule is there.
-#if __has_include("models/repeat_rule.h")
-#define BREVOLA_HAS_REPEAT_RULE 1
-
+// its next dates. Every text comes from the catalogue S.
 #include <QList>
 #include <QString>
 #include <optional>
@@ -49,5 +46,3 @@ QString weekdayShortLabel(Weekday weekday, const QString& locale);
 QString formatWithSkeleton(const DateTime& value, const QString& skeleton, const QString& locale);
 
 }  // namespace brevola
-
-#endif

@@ -2,13 +2,7 @@
 // formats filled in. A language whose table is not part of the build is skipped.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <ostream>
-
-// Failures show the text rather than its UTF-16 units.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/printers.h"
 
 #include <functional>
 

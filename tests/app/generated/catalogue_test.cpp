@@ -2,13 +2,7 @@
 // plural choice by the current locale's rule.
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <ostream>
-
-// Failures show the text rather than its UTF-16 units.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/printers.h"
 
 #include <stdexcept>
 

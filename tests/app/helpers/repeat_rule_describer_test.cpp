@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <ostream>
-
-// Failures show the text rather than its UTF-16 units.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "support/printers.h"
 
 #include "helpers/repeat_rule_describer.h"
 
-#ifdef BREVOLA_HAS_REPEAT_RULE
-
-#include "base/clock.h"
 #include "generated/intl/messages_all.h"
+#include "support/fake_clock_fixture.h"
 
 using namespace brevola;
 
@@ -133,25 +125,15 @@ TEST_F(RepeatRuleDescriber, RemindersAndUnits) {
 }
 
 TEST_F(RepeatRuleDescriber, UpcomingOccurrencesStartTodayWhenItOccurs) {
-    FakeClock clock(DateTime(2024, 3, 6, 15, 30));  // a Wednesday afternoon
-    const Clock* previous = Clock::setCurrent(&clock);
+    const test::ScopedFakeClock clock(DateTime(2024, 3, 6, 15, 30));  // a Wednesday afternoon
     const DateTime start = DateTime::utc(2024, 3, 1);
     const auto onWednesdays = upcomingOccurrences(rule("R1;f=W;d=WE,FR"), start, std::nullopt);
     const auto onMondays = upcomingOccurrences(rule("R1;f=W;d=MO"), start, std::nullopt);
     const auto ending = upcomingOccurrences(rule("R1;f=D"), start, DateTime::utc(2024, 3, 6));
     const auto never = upcomingOccurrences(rule("every full moon"), start, std::nullopt);
-    Clock::setCurrent(previous);
     EXPECT_EQ(onWednesdays,
               (QList<DateTime>{DateTime::utc(2024, 3, 6), DateTime::utc(2024, 3, 8)}));
     EXPECT_EQ(onMondays, (QList<DateTime>{DateTime::utc(2024, 3, 11), DateTime::utc(2024, 3, 18)}));
     EXPECT_EQ(ending, (QList<DateTime>{DateTime::utc(2024, 3, 6)}));
     EXPECT_TRUE(never.isEmpty());
 }
-
-#else
-
-TEST(RepeatRuleDescriber, NeedsTheRepeatRuleModel) {
-    GTEST_SKIP() << "models/repeat_rule.h is not merged yet";
-}
-
-#endif
