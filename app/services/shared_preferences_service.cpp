@@ -4,6 +4,9 @@
 #include "base/standard_paths.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <array>
 
@@ -12,6 +15,42 @@ namespace {
 
 bool isGreekAlias(const QString& code) {
     return code.toLower() == QStringLiteral("gr");
+}
+
+QByteArray jsonText(const QJsonValue& value) {
+    // A one-element array gives the value's own JSON text between the brackets.
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2);
+}
+
+// The keys of a JSON object text in the order they are written (QJsonObject sorts them).
+// The text is known to parse as an object.
+QStringList topLevelKeysInOrder(const QByteArray& text) {
+    QStringList keys;
+    int depth = 0;
+    bool expectKey = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            if (depth == 1 && expectKey) {
+                const QByteArray quoted = "[" + text.mid(i, end - i + 1) + "]";
+                keys << QJsonDocument::fromJson(quoted).array().at(0).toString();
+                expectKey = false;
+            }
+            i = end;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+            if (depth == 1)
+                expectKey = true;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectKey = true;
+        }
+    }
+    return keys;
 }
 
 QString folderOrDefault(const SharedPreferencesService::Seams& seams) {
@@ -266,6 +305,9 @@ QCoro::Task<bool> SharedPreferencesService::setA11yBoldText(bool value) {
 QCoro::Task<bool> SharedPreferencesService::setA11yLargerTaps(bool value) {
     return setBoolValue(QLatin1String(prefkeys::a11yLargerTaps), value);
 }
+AccessibilityPrefs SharedPreferencesService::accessibilityPrefs() const {
+    return {a11yFontScale(), a11yBoldText(), a11yLargerTaps()};
+}
 
 // ---- task screens and customisation
 
@@ -299,17 +341,79 @@ QCoro::Task<bool> SharedPreferencesService::setDefaultCategoryId(std::optional<Q
         return remove(QLatin1String(prefkeys::defaultCategoryId));
     return setString(QLatin1String(prefkeys::defaultCategoryId), *id);
 }
-std::optional<QString> SharedPreferencesService::categoryDefaultsJson() const {
-    return getString(prefkeys::categoryDefaults);
+SharedPreferencesService::CategoryDefaultsMap SharedPreferencesService::categoryDefaults() const {
+    const auto text = getString(prefkeys::categoryDefaults);
+    if (!text || text->isEmpty())
+        return {};
+    const QByteArray bytes = text->toUtf8();
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isObject())
+        return {};
+    const QJsonObject object = doc.object();
+    CategoryDefaultsMap result;
+    try {
+        for (const QString& key : topLevelKeysInOrder(bytes)) {
+            const QJsonValue value = object.value(key);
+            if (!value.isObject())
+                continue;
+            result.emplace_back(key,
+                                CategoryDefaultsModel::fromMap(value.toObject().toVariantMap()));
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return result;
 }
-QCoro::Task<bool> SharedPreferencesService::setCategoryDefaultsJson(QString json) {
-    return setString(QLatin1String(prefkeys::categoryDefaults), std::move(json));
+
+QCoro::Task<bool> SharedPreferencesService::setCategoryDefaults(CategoryDefaultsMap map) {
+    // Written by hand so that entries keep their order and fields theirs, nulls included.
+    QByteArray json = "{";
+    for (size_t i = 0; i < map.size(); ++i) {
+        const CategoryDefaultsModel& m = map[i].second;
+        auto field = [](std::optional<QJsonValue> v) {
+            return v ? jsonText(*v) : QByteArray("null");
+        };
+        if (i > 0)
+            json += ",";
+        json +=
+            jsonText(map[i].first) + ":{\"categoryId\":" + jsonText(m.categoryId) +
+            ",\"defaultReminderMinutes\":" +
+            field(m.defaultReminderMinutes ? std::optional<QJsonValue>(*m.defaultReminderMinutes)
+                                           : std::nullopt) +
+            ",\"defaultPriority\":" +
+            field(m.defaultPriority ? std::optional<QJsonValue>(*m.defaultPriority)
+                                    : std::nullopt) +
+            ",\"notificationsOn\":" +
+            field(m.notificationsOn ? std::optional<QJsonValue>(*m.notificationsOn)
+                                    : std::nullopt) +
+            ",\"defaultRepeatPattern\":" +
+            field(m.defaultRepeatPattern ? std::optional<QJsonValue>(*m.defaultRepeatPattern)
+                                         : std::nullopt) +
+            "}";
+    }
+    json += "}";
+    return setString(QLatin1String(prefkeys::categoryDefaults), QString::fromUtf8(json));
 }
-std::optional<QString> SharedPreferencesService::modalCustomizationJson() const {
-    return getString(prefkeys::modalCustomization);
+
+ModalCustomizationConfig SharedPreferencesService::modalCustomizationConfig() const {
+    const auto text = getString(prefkeys::modalCustomization);
+    if (!text || text->isEmpty())
+        return ModalCustomizationConfig::defaults();
+    const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8());
+    if (!doc.isObject())
+        return ModalCustomizationConfig::defaults();
+    try {
+        return ModalCustomizationConfig::fromMap(doc.object().toVariantMap());
+    } catch (const std::exception&) {
+        return ModalCustomizationConfig::defaults();
+    }
 }
-QCoro::Task<bool> SharedPreferencesService::setModalCustomizationJson(QString json) {
-    return setString(QLatin1String(prefkeys::modalCustomization), std::move(json));
+
+QCoro::Task<bool> SharedPreferencesService::setModalCustomizationConfig(
+    ModalCustomizationConfig config) {
+    const QJsonObject object = QJsonObject::fromVariantMap(config.toMap());
+    const QString json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    return setString(QLatin1String(prefkeys::modalCustomization), json);
 }
 
 std::optional<QString> SharedPreferencesService::syncCalendarId() const {

@@ -4,6 +4,9 @@
 // from the store's in-memory copy; writes complete when the file holds them. Every accessor
 // throws PreferencesError until init() has succeeded.
 
+#include "models/accessibility_prefs.h"
+#include "models/category_defaults_model.h"
+#include "models/modal_customization_config.h"
 #include "services/preferences/preference_keys.h"
 #include "services/preferences/preference_store.h"
 
@@ -16,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace brevola {
 
@@ -117,6 +122,7 @@ public:
     QCoro::Task<bool> setA11yFontScale(double value);
     QCoro::Task<bool> setA11yBoldText(bool value);
     QCoro::Task<bool> setA11yLargerTaps(bool value);
+    AccessibilityPrefs accessibilityPrefs() const;
 
     // Task screens and customisation.
     double taskTextSize() const;
@@ -127,11 +133,14 @@ public:
     QCoro::Task<bool> setQuickAddEnabled(bool value);
     std::optional<QString> defaultCategoryId() const;
     QCoro::Task<bool> setDefaultCategoryId(std::optional<QString> id);
-    // The raw JSON texts of the structured settings; their records decode them.
-    std::optional<QString> categoryDefaultsJson() const;
-    QCoro::Task<bool> setCategoryDefaultsJson(QString json);
-    std::optional<QString> modalCustomizationJson() const;
-    QCoro::Task<bool> setModalCustomizationJson(QString json);
+    // Category key to its defaults, in the stored order; a missing, empty or unreadable value
+    // (one malformed entry included) reads as empty.
+    using CategoryDefaultsMap = std::vector<std::pair<QString, CategoryDefaultsModel>>;
+    CategoryDefaultsMap categoryDefaults() const;
+    QCoro::Task<bool> setCategoryDefaults(CategoryDefaultsMap map);
+    // The built-in defaults when missing, empty or unreadable.
+    ModalCustomizationConfig modalCustomizationConfig() const;
+    QCoro::Task<bool> setModalCustomizationConfig(ModalCustomizationConfig config);
 
     // The device calendar export.
     bool syncToCalendar() const { return getBool(prefkeys::syncToCalendar).value_or(false); }

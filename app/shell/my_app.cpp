@@ -104,9 +104,10 @@ void MyApp::rebuild() {
     const int version = Themes::versionNotifier().value();
     SharedPreferencesService& prefs = *_prefs;
 
-    const double scale = readOr([&] { return prefs.a11yFontScale(); }, 1.0);
-    _textScale = std::clamp(scale, 0.85, 1.5);
-    _boldText = readOr([&] { return prefs.a11yBoldText(); }, false);
+    const AccessibilityPrefs a11y =
+        readOr([&] { return prefs.accessibilityPrefs(); }, AccessibilityPrefs{});
+    _textScale = a11y.clampedFontScale();
+    _boldText = a11y.boldText;
 
     delete _appObject.data();
     auto* appObject = new QWidget(this);
@@ -147,7 +148,8 @@ void MyApp::rebuild() {
         // A page that fails to build goes to the toolkit's error hook; the app stays up.
         reportUiError(CrashReporter::describe(std::current_exception()));
     }
-    if (!home) home = new PlaceholderPage(QStringLiteral("errorPage"), QString());
+    if (!home)
+        home = new PlaceholderPage(QStringLiteral("errorPage"), QString());
     nav->push(home);
 
     appObject->setGeometry(rect());

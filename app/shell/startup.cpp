@@ -2,27 +2,20 @@
 
 #include "base/async/fire_and_forget.h"
 #include "base/async/timeout.h"
-#include "base/standard_paths.h"
 #include "services/crash_reporter.h"
+#include "services/database/database.h"
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
 #include "shell/error_hooks.h"
 #include "themes/theme_loading.h"
-
-#include <QDir>
 
 namespace brevola {
 
 // ---- default steps
 
 QCoro::Task<void> StartupServices::database() {
-    // The database layer's factory comes in here (initDatabaseFactory is declared but not yet
-    // built); until then the step makes the folder the factory will use.
-    const QString folder =
-        QDir(StandardPaths::applicationSupport()).filePath(QStringLiteral("databases"));
-    if (!QDir().mkpath(folder))
-        throw std::runtime_error("cannot create " + folder.toStdString());
-    co_return;
+    auto factory = initDatabaseFactory();
+    co_await std::move(factory);
 }
 
 QCoro::Task<void> StartupServices::firebase() {

@@ -1,5 +1,6 @@
 #include "themes/theme_loading.h"
 
+#include "helpers/color_extensions.h"
 #include "services/shared_preferences_service.h"
 #include "themes/themes.h"
 
@@ -9,7 +10,7 @@ namespace {
 QColor storedOr(std::optional<qint64> argb, const QColor& fallback) {
     if (!argb)
         return fallback;
-    return QColor::fromRgba(static_cast<QRgb>(static_cast<quint32>(*argb)));
+    return ColorExtensions::fromArgb(static_cast<quint32>(*argb));
 }
 
 }  // namespace

@@ -1,21 +1,12 @@
 #include "themes/themes.h"
 
+#include "helpers/color_extensions.h"
 #include "services/shared_preferences_service.h"
 
 #include <QFontDatabase>
 
-#include <cmath>
-
 namespace brevola {
 namespace {
-
-double channel(double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& c) {
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
 
 QColor withAlpha(QColor c, double alpha) {
     c.setAlphaF(static_cast<float>(alpha));
@@ -44,11 +35,7 @@ ThemeVersionNotifier& Themes::versionNotifier() {
 }
 
 double Themes::contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    const double hi = std::max(la, lb);
-    const double lo = std::min(la, lb);
-    return (hi + 0.05) / (lo + 0.05);
+    return ColorExtensions::contrastWith(a, b);
 }
 
 QColor Themes::readableOn(const QColor& background) {

@@ -278,3 +278,78 @@ TEST_F(PrefsTest, RecordSessionStampsTheFirstOpenOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrefsTest, CategoryDefaultsReadInStoredOrderAndAnyBadEntryEmptiesThem) {
+    const QString valid = QStringLiteral(
+        "{\"categoryId\":\"%1\",\"defaultReminderMinutes\":15,\"defaultPriority\":null,"
+        "\"notificationsOn\":true,\"defaultRepeatPattern\":\"R1;f=D\"}");
+    struct Case {
+        QString stored;
+        QStringList keys;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("{\"z\":%1,\"a\":%2}").arg(valid.arg("z"), valid.arg("a")), {"z", "a"}},
+        {QStringLiteral("{\"a\":%1,\"b\":5}").arg(valid.arg("a")), {"a"}},
+        {QStringLiteral("{\"a\":%1,\"b\":{\"defaultReminderMinutes\":\"15\"}}").arg(valid.arg("a")),
+         {}},
+        {QStringLiteral("[1,2]"), {}},
+        {QStringLiteral("{broken"), {}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases) {
+        writeFile({{QStringLiteral("category_defaults_v1"), c.stored}});
+        auto p = opened();
+        QStringList keys;
+        for (const auto& [key, model] : p->categoryDefaults()) keys << key;
+        EXPECT_EQ(keys, c.keys) << c.stored.toStdString();
+    }
+}
+
+TEST_F(PrefsTest, CategoryDefaultsAreWrittenWithAllFiveFieldsInOrder) {
+    auto p = opened();
+    CategoryDefaultsModel model;
+    model.categoryId = QStringLiteral("c1");
+    model.defaultReminderMinutes = 60;
+    SharedPreferencesService::CategoryDefaultsMap map = {
+        {QStringLiteral("c1"), model}, {QStringLiteral("a0"), CategoryDefaultsModel{}}};
+    await(p->setCategoryDefaults(map));
+    EXPECT_EQ(*p->getString(QStringLiteral("category_defaults_v1")),
+              QStringLiteral("{\"c1\":{\"categoryId\":\"c1\",\"defaultReminderMinutes\":60,"
+                             "\"defaultPriority\":null,\"notificationsOn\":null,"
+                             "\"defaultRepeatPattern\":null},"
+                             "\"a0\":{\"categoryId\":\"\",\"defaultReminderMinutes\":null,"
+                             "\"defaultPriority\":null,\"notificationsOn\":null,"
+                             "\"defaultRepeatPattern\":null}}"));
+    EXPECT_EQ(p->categoryDefaults(), map);
+}
+
+TEST_F(PrefsTest, ModalCustomizationFallsBackToTheDefaults) {
+    for (const char* stored :
+         {"", "{oops", "[]", "{\"task\": [{\"key\": \"taskAi\", \"visible\": 3}]}"}) {
+        writeFile({{QStringLiteral("modal_customization_v1"), QString::fromLatin1(stored)}});
+        auto p = opened();
+        EXPECT_EQ(p->modalCustomizationConfig(), ModalCustomizationConfig::defaults()) << stored;
+    }
+    auto p = opened();
+    auto sections = ModalCustomizationConfig::defaults().sectionsFor(ModalEntity::task);
+    sections[0].visible = false;
+    const auto changed =
+        ModalCustomizationConfig::defaults().copyWithEntity(ModalEntity::task, sections);
+    await(p->setModalCustomizationConfig(changed));
+    auto reopened = opened();
+    EXPECT_EQ(reopened->modalCustomizationConfig(), changed);
+}
+
+TEST_F(PrefsTest, AccessibilityPrefsReadTheirThreeKeysUnclamped) {
+    writeFile(
+        {{QStringLiteral("a11y_font_scale"), 2.0}, {QStringLiteral("a11y_larger_taps"), true}});
+    auto p = opened();
+    const AccessibilityPrefs a11y = p->accessibilityPrefs();
+    EXPECT_EQ(a11y.fontScale, 2.0);
+    EXPECT_FALSE(a11y.boldText);
+    EXPECT_TRUE(a11y.largerTapTargets);
+}
+
+}  // namespace

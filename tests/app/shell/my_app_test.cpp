@@ -39,7 +39,8 @@ public:
     bool homeFails = false;
 
     QWidget* makeHomePage(bool start) override {
-        if (homeFails) throw std::runtime_error("home cannot build");
+        if (homeFails)
+            throw std::runtime_error("home cannot build");
         return ShellHooks::makeHomePage(start);
     }
 
@@ -85,7 +86,9 @@ protected:
     void SetUp() override {
         Themes::resetForTests();
         ErrorLog::Seams logSeams;
-        logSeams.folder = [this] { return dir.path(); };
+        logSeams.folder = [this] {
+            return dir.path();
+        };
         CrashReporter::setLog(std::make_shared<ErrorLog>(logSeams));
     }
     void TearDown() override {
