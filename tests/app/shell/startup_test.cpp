@@ -209,3 +209,83 @@ TEST(StartupTest, SessionAndReviewFailuresAreIgnoredSilently) {
 }
 
 }  // namespace
+
+#include "services/crash_reporter.h"
+#include "services/shared_preferences_service.h"
+#include "shell/my_app.h"
+#include "shell/navigator.h"
+#include "support/app_folders_fixture.h"
+#include "themes/themes.h"
+
+#include <QFile>
+
+namespace {
+
+// The real steps, but a preference store that never opens: the theme keeps its defaults, the
+// problems are reported, and the root still shows its first page.
+class NoPrefsServices : public StartupServices {
+public:
+    std::unique_ptr<QWidget> window;
+    MyApp* root = nullptr;
+    int prefsAttempts = 0;
+
+    QCoro::Task<void> prefsInit() override {
+        ++prefsAttempts;
+        throw std::runtime_error("store locked");
+        co_return;
+    }
+    void installErrorHooks() override {}
+    void startUi() override {
+        window = std::make_unique<QWidget>();
+        window->resize(400, 700);
+        root = new MyApp(MyApp::Options{}, window.get());
+        root->resize(window->size());
+        window->show();
+    }
+};
+
+TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
+    test::ScopedAppFolders folders;
+    Themes::resetForTests();
+    ErrorLog::Seams logSeams;
+    logSeams.folder = [&] {
+        return folders.applicationSupport();
+    };
+    CrashReporter::setLog(std::make_shared<ErrorLog>(logSeams));
+    ASSERT_FALSE(prefs().isInitialized());
+
+    auto services = std::make_shared<NoPrefsServices>();
+    Startup startup(services, shortLimits());
+    shelltest::ConsoleCapture console;
+    await(startup.run());
+
+    EXPECT_EQ(services->prefsAttempts, 2);
+    EXPECT_EQ(
+        console.linesStartingWith(QStringLiteral("[startup] ")),
+        (QStringList{
+            QStringLiteral("[startup] prefs failed: store locked"),
+            QStringLiteral("[startup] theme failed: the preference store is not initialised")}));
+    EXPECT_EQ(Themes::primary, Themes::kDefaultPrimary);
+    EXPECT_EQ(Themes::versionNotifier().value(), 0);
+    ASSERT_NE(services->root, nullptr);
+    EXPECT_EQ(services->root->navigator()->top()->objectName(), QStringLiteral("onboardingPage"));
+
+    const QString log = folders.applicationSupport() + QStringLiteral("/logs/errors.log");
+    QString text;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly))
+                text = QString::fromUtf8(f.readAll());
+            return text.count(QStringLiteral("=== ")) == 2;
+        },
+        2000));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral(" startup step \"prefs\" failed or timed out\nstore locked\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" startup step \"theme\" failed or timed out\n")));
+    services->window.reset();
+    CrashReporter::setLog(nullptr);
+    Themes::resetForTests();
+}
+
+}  // namespace
