@@ -1,8 +1,16 @@
+#include "services/crash_reporter.h"
+#include "services/shared_preferences_service.h"
+#include "shell/my_app.h"
+#include "shell/navigator.h"
 #include "shell/startup.h"
+#include "support/app_folders_fixture.h"
+#include "themes/themes.h"
 #include "app/services/shell_test_support.h"
 
 #include <gtest/gtest.h>
 #include <QCoro/QCoroTimer>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
 
 #include <map>
@@ -210,14 +218,6 @@ TEST(StartupTest, SessionAndReviewFailuresAreIgnoredSilently) {
 
 }  // namespace
 
-#include "services/crash_reporter.h"
-#include "services/shared_preferences_service.h"
-#include "shell/my_app.h"
-#include "shell/navigator.h"
-#include "support/app_folders_fixture.h"
-#include "themes/themes.h"
-
-#include <QFile>
 
 namespace {
 
