@@ -19,8 +19,8 @@ bool FirstFrameProbe::eventFilter(QObject* watched, QEvent* event) {
         _seen = true;
         // After this paint has been handed to the window system.
         QTimer::singleShot(0, this, [this] {
-            debugPrint(QStringLiteral("[startup] first frame"));
             if (qEnvironmentVariableIntValue("BREVOLA_QUIT_AFTER_FIRST_FRAME") == 1) {
+                debugPrint(QStringLiteral("[startup] first frame"));
                 QCoreApplication::quit();
             }
             deleteLater();

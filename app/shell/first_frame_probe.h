@@ -1,7 +1,7 @@
 #pragma once
-// Notices the first frame the root draws: prints "[startup] first frame" and, when the
-// environment asks for it (BREVOLA_QUIT_AFTER_FIRST_FRAME=1, used by the start-up
-// benchmark), ends the program right after.
+// Notices the first frame the root draws. When the environment asks for it
+// (BREVOLA_QUIT_AFTER_FIRST_FRAME=1, used by the start-up benchmark) it prints
+// "[startup] first frame" and ends the program right after.
 
 #include <QObject>
 
