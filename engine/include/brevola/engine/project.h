@@ -13,7 +13,7 @@ struct Project {
     explicit Project(std::filesystem::path dataFolder);
 
     std::filesystem::path dataFolder;
-    std::filesystem::path assetsPath;    // dataFolder / "flutter_assets"
+    std::filesystem::path assetsPath;    // dataFolder / "assets"
     std::filesystem::path icuDataPath;   // dataFolder / "icudtl.dat"
     std::filesystem::path appLibraryPath;// dataFolder / "app.so"
     std::string entrypoint;              // empty: the app's default entry point

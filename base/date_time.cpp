@@ -1,0 +1,427 @@
+#include "base/date_time.h"
+
+#include "base/clock.h"
+
+#include <ctime>
+
+namespace brevola {
+
+namespace {
+
+constexpr std::int64_t usPerSecond = 1000000;
+constexpr std::int64_t usPerDay = 86400 * usPerSecond;
+// The same range as the platform the stored data comes from: +-100,000,000 days.
+constexpr std::int64_t maxUs = 100000000LL * usPerDay;
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+std::int64_t floorMod(std::int64_t a, std::int64_t b) {
+    return a - floorDiv(a, b) * b;
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
+std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
+    y -= m <= 2;
+    const std::int64_t era = floorDiv(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+struct Civil {
+    std::int64_t year;
+    int month;
+    int day;
+};
+
+Civil civilFromDays(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = floorDiv(z, 146097);
+    const std::int64_t doe = z - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int d = int(doy - (153 * mp + 2) / 5 + 1);
+    const int m = int(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (m <= 2), m, d};
+}
+
+// Offset of the system's local zone at an instant, in seconds east of UTC.
+int localOffsetAt(std::int64_t epochSeconds) {
+    tzset();  // picks up a changed TZ; cheap when it did not change
+    const std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::tm tm{};
+    if (!localtime_r(&t, &tm)) {
+        return 0;
+    }
+    return static_cast<int>(tm.tm_gmtoff);
+}
+
+// The instant whose local wall time is wallSeconds. Gaps move forward, overlaps take the
+// earlier instant. Assumes at most one transition within a day either side.
+std::int64_t localWallToEpochSeconds(std::int64_t wallSeconds) {
+    const int before = localOffsetAt(wallSeconds - 86400);
+    const int after = localOffsetAt(wallSeconds + 86400);
+    const std::int64_t t1 = wallSeconds - before;
+    const std::int64_t t2 = wallSeconds - after;
+    const bool valid1 = localOffsetAt(t1) == before;
+    const bool valid2 = localOffsetAt(t2) == after;
+    if (valid1 && valid2) {
+        return std::min(t1, t2);
+    }
+    if (valid2) {
+        return t2;
+    }
+    // Valid only with the earlier offset, or a gap: with the earlier offset the instant lies
+    // past the transition, which is the wall time moved forward by the gap.
+    return t1;
+}
+
+std::int64_t fieldsToWallUs(std::int64_t year, std::int64_t month, std::int64_t day,
+                            std::int64_t hour, std::int64_t minute, std::int64_t second,
+                            std::int64_t ms, std::int64_t us) {
+    const std::int64_t m0 = month - 1;
+    year += floorDiv(m0, 12);
+    const int m = int(floorMod(m0, 12)) + 1;
+    if (year > 400000 || year < -400000) {
+        throw std::out_of_range("DateTime: year out of range");
+    }
+    const __int128 days = __int128(daysFromCivil(year, m, 1)) + (day - 1);
+    const __int128 total = days * usPerDay + __int128(hour) * 3600 * usPerSecond +
+                           __int128(minute) * 60 * usPerSecond + __int128(second) * usPerSecond +
+                           __int128(ms) * 1000 + us;
+    if (total > maxUs + 2 * usPerDay || total < -maxUs - 2 * usPerDay) {
+        throw std::out_of_range("DateTime: value out of range");
+    }
+    return static_cast<std::int64_t>(total);
+}
+
+void checkRange(std::int64_t us) {
+    if (us > maxUs || us < -maxUs) {
+        throw std::out_of_range("DateTime: value out of range");
+    }
+}
+
+QString padded(std::int64_t value, int width) {
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+}  // namespace
+
+DateTimeParseError::DateTimeParseError(const QString& text)
+    : std::invalid_argument(
+          QStringLiteral("Invalid date-time text: \"%1\"").arg(text.left(200)).toStdString()) {}
+
+DateTime DateTime::fromWallMicroseconds(std::int64_t wallUs, bool utc) {
+    if (utc) {
+        checkRange(wallUs);
+        return DateTime(wallUs, true, 0);
+    }
+    const std::int64_t wallSeconds = floorDiv(wallUs, usPerSecond);
+    const std::int64_t fraction = wallUs - wallSeconds * usPerSecond;
+    const std::int64_t instantSeconds = localWallToEpochSeconds(wallSeconds);
+    const std::int64_t us = instantSeconds * usPerSecond + fraction;
+    checkRange(us);
+    return DateTime(us, false, localOffsetAt(instantSeconds));
+}
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
+                   int microsecond) {
+    *this = fromWallMicroseconds(
+        fieldsToWallUs(year, month, day, hour, minute, second, millisecond, microsecond), false);
+}
+
+DateTime DateTime::utc(int year, int month, int day, int hour, int minute, int second,
+                       int millisecond, int microsecond) {
+    return fromWallMicroseconds(
+        fieldsToWallUs(year, month, day, hour, minute, second, millisecond, microsecond), true);
+}
+
+DateTime DateTime::now() {
+    return fromMicrosecondsSinceEpoch(Clock::current().nowMicrosecondsSinceEpoch(), false);
+}
+
+DateTime DateTime::fromMillisecondsSinceEpoch(std::int64_t ms, bool isUtc) {
+    if (ms > maxUs / 1000 || ms < -maxUs / 1000) {
+        throw std::out_of_range("DateTime: value out of range");
+    }
+    return fromMicrosecondsSinceEpoch(ms * 1000, isUtc);
+}
+
+DateTime DateTime::fromMicrosecondsSinceEpoch(std::int64_t us, bool isUtc) {
+    checkRange(us);
+    return DateTime(us, isUtc, isUtc ? 0 : localOffsetAt(floorDiv(us, usPerSecond)));
+}
+
+DateTime DateTime::fromQDateTime(const QDateTime& value) {
+    return fromMillisecondsSinceEpoch(value.toMSecsSinceEpoch(), value.timeSpec() == Qt::UTC);
+}
+
+QDateTime DateTime::toQDateTime() const {
+    return QDateTime::fromMSecsSinceEpoch(millisecondsSinceEpoch(), _utc ? Qt::UTC : Qt::LocalTime);
+}
+
+int DateTime::daysInMonth(int year, int month) {
+    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12) {
+        return 0;
+    }
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : lengths[month - 1];
+}
+
+DateTime DateTime::toUtc() const {
+    return DateTime(_us, true, 0);
+}
+
+DateTime DateTime::toLocal() const {
+    return _utc ? fromMicrosecondsSinceEpoch(_us, false) : *this;
+}
+
+std::int64_t DateTime::millisecondsSinceEpoch() const {
+    return floorDiv(_us, 1000);
+}
+
+int DateTime::year() const {
+    return int(civilFromDays(floorDiv(wallMicroseconds(), usPerDay)).year);
+}
+int DateTime::month() const {
+    return civilFromDays(floorDiv(wallMicroseconds(), usPerDay)).month;
+}
+int DateTime::day() const {
+    return civilFromDays(floorDiv(wallMicroseconds(), usPerDay)).day;
+}
+int DateTime::hour() const {
+    return int(floorMod(wallMicroseconds(), usPerDay) / (3600 * usPerSecond));
+}
+int DateTime::minute() const {
+    return int(floorMod(wallMicroseconds(), 3600 * usPerSecond) / (60 * usPerSecond));
+}
+int DateTime::second() const {
+    return int(floorMod(wallMicroseconds(), 60 * usPerSecond) / usPerSecond);
+}
+int DateTime::millisecond() const {
+    return int(floorMod(wallMicroseconds(), usPerSecond) / 1000);
+}
+int DateTime::microsecond() const {
+    return int(floorMod(wallMicroseconds(), 1000));
+}
+int DateTime::weekday() const {
+    // 1970-01-01 was a Thursday.
+    return int(floorMod(floorDiv(wallMicroseconds(), usPerDay) + 3, 7)) + 1;
+}
+
+DateTime DateTime::add(Duration d) const {
+    return fromMicrosecondsSinceEpoch(_us + d.count(), _utc);
+}
+
+DateTime DateTime::addDays(int days) const {
+    return fromWallMicroseconds(wallMicroseconds() + std::int64_t(days) * usPerDay, _utc);
+}
+
+QString DateTime::format(QChar separator, bool isoYear) const {
+    const std::int64_t wall = wallMicroseconds();
+    const Civil c = civilFromDays(floorDiv(wall, usPerDay));
+    const std::int64_t inDay = floorMod(wall, usPerDay);
+    const std::int64_t y = c.year;
+    QString year;
+    if (isoYear && (y > 9999 || y < -9999)) {
+        year = (y < 0 ? QStringLiteral("-") : QStringLiteral("+")) + padded(y < 0 ? -y : y, 6);
+    } else {
+        year = (y < 0 ? QStringLiteral("-") : QString()) + padded(y < 0 ? -y : y, 4);
+    }
+    const int us = int(inDay % 1000);
+    QString text = year + QLatin1Char('-') + padded(c.month, 2) + QLatin1Char('-') +
+                   padded(c.day, 2) + separator + padded(inDay / (3600 * usPerSecond), 2) +
+                   QLatin1Char(':') + padded(inDay / (60 * usPerSecond) % 60, 2) +
+                   QLatin1Char(':') + padded(inDay / usPerSecond % 60, 2) + QLatin1Char('.') +
+                   padded(inDay / 1000 % 1000, 3);
+    if (us != 0) {
+        text += padded(us, 3);
+    }
+    if (_utc) {
+        text += QLatin1Char('Z');
+    }
+    return text;
+}
+
+QString DateTime::toIso8601String() const {
+    return format(QLatin1Char('T'), true);
+}
+
+QString DateTime::toString() const {
+    return format(QLatin1Char(' '), false);
+}
+
+// Hand-written reader: rows are read in bulk, and the grammar is small.
+std::optional<DateTime> DateTime::tryParse(const QString& text) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto isDigit = [&](qsizetype at) {
+        return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+    };
+    auto digitsAt = [&](qsizetype at, int count, std::int64_t& out) {
+        std::int64_t v = 0;
+        for (int k = 0; k < count; ++k) {
+            if (!isDigit(at + k)) {
+                return false;
+            }
+            v = v * 10 + (text[at + k].unicode() - '0');
+        }
+        out = v;
+        return true;
+    };
+    auto at = [&](qsizetype k, char c) {
+        return k < n && text[k] == QLatin1Char(c);
+    };
+
+    int sign = 1;
+    if (at(0, '+') || at(0, '-')) {
+        sign = at(0, '-') ? -1 : 1;
+        ++i;
+    }
+    qsizetype run = 0;
+    while (isDigit(i + run)) {
+        ++run;
+    }
+    std::int64_t year = 0, month = 0, day = 0;
+    if (at(i + run, '-')) {
+        if (run < 4 || run > 6 || !digitsAt(i, int(run), year)) {
+            return std::nullopt;
+        }
+        i += run + 1;
+        if (!digitsAt(i, 2, month)) {
+            return std::nullopt;
+        }
+        i += 2;
+        if (at(i, '-')) {
+            ++i;
+        }
+        if (!digitsAt(i, 2, day)) {
+            return std::nullopt;
+        }
+        i += 2;
+    } else {
+        if (run < 8 || run > 10 || !digitsAt(i, int(run - 4), year) ||
+            !digitsAt(i + run - 4, 2, month) || !digitsAt(i + run - 2, 2, day)) {
+            return std::nullopt;
+        }
+        i += run;
+    }
+    year *= sign;
+    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(int(year), int(month))) {
+        return std::nullopt;
+    }
+
+    std::int64_t hour = 0, minute = 0, second = 0, fractionUs = 0;
+    bool utc = false;
+    std::int64_t offsetMinutes = 0;
+    if (i < n) {
+        if (!(at(i, 'T') || at(i, 't') || at(i, ' '))) {
+            return std::nullopt;
+        }
+        ++i;
+        if (!digitsAt(i, 2, hour)) {
+            return std::nullopt;
+        }
+        i += 2;
+        const qsizetype beforeMinute = i;
+        if (at(i, ':')) {
+            ++i;
+        }
+        if (digitsAt(i, 2, minute)) {
+            i += 2;
+            const qsizetype beforeSecond = i;
+            if (at(i, ':')) {
+                ++i;
+            }
+            if (digitsAt(i, 2, second)) {
+                i += 2;
+                if (at(i, '.') || at(i, ',')) {
+                    ++i;
+                    int digits = 0;
+                    bool roundUp = false;
+                    while (isDigit(i)) {
+                        const int d = text[i].unicode() - '0';
+                        if (digits < 6) {
+                            fractionUs = fractionUs * 10 + d;
+                        } else if (digits == 6) {
+                            roundUp = d >= 5;
+                        }
+                        ++digits;
+                        ++i;
+                    }
+                    if (digits == 0) {
+                        return std::nullopt;
+                    }
+                    for (int k = digits; k < 6; ++k) {
+                        fractionUs *= 10;
+                    }
+                    fractionUs += roundUp ? 1 : 0;
+                }
+            } else if (i != beforeSecond) {
+                return std::nullopt;  // a ':' without seconds
+            }
+        } else if (i != beforeMinute) {
+            return std::nullopt;
+        }
+        if (hour > 23 || minute > 59 || second > 59) {
+            return std::nullopt;
+        }
+        if (at(i, ' ')) {
+            ++i;
+            if (i >= n) {
+                return std::nullopt;
+            }
+        }
+        if (at(i, 'Z') || at(i, 'z')) {
+            utc = true;
+            ++i;
+        } else if (at(i, '+') || at(i, '-')) {
+            const int offsetSign = at(i, '-') ? -1 : 1;
+            ++i;
+            std::int64_t oh = 0, om = 0;
+            if (!digitsAt(i, 2, oh)) {
+                return std::nullopt;
+            }
+            i += 2;
+            if (at(i, ':')) {
+                ++i;
+                if (!digitsAt(i, 2, om)) {
+                    return std::nullopt;
+                }
+                i += 2;
+            } else if (digitsAt(i, 2, om)) {
+                i += 2;
+            }
+            if (oh > 23 || om > 59) {
+                return std::nullopt;
+            }
+            utc = true;
+            offsetMinutes = offsetSign * (oh * 60 + om);
+        }
+        if (i != n) {
+            return std::nullopt;
+        }
+    }
+    try {
+        const std::int64_t wall = fieldsToWallUs(year, month, day, hour, minute, second, 0, 0) +
+                                  fractionUs - offsetMinutes * 60 * usPerSecond;
+        return fromWallMicroseconds(wall, utc);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+DateTime DateTime::parse(const QString& text) {
+    if (auto value = tryParse(text)) {
+        return *value;
+    }
+    throw DateTimeParseError(text);
+}
+
+}  // namespace brevola

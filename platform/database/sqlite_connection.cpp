@@ -1,0 +1,218 @@
+#include "platform/database/sqlite_connection.h"
+
+#include "platform/database/sql_exception.h"
+
+#include <sqlite3.h>
+
+namespace brevola {
+
+namespace {
+constexpr int kStatementCacheLimit = 128;
+
+// Resets a cached statement on every way out of a call.
+class StatementReset {
+public:
+    explicit StatementReset(sqlite3_stmt* s) : _s(s) {}
+    ~StatementReset() {
+        sqlite3_reset(_s);
+        sqlite3_clear_bindings(_s);
+    }
+
+private:
+    sqlite3_stmt* _s;
+};
+}  // namespace
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+void SqliteConnection::open(const QString& path, bool readOnly) {
+    close();
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+                      SQLITE_OPEN_NOMUTEX;
+    sqlite3* db = nullptr;
+    const QByteArray file = path.toUtf8();
+    const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        throw SqlException(rc, QStringLiteral("open failed: ") + message + QStringLiteral(" (") +
+                                   path + QStringLiteral(")"));
+    }
+    sqlite3_extended_result_codes(db, 1);
+    _db = db;
+    _path = path;
+}
+
+void SqliteConnection::close() {
+    for (sqlite3_stmt* s : std::as_const(_statements)) sqlite3_finalize(s);
+    _statements.clear();
+    if (_db) sqlite3_close_v2(_db);
+    _db = nullptr;
+}
+
+void SqliteConnection::fail(int code, const QString& sql) const {
+    const QString message =
+        _db ? QString::fromUtf8(sqlite3_errmsg(_db)) : QString::fromUtf8(sqlite3_errstr(code));
+    throw SqlException(code, message, sql);
+}
+
+sqlite3_stmt* SqliteConnection::prepare(const QString& sql) {
+    if (!_db) throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
+    if (sqlite3_stmt* cached = _statements.value(sql, nullptr)) return cached;
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const int rc = sqlite3_prepare_v3(_db, text.constData(), int(text.size()),
+                                      SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) fail(rc, sql);
+    if (!stmt) throw SqlException(SQLITE_MISUSE, QStringLiteral("empty statement"), sql);
+    if (_statements.size() >= kStatementCacheLimit) {
+        for (sqlite3_stmt* s : std::as_const(_statements)) sqlite3_finalize(s);
+        _statements.clear();
+    }
+    _statements.insert(sql, stmt);
+    return stmt;
+}
+
+void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QString& sql) {
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != int(args.size())) {
+        throw SqlException(SQLITE_RANGE,
+                           QStringLiteral("expected %1 arguments, got %2").arg(expected).arg(args.size()),
+                           sql);
+    }
+    for (int i = 0; i < int(args.size()); ++i) {
+        const QVariant& v = args.at(i);
+        const int pos = i + 1;
+        int rc = SQLITE_OK;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(stmt, pos);
+        } else {
+            switch (v.typeId()) {
+                case QMetaType::Bool:
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::Long:
+                case QMetaType::ULong:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Short:
+                case QMetaType::UShort:
+                case QMetaType::Char:
+                case QMetaType::SChar:
+                case QMetaType::UChar:
+                    rc = sqlite3_bind_int64(stmt, pos, v.toLongLong());
+                    break;
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    rc = sqlite3_bind_double(stmt, pos, v.toDouble());
+                    break;
+                case QMetaType::QByteArray: {
+                    const QByteArray blob = v.toByteArray();
+                    rc = sqlite3_bind_blob64(stmt, pos, blob.constData(), sqlite3_uint64(blob.size()),
+                                             SQLITE_TRANSIENT);
+                    break;
+                }
+                default: {
+                    const QString text = v.toString();
+                    rc = sqlite3_bind_text16(stmt, pos, text.utf16(), int(text.size() * 2),
+                                             SQLITE_TRANSIENT);
+                    break;
+                }
+            }
+        }
+        if (rc != SQLITE_OK) fail(rc, sql);
+    }
+}
+
+void SqliteConnection::step(sqlite3_stmt* stmt, const QString& sql) {
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail(rc, sql);
+}
+
+void SqliteConnection::execute(const QString& sql, const SqlArgs& args) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt);
+    bind(stmt, args, sql);
+    step(stmt, sql);
+}
+
+SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt);
+    bind(stmt, args, sql);
+    const int count = sqlite3_column_count(stmt);
+    auto columns = std::make_shared<SqlColumns>();
+    for (int c = 0; c < count; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        columns->names.append(name);
+        if (!columns->index.contains(name)) columns->index.insert(name, c);
+    }
+    std::shared_ptr<const SqlColumns> shared = columns;
+    SqlRows rows;
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        QList<QVariant> values;
+        values.reserve(count);
+        for (int c = 0; c < count; ++c) {
+            switch (sqlite3_column_type(stmt, c)) {
+                case SQLITE_INTEGER:
+                    values.append(QVariant(qint64(sqlite3_column_int64(stmt, c))));
+                    break;
+                case SQLITE_FLOAT:
+                    values.append(QVariant(sqlite3_column_double(stmt, c)));
+                    break;
+                case SQLITE_TEXT: {
+                    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+                    values.append(QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt, c))));
+                    break;
+                }
+                case SQLITE_BLOB: {
+                    const auto* blob = static_cast<const char*>(sqlite3_column_blob(stmt, c));
+                    values.append(QVariant(QByteArray(blob, sqlite3_column_bytes(stmt, c))));
+                    break;
+                }
+                default:
+                    values.append(QVariant());
+                    break;
+            }
+        }
+        rows.append(SqlRow(shared, std::move(values)));
+    }
+    if (rc != SQLITE_DONE) fail(rc, sql);
+    return rows;
+}
+
+qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt);
+    bind(stmt, args, sql);
+    step(stmt, sql);
+    // An insert that the conflict rule ignored changes nothing and has no new row.
+    if (sqlite3_changes(_db) == 0) return 0;
+    return sqlite3_last_insert_rowid(_db);
+}
+
+int SqliteConnection::update(const QString& sql, const SqlArgs& args) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt);
+    bind(stmt, args, sql);
+    step(stmt, sql);
+    return sqlite3_changes(_db);
+}
+
+void SqliteConnection::executeScript(const QString& sql) {
+    if (!_db) throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
+    char* error = nullptr;
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_exec(_db, text.constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw SqlException(rc, message, sql);
+    }
+}
+
+}  // namespace brevola

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/database/sql_row.h"
+#include "platform/database/sql_types.h"
+
+#include <QHash>
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace brevola {
+
+// One SQLite connection, used synchronously and only on the database worker thread.
+// Prepared statements are cached by their text.
+class SqliteConnection {
+public:
+    SqliteConnection() = default;
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    void open(const QString& path, bool readOnly = false);
+    void close();
+    bool isOpen() const { return _db != nullptr; }
+    QString path() const { return _path; }
+
+    void execute(const QString& sql, const SqlArgs& args = {});
+    SqlRows query(const QString& sql, const SqlArgs& args = {});
+    qint64 insert(const QString& sql, const SqlArgs& args);  // the new row id, 0 when ignored
+    int update(const QString& sql, const SqlArgs& args);     // rows changed
+
+    // Statements without arguments, several at once (no caching).
+    void executeScript(const QString& sql);
+
+private:
+    sqlite3_stmt* prepare(const QString& sql);
+    void bind(sqlite3_stmt* stmt, const SqlArgs& args, const QString& sql);
+    void step(sqlite3_stmt* stmt, const QString& sql);
+    [[noreturn]] void fail(int code, const QString& sql) const;
+
+    sqlite3* _db = nullptr;
+    QString _path;
+    QHash<QString, sqlite3_stmt*> _statements;
+};
+
+}  // namespace brevola

@@ -1,0 +1,200 @@
+#include "platform/database/sql_batch.h"
+#include "platform/database/sql_database.h"
+#include "platform/database/sql_database_factory.h"
+#include "tests/platform/sql_wait.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace brevola {
+namespace {
+
+using sqltest::wait;
+
+struct Calls {
+    int creates = 0;
+    int upgrades = 0;
+    int opens = 0;
+    int upgradeFrom = -1;
+    bool failCreate = false;
+};
+Calls* calls = nullptr;
+
+QCoro::Task<void> onCreate(SqlExecutor db, int) {
+    ++calls->creates;
+    const QString sql = QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT UNIQUE, n INTEGER)");
+    auto f = db.execute(sql);
+    co_await f;
+    if (calls->failCreate) throw std::runtime_error("create failed");
+}
+QCoro::Task<void> onUpgrade(SqlExecutor db, int from, int) {
+    ++calls->upgrades;
+    calls->upgradeFrom = from;
+    const QString sql = QStringLiteral("ALTER TABLE t ADD extra TEXT");
+    auto f = db.execute(sql);
+    co_await f;
+}
+QCoro::Task<void> onOpen(SqlExecutor) {
+    ++calls->opens;
+    co_return;
+}
+
+class SqlDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        calls = &counts;
+    }
+    void TearDown() override { calls = nullptr; }
+
+    SqlDatabase open(int version) {
+        SqlOpenOptions options;
+        options.version = version;
+        options.onCreate = onCreate;
+        options.onUpgrade = onUpgrade;
+        options.onOpen = onOpen;
+        return wait(SqlDatabase::open(dir.filePath(QStringLiteral("t.db")), options));
+    }
+    static int count(const SqlExecutor& db) {
+        return wait(db.rawQuery(QStringLiteral("SELECT COUNT(*) AS c FROM t"))).first().at(0).toInt();
+    }
+
+    QTemporaryDir dir;
+    Calls counts;
+};
+
+TEST_F(SqlDatabaseTest, VersionDecidesBetweenCreateUpgradeAndNothing) {
+    SqlDatabase db = open(1);
+    EXPECT_EQ(counts.creates, 1);
+    EXPECT_EQ(wait(db.version()), 1);
+    wait(db.close());
+
+    db = open(1);
+    EXPECT_EQ(counts.creates, 1);
+    EXPECT_EQ(counts.upgrades, 0);
+    wait(db.close());
+
+    db = open(3);
+    EXPECT_EQ(counts.upgrades, 1);
+    EXPECT_EQ(counts.upgradeFrom, 1);
+    EXPECT_EQ(wait(db.version()), 3);
+    wait(db.close());
+
+    // A file of a newer program is left as it is.
+    db = open(2);
+    EXPECT_EQ(counts.upgrades, 1);
+    EXPECT_EQ(wait(db.version()), 3);
+    EXPECT_EQ(counts.opens, 4);
+}
+
+TEST_F(SqlDatabaseTest, FailedCreateLeavesAFreshFileAndTheNextOpenCreatesAgain) {
+    counts.failCreate = true;
+    EXPECT_THROW(open(1), std::runtime_error);
+    counts.failCreate = false;
+    SqlDatabase db = open(1);
+    EXPECT_EQ(counts.creates, 2);
+    EXPECT_EQ(count(db), 0);
+}
+
+TEST_F(SqlDatabaseTest, StructuredStatementsBindEveryValue) {
+    SqlDatabase db = open(1);
+    const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
+    const qint64 id = wait(db.insert(QStringLiteral("t"), {{QStringLiteral("name"), hostile},
+                                                          {QStringLiteral("n"), 7}}));
+    EXPECT_GT(id, 0);
+    // Conflict rules: ignore gives no row id, replace takes the old row's place.
+    EXPECT_EQ(wait(db.insert(QStringLiteral("t"), {{QStringLiteral("name"), hostile}},
+                             ConflictAlgorithm::ignore)),
+              0);
+    EXPECT_THROW(wait(db.insert(QStringLiteral("t"), {{QStringLiteral("name"), hostile}})),
+                 SqlException);
+    const qint64 replaced = wait(db.insert(
+        QStringLiteral("t"), {{QStringLiteral("name"), hostile}, {QStringLiteral("n"), 8}},
+        ConflictAlgorithm::replace));
+    EXPECT_NE(replaced, id);
+
+    SqlQuery q;
+    q.where = QStringLiteral("name = ?");
+    q.whereArgs = {hostile};
+    SqlRows rows = wait(db.query(QStringLiteral("t"), q));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().value(QStringLiteral("n")).toLongLong(), 8);
+    EXPECT_FALSE(rows.first().value(QStringLiteral("missing")).isValid());
+
+    EXPECT_EQ(wait(db.update(QStringLiteral("t"), {{QStringLiteral("n"), QVariant()}},
+                             QStringLiteral("id = ?"), {replaced})),
+              1);
+    rows = wait(db.rawQuery(QStringLiteral("SELECT n FROM t")));
+    EXPECT_TRUE(rows.first().value(QStringLiteral("n")).isNull());
+    EXPECT_EQ(wait(db.remove(QStringLiteral("t"), QStringLiteral("id = ?"), {replaced})), 1);
+    EXPECT_EQ(count(db), 0);
+    EXPECT_THROW(SqlExecutor::quoteIdentifier(QStringLiteral("a\"b")), std::invalid_argument);
+}
+
+TEST_F(SqlDatabaseTest, OtherStatementsWaitForTheTransactionAndRollbackUndoesIt) {
+    SqlDatabase db = open(1);
+    SqlTransaction txn = wait(db.beginTransaction());
+    wait(txn.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("inside")}}));
+    // Issued outside while the transaction holds the database: it must not join it.
+    QFuture<qint64> outside =
+        db.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("outside")}});
+    wait(txn.rawQuery(QStringLiteral("SELECT 1")));  // the worker has run all it was given
+    EXPECT_FALSE(outside.isFinished());
+    wait(txn.rollback());
+    wait(outside);
+    const SqlRows rows = wait(db.rawQuery(QStringLiteral("SELECT name FROM t")));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().at(0).toString(), QStringLiteral("outside"));
+    // A finished transaction takes no more statements.
+    EXPECT_THROW(wait(txn.execute(QStringLiteral("DELETE FROM t"))), SqlException);
+}
+
+TEST_F(SqlDatabaseTest, ATransactionDroppedWithoutCommitIsRolledBack) {
+    SqlDatabase db = open(1);
+    {
+        SqlTransaction txn = wait(db.beginTransaction());
+        wait(txn.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("lost")}}));
+    }
+    EXPECT_EQ(count(db), 0);
+    SqlTransaction next = wait(db.beginTransaction());
+    wait(next.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("kept")}}));
+    wait(next.commit());
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST_F(SqlDatabaseTest, ABatchOnTheDatabaseIsAllOrNothing) {
+    SqlDatabase db = open(1);
+    SqlBatch ok = db.batch();
+    ok.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("a")}});
+    ok.rawUpdate(QStringLiteral("UPDATE t SET n = ?"), {5});
+    ok.rawQuery(QStringLiteral("SELECT n FROM t"));
+    const QList<QVariant> results = wait(ok.commit());
+    ASSERT_EQ(results.size(), 3);
+    EXPECT_GT(results.at(0).toLongLong(), 0);
+    EXPECT_EQ(results.at(1).toInt(), 1);
+    EXPECT_EQ(results.at(2).value<SqlRows>().first().at(0).toInt(), 5);
+
+    SqlBatch bad = db.batch();
+    bad.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("b")}});
+    bad.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("a")}});  // unique
+    EXPECT_THROW(wait(bad.commit()), SqlException);
+    EXPECT_EQ(count(db), 1);
+}
+
+TEST(SqlDatabaseFactoryTest, RelativeNamesOpenInTheDatabasesFolder) {
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("databases"));
+    SqlDatabaseFactory::setDatabasesPath(folder);
+    SqlDatabaseFactory::loadLibrary();
+    SqlOpenOptions options;
+    SqlDatabase db = wait(SqlDatabaseFactory::openDatabase(QStringLiteral("x.db"), options));
+    EXPECT_EQ(db.path(), folder + QStringLiteral("/x.db"));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/x.db")));
+    wait(db.close());
+    EXPECT_TRUE(SqlDatabaseFactory::deleteDatabase(QStringLiteral("x.db")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/x.db")));
+    SqlDatabaseFactory::setDatabasesPath({});
+}
+
+}  // namespace
+}  // namespace brevola

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/standard_paths.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace brevola::test {
+
+// Points the application-support, documents and temporary folders at fresh folders under a
+// temporary directory, removed (and the overrides cleared) when the object goes.
+class ScopedAppFolders {
+public:
+    ScopedAppFolders();
+    ~ScopedAppFolders();
+    ScopedAppFolders(const ScopedAppFolders&) = delete;
+    ScopedAppFolders& operator=(const ScopedAppFolders&) = delete;
+
+    QString root() const { return _root.path(); }
+    QString applicationSupport() const { return _root.filePath(QStringLiteral("support")); }
+    QString documents() const { return _root.filePath(QStringLiteral("documents")); }
+    QString temporary() const { return _root.filePath(QStringLiteral("tmp")); }
+
+private:
+    QTemporaryDir _root;
+};
+
+class AppFoldersTest : public ::testing::Test {
+protected:
+    ScopedAppFolders folders;
+};
+
+}  // namespace brevola::test
