@@ -7,7 +7,15 @@ namespace brevola::host {
 
 HostWindow::HostWindow(const engine::Project& project) : project(project) {}
 
-HostWindow::~HostWindow() { viewController.reset(); }
+HostWindow::~HostWindow() {
+    // Destroyed while its window still exists, the base destructor would run only the base
+    // OnDestroying: take the channel down here, before the engine it points into goes.
+    if (viewController) {
+        UnregisterOcrChannel();
+        viewController.reset();
+        ReleaseDetachedOcrReplies();
+    }
+}
 
 bool HostWindow::OnCreated() {
     if (!Win32Window::OnCreated()) return false;

@@ -114,6 +114,7 @@ public:
         }
     }
     ~TestViewController() override {
+        if (_engine && settings().onEngineEnd) settings().onEngineEnd(*_engine);
         _view.reset();
         if (currentEngine() == _engine.get()) detail::setCurrentEngine(nullptr);
         _engine.reset();

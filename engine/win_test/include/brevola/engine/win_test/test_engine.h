@@ -38,6 +38,8 @@ struct TestEngineSettings {
     // A top-level window message that the engine's hook answers itself, with this answer.
     std::optional<unsigned> handledMessage;
     intptr_t handledAnswer = 0;
+    // Called when the view controller is released, before its view and engine end.
+    std::function<void(class TestEngine& engine)> onEngineEnd;
 };
 
 // The settings used by the next ViewController::create and by dpiForMonitor.
