@@ -1,6 +1,7 @@
 #include "ocr_channel.h"
 
 #include "portable/ocr_outcome.h"
+#include "portable/ocr_pipeline_rules.h"
 #include "portable/utf_conversion.h"
 #include "text_recognizer.h"
 #include "win_error_text.h"
@@ -48,6 +49,10 @@ public:
 };
 
 std::wstring toWide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+
+std::u16string toUtf16(const std::wstring& text) {
+    return std::u16string(text.begin(), text.end());
+}
 
 void fillFrom(OcrRequest& request, const OcrOutcome& outcome) {
     request.succeeded = outcome.succeeded;
@@ -147,7 +152,9 @@ void RunOcrRequest(OcrRequest* request, std::wstring path) {
         request->errorMessage = SystemErrorMessage(apartment, SystemMessageText);
     } else {
         try {
-            request->text = CurrentTextRecognizer()->recognize(path);
+            // The file APIs want backslashes; the app may send forward slashes.
+            const auto filePath = toWide(NormalizePathSeparators(toUtf16(path)));
+            request->text = CurrentTextRecognizer()->recognize(filePath);
             request->succeeded = true;
         } catch (...) {
             fillFrom(*request, OcrOutcomeFromFailure(std::current_exception(), SystemMessageText));
