@@ -227,3 +227,24 @@ TEST_CASE("ocr: a forged result message is ignored and the real one still answer
     forged.result->notImplemented();  // its own handle, answered by its owner
     CHECK_EQ(forgedAnswers, 1);
 }
+
+TEST_CASE("ocr: the Windows Runtime pipeline answers ocr_failed where its classes are missing") {
+    // wine has no Windows.Storage, imaging or OCR classes: the real pipeline must fail
+    // cleanly through the channel, never crash or hang.
+    ScopedEngineSettings settings;
+    host::SetTextRecognizer(nullptr);
+    bool created = false;
+    auto window = makeHostWindow(&created);
+    REQUIRE(created);
+    auto replies = std::make_shared<std::vector<ReceivedReply>>();
+    invoke(host::kOcrChannelName, "recognize",
+           EncodableMap{{EncodableValue("path"), EncodableValue("C:/no/such/image.png")}},
+           replies);
+    CHECK(pumpUntil([&] { return !replies->empty(); }, 15000));
+    REQUIRE(replies->size() == 1);
+    const auto& response = replies->front().response;
+    std::printf("    (pipeline answered: %s \"%s\")\n", response.errorCode.c_str(),
+                response.errorMessage.c_str());
+    CHECK(response.kind == MethodResponse::Kind::error);
+    CHECK(response.errorCode == "ocr_failed" || response.errorCode == "no_ocr_language");
+}

@@ -37,6 +37,7 @@ int runAllTests(const std::string& filter) {
         failuresOfCurrent = 0;
         std::printf("[ RUN  ] %s\n", test.name);
         std::fflush(stdout);
+        const ULONGLONG started = GetTickCount64();
         try {
             test.body();
         } catch (const std::exception& e) {
@@ -44,7 +45,8 @@ int runAllTests(const std::string& filter) {
         } catch (...) {
             fail(__FILE__, __LINE__, "uncaught exception");
         }
-        std::printf("[ %s ] %s\n", failuresOfCurrent ? "FAIL" : " OK ", test.name);
+        std::printf("[ %s ] %s (%llu ms)\n", failuresOfCurrent ? "FAIL" : " OK ", test.name,
+                    GetTickCount64() - started);
         (failuresOfCurrent ? failed : passed)++;
     }
     std::printf("%d passed, %d failed\n", passed, failed);

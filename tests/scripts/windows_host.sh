@@ -44,8 +44,11 @@ if [ -z "$xvfb_pid" ]; then
     exit 1
 fi
 
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono/Gecko installers, and no debugger that would wait on a crash instead of failing.
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 timeout 300 wineboot -i >/dev/null 2>&1
+# Without a window manager, wine waits seconds for every shown window to be unmapped.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 timeout 60 wineserver -w || true
 echo "wine prefix ready after $(( $(date +%s) - started )) s"
 
