@@ -12,10 +12,13 @@
 namespace brevola::host {
 
 void AttachDebugConsole() {
-    if (!AllocConsole()) return;
+    if (!AllocConsole())
+        return;
     FILE* stream = nullptr;
-    if (_wfreopen_s(&stream, L"CONOUT$", L"w", stdout) != 0) _dup2(_fileno(stdout), 1);
-    if (_wfreopen_s(&stream, L"CONOUT$", L"w", stderr) != 0) _dup2(_fileno(stdout), 2);
+    if (_wfreopen_s(&stream, L"CONOUT$", L"w", stdout) != 0)
+        _dup2(_fileno(stdout), 1);
+    if (_wfreopen_s(&stream, L"CONOUT$", L"w", stderr) != 0)
+        _dup2(_fileno(stdout), 2);
     std::ios::sync_with_stdio();
     engine::resyncOutputStreams();
 }

@@ -18,11 +18,13 @@ HostWindow::~HostWindow() {
 }
 
 bool HostWindow::OnCreated() {
-    if (!Win32Window::OnCreated()) return false;
+    if (!Win32Window::OnCreated())
+        return false;
     const RECT frame = ClientRect();
-    viewController = engine::ViewController::create(frame.right - frame.left,
-                                                    frame.bottom - frame.top, project);
-    if (!viewController->engine() || !viewController->view()) return false;
+    viewController =
+        engine::ViewController::create(frame.right - frame.left, frame.bottom - frame.top, project);
+    if (!viewController->engine() || !viewController->view())
+        return false;
     RegisterAllPlugins(viewController->engine());
     RegisterOcrChannel(viewController->engine()->messenger(), WindowHandle());
     EmbedChild(reinterpret_cast<HWND>(viewController->view()->nativeWindow()));

@@ -21,7 +21,8 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     project.entrypointArguments = host::CommandLineArgumentsUtf8();
 
     host::HostWindow window(project);
-    if (!window.CreateNativeWindow(L"Brevola", {10, 10}, {1100, 780})) return 1;
+    if (!window.CreateNativeWindow(L"Brevola", {10, 10}, {1100, 780}))
+        return 1;
     window.SetQuitWhenClosed(true);
 
     MSG message;

@@ -41,6 +41,7 @@ RequestRegistry& registry() {
 }
 
 std::atomic<HWND> ocrWindow{nullptr};
+std::atomic<OcrMessagePoster> messagePoster{PostMessageW};
 std::unique_ptr<engine::MethodChannel> ocrChannel;
 
 class WinRtTextRecognizer : public TextRecognizer {
@@ -48,7 +49,9 @@ public:
     std::string recognize(const std::wstring& path) override { return RecognizeTextInImage(path); }
 };
 
-std::wstring toWide(const std::u16string& text) { return std::wstring(text.begin(), text.end()); }
+std::wstring toWide(const std::u16string& text) {
+    return std::wstring(text.begin(), text.end());
+}
 
 std::u16string toUtf16(const std::wstring& text) {
     return std::u16string(text.begin(), text.end());
@@ -70,8 +73,13 @@ void SetTextRecognizer(std::shared_ptr<TextRecognizer> recognizer) {
 
 std::shared_ptr<TextRecognizer> CurrentTextRecognizer() {
     std::lock_guard lock(registry().mutex);
-    if (!registry().recognizer) registry().recognizer = std::make_shared<WinRtTextRecognizer>();
+    if (!registry().recognizer)
+        registry().recognizer = std::make_shared<WinRtTextRecognizer>();
     return registry().recognizer;
+}
+
+void SetOcrMessagePoster(OcrMessagePoster poster) {
+    messagePoster.store(poster ? poster : PostMessageW);
 }
 
 size_t LiveOcrRequestCount() {
@@ -92,7 +100,8 @@ void UnregisterOcrChannel() {
     ocrWindow.store(nullptr);
     for (auto it = r.live.begin(); it != r.live.end();) {
         OcrRequest* request = it->first;
-        if (request->result) r.detachedReplies.push_back(std::move(request->result));
+        if (request->result)
+            r.detachedReplies.push_back(std::move(request->result));
         if (it->second == RequestState::posted) {
             // Its message dies with the window or is ignored: nobody else will free it.
             delete request;
@@ -120,7 +129,8 @@ void HandleOcrCall(const engine::MethodCall& call, std::unique_ptr<engine::Metho
     const std::string* path = nullptr;
     if (const auto* arguments = call.arguments.getIf<engine::EncodableMap>()) {
         const auto it = arguments->find(engine::EncodableValue(std::string("path")));
-        if (it != arguments->end()) path = it->second.getIf<std::string>();
+        if (it != arguments->end())
+            path = it->second.getIf<std::string>();
     }
     if (!path || path->empty()) {
         result->error("bad_args", std::string(kBadArgsMessage));
@@ -174,12 +184,14 @@ void RunOcrRequest(OcrRequest* request, std::wstring path) {
             if (!window || it->second == RequestState::orphaned) {
                 r.live.erase(it);
                 // The reply handle belongs to the platform thread even now.
-                if (request->result) r.detachedReplies.push_back(std::move(request->result));
+                if (request->result)
+                    r.detachedReplies.push_back(std::move(request->result));
                 delete request;
                 return;
             }
             it->second = RequestState::posted;
-            if (PostMessageW(window, kOcrResultMessage, 0, reinterpret_cast<LPARAM>(request))) {
+            if (messagePoster.load()(window, kOcrResultMessage, 0,
+                                     reinterpret_cast<LPARAM>(request))) {
                 return;
             }
             it->second = RequestState::running;
@@ -192,11 +204,13 @@ void CompleteOcrRequest(OcrRequest* request) {
     {
         std::lock_guard lock(registry().mutex);
         const auto it = registry().live.find(request);
-        if (it == registry().live.end() || it->second != RequestState::posted) return;
+        if (it == registry().live.end() || it->second != RequestState::posted)
+            return;
         registry().live.erase(it);
     }
     std::unique_ptr<OcrRequest> finished(request);
-    if (!finished->result) return;
+    if (!finished->result)
+        return;
     if (finished->succeeded) {
         finished->result->success(engine::EncodableValue(finished->text));
     } else {

@@ -38,6 +38,10 @@ void RunOcrRequest(OcrRequest* request, std::wstring path);
 // requests (any program can post this message number) is ignored and never dereferenced.
 void CompleteOcrRequest(OcrRequest* request);
 
+// How workers post kOcrResultMessage: PostMessageW unless a test replaces it (null restores).
+using OcrMessagePoster = BOOL (*)(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+void SetOcrMessagePoster(OcrMessagePoster poster);
+
 // The number of requests that are started and not yet answered or freed.
 size_t LiveOcrRequestCount();
 

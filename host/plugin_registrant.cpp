@@ -28,7 +28,8 @@ const std::vector<PluginEntry>& PluginEntries() {
 void RegisterAllPlugins(engine::Engine* engine) {
     for (const auto& entry : PluginEntries()) {
         auto* registrar = engine->registrarForPlugin(entry.registrationName);
-        if (entry.registerWithRegistrar) entry.registerWithRegistrar(registrar);
+        if (entry.registerWithRegistrar)
+            entry.registerWithRegistrar(registrar);
     }
 }
 

@@ -10,8 +10,9 @@ namespace brevola::host {
 class TextRecognizer {
 public:
     virtual ~TextRecognizer() = default;
-    // The recognised text (UTF-8) of the image file at path (with backslashes). Throws NoOcrLanguage,
-    // HResultError or another standard exception. Runs on a worker thread, concurrently.
+    // The recognised text (UTF-8) of the image file at path (with backslashes). Throws
+    // NoOcrLanguage, HResultError or another standard exception. Runs on a worker thread,
+    // concurrently.
     virtual std::string recognize(const std::wstring& path) = 0;
 };
 

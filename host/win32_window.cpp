@@ -23,7 +23,8 @@ WindowAttributeSetter attributeSetter = dwmSetWindowAttribute;
 
 void enableNonClientDpiScaling(HWND window) {
     HMODULE user32 = LoadLibraryA("User32.dll");
-    if (!user32) return;
+    if (!user32)
+        return;
     using EnableFn = BOOL(WINAPI*)(HWND);
     // Missing before Windows 10 1607; the non-client area then stays unscaled.
     if (auto enable = reinterpret_cast<EnableFn>(
@@ -33,7 +34,9 @@ void enableNonClientDpiScaling(HWND window) {
     FreeLibrary(user32);
 }
 
-int scaled(double value, double factor) { return static_cast<int>(value * factor); }
+int scaled(double value, double factor) {
+    return static_cast<int>(value * factor);
+}
 
 }  // namespace
 
@@ -52,7 +55,9 @@ void ApplySystemThemeToTitleBar(HWND window) {
     attributeSetter(window, kUseImmersiveDarkMode, &dark, sizeof dark);
 }
 
-Win32Window::Win32Window() { ++activeWindowCount; }
+Win32Window::Win32Window() {
+    ++activeWindowCount;
+}
 
 Win32Window::~Win32Window() {
     --activeWindowCount;
@@ -75,13 +80,13 @@ bool Win32Window::CreateNativeWindow(const std::wstring& title, WindowPoint orig
         classRegistered = true;
     }
     const HMONITOR monitor = MonitorFromPoint(POINT{origin.x, origin.y}, MONITOR_DEFAULTTONEAREST);
-    const double factor =
-        engine::dpiForMonitor(reinterpret_cast<intptr_t>(monitor)) / 96.0;
+    const double factor = engine::dpiForMonitor(reinterpret_cast<intptr_t>(monitor)) / 96.0;
     HWND window = CreateWindowExW(0, kHostWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
                                   scaled(origin.x, factor), scaled(origin.y, factor),
-                                  scaled(size.width, factor), scaled(size.height, factor),
-                                  nullptr, nullptr, module, this);
-    if (!window) return false;
+                                  scaled(size.width, factor), scaled(size.height, factor), nullptr,
+                                  nullptr, module, this);
+    if (!window)
+        return false;
     ApplySystemThemeToTitleBar(window);
     return OnCreated();
 }
@@ -113,14 +118,17 @@ void Win32Window::EmbedChild(HWND child) {
     SetFocus(child);
 }
 
-bool Win32Window::ShowNormal() { return ShowWindow(windowHandle, SW_SHOWNORMAL) != 0; }
+bool Win32Window::ShowNormal() {
+    return ShowWindow(windowHandle, SW_SHOWNORMAL) != 0;
+}
 
 LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_DESTROY:
             windowHandle = nullptr;
             DestroyNativeWindow();
-            if (quitWhenClosed) PostQuitMessage(0);
+            if (quitWhenClosed)
+                PostQuitMessage(0);
             return 0;
         case WM_DPICHANGED: {
             const auto* suggested = reinterpret_cast<const RECT*>(lparam);
@@ -137,7 +145,8 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
             }
             return 0;
         case WM_ACTIVATE:
-            if (childContent) SetFocus(childContent);
+            if (childContent)
+                SetFocus(childContent);
             return 0;
         case WM_DWMCOLORIZATIONCOLORCHANGED:
             ApplySystemThemeToTitleBar(window);

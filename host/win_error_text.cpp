@@ -11,8 +11,10 @@ std::u16string SystemMessageText(int32_t code) {
         nullptr, static_cast<DWORD>(code), MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT),
         reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::u16string text;
-    if (length != 0 && buffer) text.assign(reinterpret_cast<const char16_t*>(buffer), length);
-    if (buffer) LocalFree(buffer);
+    if (length != 0 && buffer)
+        text.assign(reinterpret_cast<const char16_t*>(buffer), length);
+    if (buffer)
+        LocalFree(buffer);
     return text;
 }
 

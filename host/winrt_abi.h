@@ -39,7 +39,12 @@ inline constexpr GUID kAsyncInfoId = {
 inline constexpr GUID kRestrictedErrorInfoId = {
     0x82BA7092, 0x4C88, 0x427D, {0xA7, 0xBC, 0x16, 0xDD, 0x93, 0xFE, 0xB6, 0x7E}};
 
-enum AsyncState : int32_t { asyncStarted = 0, asyncCompleted = 1, asyncCanceled = 2, asyncError = 3 };
+enum AsyncState : int32_t {
+    asyncStarted = 0,
+    asyncCompleted = 1,
+    asyncCanceled = 2,
+    asyncError = 3
+};
 
 // Enumeration values of the calls below.
 inline constexpr int32_t kFileAccessModeRead = 0;

@@ -23,7 +23,8 @@ namespace {
 using namespace winrt_abi;
 
 // Owns one reference to an interface.
-template <class T> class Ref {
+template <class T>
+class Ref {
 public:
     Ref() = default;
     ~Ref() { reset(); }
@@ -38,7 +39,8 @@ public:
     }
     void** putVoid() { return reinterpret_cast<void**>(put()); }
     void reset() {
-        if (_p) _p->Release();
+        if (_p)
+            _p->Release();
         _p = nullptr;
     }
 
@@ -53,7 +55,8 @@ public:
         check(WindowsCreateString(text.data(), static_cast<UINT32>(text.size()), &_h));
     }
     ~HString() {
-        if (_h) WindowsDeleteString(_h);
+        if (_h)
+            WindowsDeleteString(_h);
     }
     HString(const HString&) = delete;
     HString& operator=(const HString&) = delete;
@@ -89,11 +92,12 @@ std::u16string takeBstr(BSTR text) {
         Ref<IRestrictedErrorInfoAbi> restricted;
         if (SUCCEEDED(info->QueryInterface(kRestrictedErrorInfoId, restricted.putVoid()))) {
             BSTR plain = nullptr, detailed = nullptr, capability = nullptr;
-            if (SUCCEEDED(restricted->GetErrorDetails(&plain, &describedCode, &detailed,
-                                                      &capability))) {
+            if (SUCCEEDED(
+                    restricted->GetErrorDetails(&plain, &describedCode, &detailed, &capability))) {
                 description = takeBstr(detailed);
                 auto fallback = takeBstr(plain);
-                if (description.empty()) description = std::move(fallback);
+                if (description.empty())
+                    description = std::move(fallback);
                 takeBstr(capability);
             }
         }
@@ -102,22 +106,28 @@ std::u16string takeBstr(BSTR text) {
 }
 
 void HString::check(HRESULT code) {
-    if (FAILED(code)) throwFailure(code);
+    if (FAILED(code))
+        throwFailure(code);
 }
 
-void check(HRESULT code) { HString::check(code); }
+void check(HRESULT code) {
+    HString::check(code);
+}
 
 // Waits on this worker thread for an operation that gives an interface, and takes its result.
-template <class T> void await(IAsyncOperationAbi* operation, Ref<T>& result) {
+template <class T>
+void await(IAsyncOperationAbi* operation, Ref<T>& result) {
     Ref<IAsyncInfoAbi> info;
     check(operation->QueryInterface(kAsyncInfoId, info.putVoid()));
     int32_t status = asyncStarted;
     for (DWORD delay = 1;; delay = std::min<DWORD>(delay * 2, 16)) {
         check(info->get_Status(&status));
-        if (status != asyncStarted) break;
+        if (status != asyncStarted)
+            break;
         Sleep(delay);
     }
-    if (status == asyncCanceled) throwFailure(HRESULT_FROM_WIN32(ERROR_CANCELLED));
+    if (status == asyncCanceled)
+        throwFailure(HRESULT_FROM_WIN32(ERROR_CANCELLED));
     if (status == asyncError) {
         HRESULT code = E_FAIL;
         info->get_ErrorCode(&code);
@@ -127,10 +137,12 @@ template <class T> void await(IAsyncOperationAbi* operation, Ref<T>& result) {
         throwFailure(FAILED(again) ? again : code);
     }
     check(operation->GetResults(reinterpret_cast<IInspectable**>(result.put())));
-    if (!result) throwFailure(E_POINTER);
+    if (!result)
+        throwFailure(E_POINTER);
 }
 
-template <class T> void factory(const wchar_t* className, const GUID& id, Ref<T>& result) {
+template <class T>
+void factory(const wchar_t* className, const GUID& id, Ref<T>& result) {
     HString name{std::wstring_view(className)};
     check(RoGetActivationFactory(name.get(), id, result.putVoid()));
 }
@@ -144,8 +156,8 @@ std::string RecognizeTextInImage(const std::wstring& path) {
     Ref<IStorageFileStaticsAbi> files;
     factory(L"Windows.Storage.StorageFile", kStorageFileStaticsId, files);
     Ref<IAsyncOperationAbi> opening;
-    HString pathText{std::wstring_view(reinterpret_cast<const wchar_t*>(filePath.data()),
-                                       filePath.size())};
+    HString pathText{
+        std::wstring_view(reinterpret_cast<const wchar_t*>(filePath.data()), filePath.size())};
     check(files->GetFileFromPathAsync(pathText.get(), opening.put()));
     Ref<IStorageFileAbi> file;
     await(opening.get(), file);
@@ -184,9 +196,9 @@ std::string RecognizeTextInImage(const std::wstring& path) {
     Ref<IBitmapFrameWithSoftwareBitmapAbi> frameBitmap;
     check(decoder->QueryInterface(kBitmapFrameWithSoftwareBitmapId, frameBitmap.putVoid()));
     Ref<IAsyncOperationAbi> converting;
-    check(frameBitmap->GetSoftwareBitmapTransformedAsync(
-        kPixelFormatBgra8, kAlphaPremultiplied, transform.get(), kRespectExifOrientation,
-        kDoNotColorManage, converting.put()));
+    check(frameBitmap->GetSoftwareBitmapTransformedAsync(kPixelFormatBgra8, kAlphaPremultiplied,
+                                                         transform.get(), kRespectExifOrientation,
+                                                         kDoNotColorManage, converting.put()));
     Ref<IInspectable> bitmap;
     await(converting.get(), bitmap);
 
@@ -200,9 +212,11 @@ std::string RecognizeTextInImage(const std::wstring& path) {
         check(languages->CreateLanguage(tag.get(), english.put()));
         boolean supported = false;
         check(engines->IsLanguageSupported(english.get(), &supported));
-        if (supported) check(engines->TryCreateFromLanguage(english.get(), engine.put()));
+        if (supported)
+            check(engines->TryCreateFromLanguage(english.get(), engine.put()));
     }
-    if (!engine) throw NoOcrLanguage();
+    if (!engine)
+        throw NoOcrLanguage();
 
     Ref<IAsyncOperationAbi> recognizing;
     check(engine->RecognizeAsync(bitmap.get(), recognizing.put()));
@@ -212,7 +226,8 @@ std::string RecognizeTextInImage(const std::wstring& path) {
     check(result->get_Lines(lines.put()));
     std::vector<std::u16string> texts;
     UINT32 count = 0;
-    if (lines) check(lines->get_Size(&count));
+    if (lines)
+        check(lines->get_Size(&count));
     for (UINT32 i = 0; i < count; ++i) {
         Ref<IOcrLineAbi> line;
         check(lines->GetAt(i, reinterpret_cast<IInspectable**>(line.put())));

@@ -20,10 +20,13 @@ std::string environment(const char* name) {
 TestEngineSettings settingsFromEnvironment() {
     TestEngineSettings s;
     const auto mode = environment("BREVOLA_TEST_ENGINE");
-    if (mode == "noengine") s.mode = StartMode::noEngine;
-    if (mode == "noview") s.mode = StartMode::noView;
+    if (mode == "noengine")
+        s.mode = StartMode::noEngine;
+    if (mode == "noview")
+        s.mode = StartMode::noView;
     const auto dpi = environment("BREVOLA_TEST_DPI");
-    if (!dpi.empty()) s.dpi = static_cast<unsigned>(std::strtoul(dpi.c_str(), nullptr, 10));
+    if (!dpi.empty())
+        s.dpi = static_cast<unsigned>(std::strtoul(dpi.c_str(), nullptr, 10));
     s.closeAfterFirstFrame = environment("BREVOLA_TEST_CLOSE_AFTER_FIRST_FRAME") == "1";
     s.argumentsFile = environment("BREVOLA_TEST_ARGS_FILE");
     return s;
@@ -36,13 +39,21 @@ TestEngineSettings& settings() {
     return s;
 }
 
-TestEngine* currentEngine() { return liveEngine; }
-void detail::setCurrentEngine(TestEngine* engine) { liveEngine = engine; }
-int outputStreamResyncs() { return resyncs; }
+TestEngine* currentEngine() {
+    return liveEngine;
+}
+void detail::setCurrentEngine(TestEngine* engine) {
+    liveEngine = engine;
+}
+int outputStreamResyncs() {
+    return resyncs;
+}
 
 InProcessMessenger::InProcessMessenger() : _alive(std::make_shared<bool>(true)) {}
 
-InProcessMessenger::~InProcessMessenger() { *_alive = false; }
+InProcessMessenger::~InProcessMessenger() {
+    *_alive = false;
+}
 
 void InProcessMessenger::send(const std::string& channel, const uint8_t* message, size_t size,
                               BinaryReply reply) {
@@ -50,7 +61,8 @@ void InProcessMessenger::send(const std::string& channel, const uint8_t* message
     BinaryReply guarded = [alive = std::weak_ptr<bool>(_alive), reply = std::move(reply)](
                               const uint8_t* data, size_t length) {
         const auto living = alive.lock();
-        if (living && *living && reply) reply(data, length);
+        if (living && *living && reply)
+            reply(data, length);
     };
     const auto it = _handlers.find(channel);
     if (it == _handlers.end()) {
@@ -100,7 +112,8 @@ PluginRegistrar* TestEngine::registrarForPlugin(const std::string& name) {
 }
 
 void TestEngine::setNextFrameCallback(std::function<void()> callback) {
-    if (callback) _nextFrame.push_back(std::move(callback));
+    if (callback)
+        _nextFrame.push_back(std::move(callback));
 }
 
 void TestEngine::frameDrawn() {
@@ -113,8 +126,12 @@ void TestEngine::frameDrawn() {
 
 namespace brevola::engine {
 
-unsigned dpiForMonitor(intptr_t) { return wintest::settings().dpi; }
+unsigned dpiForMonitor(intptr_t) {
+    return wintest::settings().dpi;
+}
 
-void resyncOutputStreams() { ++wintest::resyncs; }
+void resyncOutputStreams() {
+    ++wintest::resyncs;
+}
 
 }  // namespace brevola::engine

@@ -19,7 +19,8 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     auto* engine = reinterpret_cast<TestEngine*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
         case kFrameMessage:
-            if (engine) engine->frameDrawn();
+            if (engine)
+                engine->frameDrawn();
             return 0;
         case WM_PAINT: {
             PAINTSTRUCT paint;
@@ -29,7 +30,8 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
             FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
             DrawTextW(dc, L"Brevola", -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
             EndPaint(window, &paint);
-            if (engine) engine->frameDrawn();
+            if (engine)
+                engine->frameDrawn();
             return 0;
         }
         default:
@@ -39,7 +41,8 @@ LRESULT CALLBACK viewProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 void registerClasses() {
     static bool registered = false;
-    if (registered) return;
+    if (registered)
+        return;
     WNDCLASSW view{};
     view.lpfnWndProc = viewProc;
     view.hInstance = GetModuleHandleW(nullptr);
@@ -66,8 +69,10 @@ public:
         SetWindowLongPtrW(_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(engine));
     }
     ~TestView() override {
-        if (_window) DestroyWindow(_window);
-        if (_parking) DestroyWindow(_parking);
+        if (_window)
+            DestroyWindow(_window);
+        if (_parking)
+            DestroyWindow(_parking);
     }
     NativeWindow nativeWindow() const override { return reinterpret_cast<NativeWindow>(_window); }
     void requestFrame() { PostMessageW(_window, kFrameMessage, 0, 0); }
@@ -88,7 +93,8 @@ void fakeApp(Engine& engine, const Project& project) {
     if (s.closeAfterFirstFrame) {
         auto* testEngine = static_cast<TestEngine*>(&engine);
         engine.setNextFrameCallback([testEngine] {
-            if (currentEngine() != testEngine || !testEngine->view()) return;
+            if (currentEngine() != testEngine || !testEngine->view())
+                return;
             const auto view = reinterpret_cast<HWND>(testEngine->view()->nativeWindow());
             // Posted, so that the host's own first-frame work runs first.
             PostMessageW(GetAncestor(view, GA_ROOT), WM_CLOSE, 0, 0);
@@ -100,7 +106,8 @@ class TestViewController : public ViewController {
 public:
     TestViewController(int width, int height, const Project& project) {
         const auto& s = settings();
-        if (s.mode == StartMode::noEngine) return;
+        if (s.mode == StartMode::noEngine)
+            return;
         _engine = std::make_unique<TestEngine>(nullptr);
         detail::setCurrentEngine(_engine.get());
         if (s.mode != StartMode::noView) {
@@ -114,9 +121,11 @@ public:
         }
     }
     ~TestViewController() override {
-        if (_engine && settings().onEngineEnd) settings().onEngineEnd(*_engine);
+        if (_engine && settings().onEngineEnd)
+            settings().onEngineEnd(*_engine);
         _view.reset();
-        if (currentEngine() == _engine.get()) detail::setCurrentEngine(nullptr);
+        if (currentEngine() == _engine.get())
+            detail::setCurrentEngine(nullptr);
         _engine.reset();
     }
 
@@ -125,15 +134,18 @@ public:
 
     std::optional<intptr_t> handleTopLevelWindowProc(NativeWindow, unsigned message, uintptr_t,
                                                      intptr_t) override {
-        if (!_engine) return std::nullopt;
+        if (!_engine)
+            return std::nullopt;
         ++_engine->hookMessages[message];
         const auto& s = settings();
-        if (s.handledMessage && *s.handledMessage == message) return s.handledAnswer;
+        if (s.handledMessage && *s.handledMessage == message)
+            return s.handledAnswer;
         return std::nullopt;
     }
 
     void forceRedraw() override {
-        if (_view) _view->requestFrame();
+        if (_view)
+            _view->requestFrame();
     }
 
 private:

@@ -10,8 +10,10 @@ bool pumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        if (condition()) return true;
-        if (GetTickCount64() >= deadline) return false;
+        if (condition())
+            return true;
+        if (GetTickCount64() >= deadline)
+            return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }
@@ -23,7 +25,8 @@ void pumpFor(DWORD milliseconds) {
 std::unique_ptr<host::HostWindow> makeHostWindow(bool* created) {
     auto window = std::make_unique<host::HostWindow>(engine::Project(L"data"));
     const bool ok = window->CreateNativeWindow(L"Brevola", {10, 10}, {1100, 780});
-    if (created) *created = ok;
+    if (created)
+        *created = ok;
     return window;
 }
 
@@ -32,12 +35,11 @@ void invoke(const std::string& channel, const std::string& method,
             std::shared_ptr<std::vector<ReceivedReply>> replies) {
     auto* engine = wintest::currentEngine();
     const auto message = engine::StandardMethodCodec::encodeMethodCall({method, arguments});
-    engine->messenger()->send(channel, message.data(), message.size(),
-                              [replies](const uint8_t* data, size_t size) {
-                                  replies->push_back(
-                                      {engine::StandardMethodCodec::decodeEnvelope(data, size),
-                                       GetCurrentThreadId()});
-                              });
+    engine->messenger()->send(
+        channel, message.data(), message.size(), [replies](const uint8_t* data, size_t size) {
+            replies->push_back(
+                {engine::StandardMethodCodec::decodeEnvelope(data, size), GetCurrentThreadId()});
+        });
 }
 
 RECT windowRect(HWND window) {

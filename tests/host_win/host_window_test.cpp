@@ -104,7 +104,8 @@ TEST_CASE("window: every plug-in's registrar is asked for, in order, and the cha
     REQUIRE(engine->requestedRegistrars.size() == entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         CHECK_EQ(engine->requestedRegistrars[i], std::string(entries[i].registrationName));
-        if (i > 0) CHECK(engine->requestedRegistrars[i - 1] < engine->requestedRegistrars[i]);
+        if (i > 0)
+            CHECK(engine->requestedRegistrars[i - 1] < engine->requestedRegistrars[i]);
     }
     CHECK(engine->inProcessMessenger().hasHandler(host::kOcrChannelName));
 }

@@ -1,9 +1,10 @@
-#include "host_test_support.h"
 #include "ocr_channel.h"
+#include "host_test_support.h"
 #include "portable/ocr_errors.h"
 #include "test_runner.h"
 #include "text_recognizer.h"
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 
@@ -27,14 +28,19 @@ public:
             std::lock_guard lock(_mutex);
             _paths.push_back(path);
         }
-        if (path.rfind(L"C:\\block", 0) == 0) WaitForSingleObject(_release, 10000);
-        if (path == L"C:\\nolang.png") throw host::NoOcrLanguage();
-        if (path == L"C:\\missing.png") throw host::HResultError(int32_t(0x80070002));
+        if (path.rfind(L"C:\\block", 0) == 0)
+            WaitForSingleObject(_release, 10000);
+        if (path == L"C:\\nolang.png")
+            throw host::NoOcrLanguage();
+        if (path == L"C:\\missing.png")
+            throw host::HResultError(int32_t(0x80070002));
         if (path == L"C:\\described.png") {
             throw host::HResultError(int32_t(0x80004005), u"Bitmap could not be decoded.\r\n");
         }
-        if (path == L"C:\\std.png") throw std::runtime_error("decoder broke");
-        if (path == L"C:\\blank.png") return "";
+        if (path == L"C:\\std.png")
+            throw std::runtime_error("decoder broke");
+        if (path == L"C:\\blank.png")
+            return "";
         return "first line\nsecond line";
     }
 
@@ -136,8 +142,7 @@ TEST_CASE("ocr: results and failures are answered once each, on the window's thr
         {"C:\\missing.png", L"C:\\missing.png", MethodResponse::Kind::error, "ocr_failed", "*"},
         {"C:\\described.png", L"C:\\described.png", MethodResponse::Kind::error, "ocr_failed",
          "Bitmap could not be decoded."},
-        {"C:\\std.png", L"C:\\std.png", MethodResponse::Kind::error, "ocr_failed",
-         "decoder broke"},
+        {"C:\\std.png", L"C:\\std.png", MethodResponse::Kind::error, "ocr_failed", "decoder broke"},
     };
     for (const auto& c : cases) {
         OcrFixture f;
@@ -238,8 +243,7 @@ TEST_CASE("ocr: the Windows Runtime pipeline answers ocr_failed where its classe
     REQUIRE(created);
     auto replies = std::make_shared<std::vector<ReceivedReply>>();
     invoke(host::kOcrChannelName, "recognize",
-           EncodableMap{{EncodableValue("path"), EncodableValue("C:/no/such/image.png")}},
-           replies);
+           EncodableMap{{EncodableValue("path"), EncodableValue("C:/no/such/image.png")}}, replies);
     CHECK(pumpUntil([&] { return !replies->empty(); }, 15000));
     REQUIRE(replies->size() == 1);
     const auto& response = replies->front().response;
@@ -247,4 +251,42 @@ TEST_CASE("ocr: the Windows Runtime pipeline answers ocr_failed where its classe
                 response.errorMessage.c_str());
     CHECK(response.kind == MethodResponse::Kind::error);
     CHECK(response.errorCode == "ocr_failed" || response.errorCode == "no_ocr_language");
+}
+
+namespace {
+
+std::atomic<int> refusedPosts{0};
+
+// Refuses the first five posts, as a full message queue would.
+BOOL WINAPI refusingPoster(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (refusedPosts.fetch_add(1) < 5)
+        return FALSE;
+    return PostMessageW(window, message, wparam, lparam);
+}
+
+}  // namespace
+
+TEST_CASE("ocr: a result that cannot be posted is posted again until the window takes it") {
+    OcrFixture f;
+    REQUIRE(f.created);
+    refusedPosts = 0;
+    host::SetOcrMessagePoster(refusingPoster);
+    f.recognize(OcrFixture::pathArgument("C:\a.png"));
+    CHECK(pumpUntil([&] { return f.replies->size() == 1; }, 15000));
+    pumpFor(30);
+    CHECK(refusedPosts.load() >= 6);
+    CHECK_EQ(f.replies->size(), size_t{1});
+    CHECK(!f.replies->empty() && f.replies->front().response.kind == MethodResponse::Kind::success);
+    CHECK_EQ(host::LiveOcrRequestCount(), size_t{0});
+
+    // Refused until the window goes: the worker then frees the request, unanswered.
+    refusedPosts = -1000000;
+    f.replies->clear();
+    f.recognize(OcrFixture::pathArgument("C:\a.png"));
+    pumpFor(100);
+    CHECK_EQ(host::LiveOcrRequestCount(), size_t{1});
+    SendMessageW(f.window->WindowHandle(), WM_CLOSE, 0, 0);
+    CHECK(pumpUntil([] { return host::LiveOcrRequestCount() == 0; }, 5000));
+    CHECK(f.replies->empty());
+    host::SetOcrMessagePoster(nullptr);
 }

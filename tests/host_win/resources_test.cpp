@@ -19,7 +19,8 @@ std::wstring hostPath() {
 
 std::string resourceBytes(HMODULE module, const wchar_t* name, const wchar_t* type) {
     HRSRC found = FindResourceW(module, name, type);
-    if (!found) return {};
+    if (!found)
+        return {};
     HGLOBAL loaded = LoadResource(module, found);
     const auto* data = static_cast<const char*>(LockResource(loaded));
     return data ? std::string(data, SizeofResource(module, found)) : std::string();
@@ -41,7 +42,8 @@ std::string versionString(const std::string& block, const wchar_t* name) {
     void* value = nullptr;
     UINT length = 0;
     const std::wstring path = std::wstring(L"\\StringFileInfo\\040904e4\\") + name;
-    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0) return {};
+    if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || length == 0)
+        return {};
     std::string text;
     for (const wchar_t* c = static_cast<const wchar_t*>(value); *c; ++c) {
         text.push_back(static_cast<char>(*c));
@@ -116,9 +118,9 @@ TEST_CASE("resources: the version block says 9.9.6+4943 and names the program") 
         const wchar_t* name;
         const char* value;
     } strings[] = {
-        {L"FileVersion", "9.9.6+4943"},     {L"ProductVersion", "9.9.6+4943"},
-        {L"FileDescription", "Brevola"},    {L"ProductName", "Brevola"},
-        {L"InternalName", "brevola"},       {L"OriginalFilename", "brevola.exe"},
+        {L"FileVersion", "9.9.6+4943"},  {L"ProductVersion", "9.9.6+4943"},
+        {L"FileDescription", "Brevola"}, {L"ProductName", "Brevola"},
+        {L"InternalName", "brevola"},    {L"OriginalFilename", "brevola.exe"},
     };
     for (const auto& s : strings) CHECK_EQ(versionString(block, s.name), std::string(s.value));
 

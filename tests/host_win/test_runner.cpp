@@ -33,7 +33,8 @@ void fail(const char* file, int line, const std::string& what) {
 int runAllTests(const std::string& filter) {
     int passed = 0, failed = 0;
     for (const auto& test : allTests()) {
-        if (!filter.empty() && std::string(test.name).find(filter) == std::string::npos) continue;
+        if (!filter.empty() && std::string(test.name).find(filter) == std::string::npos)
+            continue;
         failuresOfCurrent = 0;
         std::printf("[ RUN  ] %s\n", test.name);
         std::fflush(stdout);

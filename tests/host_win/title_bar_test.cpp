@@ -33,7 +33,9 @@ void setThemeValue(DWORD type, const void* data, DWORD size) {
     }
 }
 
-void setThemeDword(DWORD value) { setThemeValue(REG_DWORD, &value, sizeof value); }
+void setThemeDword(DWORD value) {
+    setThemeValue(REG_DWORD, &value, sizeof value);
+}
 
 }  // namespace
 
