@@ -17,19 +17,31 @@ using engine::MethodResponse;
 
 namespace {
 
-// Answers by path; paths starting with "C:\block" wait until released.
+// Answers by path; "C:\block-2.png" waits until releaseSecond, other paths starting with
+// "C:\block" until release.
 class FakeRecognizer : public host::TextRecognizer {
 public:
-    FakeRecognizer() : _release(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
-    ~FakeRecognizer() override { CloseHandle(_release); }
+    FakeRecognizer()
+        : _release(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          _releaseSecond(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+    ~FakeRecognizer() override {
+        CloseHandle(_release);
+        CloseHandle(_releaseSecond);
+    }
 
     std::string recognize(const std::wstring& path) override {
         {
             std::lock_guard lock(_mutex);
             _paths.push_back(path);
         }
+        if (path == L"C:\\block-2.png") {
+            WaitForSingleObject(_releaseSecond, 10000);
+            return "two";
+        }
         if (path.rfind(L"C:\\block", 0) == 0)
             WaitForSingleObject(_release, 10000);
+        if (path == L"C:\\block-1.png")
+            return "one";
         if (path == L"C:\\nolang.png")
             throw host::NoOcrLanguage();
         if (path == L"C:\\missing.png")
@@ -44,7 +56,12 @@ public:
         return "first line\nsecond line";
     }
 
-    void release() { SetEvent(_release); }
+    void release() {
+        SetEvent(_release);
+        SetEvent(_releaseSecond);
+    }
+    void releaseFirst() { SetEvent(_release); }
+    void releaseSecond() { SetEvent(_releaseSecond); }
     std::vector<std::wstring> paths() {
         std::lock_guard lock(_mutex);
         return _paths;
@@ -52,6 +69,7 @@ public:
 
 private:
     HANDLE _release;
+    HANDLE _releaseSecond;
     std::mutex _mutex;
     std::vector<std::wstring> _paths;
 };
@@ -173,7 +191,7 @@ TEST_CASE("ocr: results and failures are answered once each, on the window's thr
     }
 }
 
-TEST_CASE("ocr: overlapping requests are each answered once") {
+TEST_CASE("ocr: overlapping requests are each answered once, in the order they finish") {
     OcrFixture f;
     REQUIRE(f.created);
     f.recognize(OcrFixture::pathArgument("C:\\block-1.png"));
@@ -181,10 +199,14 @@ TEST_CASE("ocr: overlapping requests are each answered once") {
     CHECK(pumpUntil([&] { return f.recognizer->paths().size() == 2; }));
     CHECK_EQ(host::LiveOcrRequestCount(), size_t{2});
     CHECK(f.replies->empty());
-    f.recognizer->release();
+    f.recognizer->releaseSecond();
+    CHECK(pumpUntil([&] { return f.replies->size() == 1; }));
+    f.recognizer->releaseFirst();
     CHECK(pumpUntil([&] { return f.replies->size() == 2; }));
     pumpFor(50);
-    CHECK_EQ(f.replies->size(), size_t{2});
+    REQUIRE(f.replies->size() == 2);
+    CHECK_EQ((*f.replies)[0].response.value.get<std::string>(), std::string("two"));
+    CHECK_EQ((*f.replies)[1].response.value.get<std::string>(), std::string("one"));
     for (const auto& reply : *f.replies) {
         CHECK(reply.response.kind == MethodResponse::Kind::success);
         CHECK_EQ(reply.threadId, GetCurrentThreadId());
