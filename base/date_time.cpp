@@ -1,5 +1,6 @@
 #include "base/date_time.h"
 
+#include "base/civil_date.h"
 #include "base/clock.h"
 
 #include <ctime>
@@ -13,42 +14,11 @@ constexpr std::int64_t usPerDay = 86400 * usPerSecond;
 // The same range as the platform the stored data comes from: +-100,000,000 days.
 constexpr std::int64_t maxUs = 100000000LL * usPerDay;
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-std::int64_t floorMod(std::int64_t a, std::int64_t b) {
-    return a - floorDiv(a, b) * b;
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = floorDiv(y, 400);
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-struct Civil {
-    std::int64_t year;
-    int month;
-    int day;
-};
-
-Civil civilFromDays(std::int64_t z) {
-    z += 719468;
-    const std::int64_t era = floorDiv(z, 146097);
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int d = int(doy - (153 * mp + 2) / 5 + 1);
-    const int m = int(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (m <= 2), m, d};
-}
+using civil::civilFromDays;
+using civil::daysFromCivil;
+using civil::floorDiv;
+using civil::floorMod;
+using Civil = civil::Date;
 
 // Offset of the system's local zone at an instant, in seconds east of UTC.
 int localOffsetAt(std::int64_t epochSeconds) {
@@ -166,12 +136,7 @@ QDateTime DateTime::toQDateTime() const {
 }
 
 int DateTime::daysInMonth(int year, int month) {
-    static constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12) {
-        return 0;
-    }
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : lengths[month - 1];
+    return civil::daysInMonth(year, month);
 }
 
 DateTime DateTime::toUtc() const {
@@ -211,8 +176,7 @@ int DateTime::microsecond() const {
     return int(floorMod(wallMicroseconds(), 1000));
 }
 int DateTime::weekday() const {
-    // 1970-01-01 was a Thursday.
-    return int(floorMod(floorDiv(wallMicroseconds(), usPerDay) + 3, 7)) + 1;
+    return civil::isoWeekday(floorDiv(wallMicroseconds(), usPerDay));
 }
 
 DateTime DateTime::add(Duration d) const {

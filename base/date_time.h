@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QString>
 
 #include <chrono>
@@ -123,5 +124,9 @@ private:
     bool _utc = true;
     int _offsetSeconds = 0;  // local zone's offset at this instant; 0 for UTC
 };
+
+inline size_t qHash(const DateTime& value, size_t seed = 0) {
+    return qHashMulti(seed, value.microsecondsSinceEpoch(), value.isUtc());
+}
 
 }  // namespace brevola

@@ -1,2 +1,5 @@
-#include "host_window.h"
-int main(int argc, char** argv) { return brevola::host::runHost(argc, argv); }
+#include "host_program.h"
+
+int main(int argc, char** argv) {
+    return brevola::host::runHost(argc, argv);
+}

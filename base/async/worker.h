@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <memory>
 #include <type_traits>
 
 namespace brevola::async {
@@ -16,22 +17,23 @@ namespace brevola::async {
 template <typename F>
 auto runOnWorker(QThreadPool* pool, F work) -> QCoro::Task<std::invoke_result_t<F&>> {
     using R = std::invoke_result_t<F&>;
-    auto job = [work = std::move(work)]() mutable {
-        detail::Outcome<R> outcome;
+    // The outcome travels beside the future, so move-only results work too; the future's
+    // end orders the worker's write before the read here.
+    auto slot = std::make_shared<detail::Outcome<R>>();
+    auto job = [work = std::move(work), slot]() mutable {
         try {
             if constexpr (std::is_void_v<R>) {
                 work();
             } else {
-                outcome.value.emplace(work());
+                slot->value.emplace(work());
             }
         } catch (...) {
-            outcome.error = std::current_exception();
+            slot->error = std::current_exception();
         }
-        return outcome;
     };
-    QFuture<detail::Outcome<R>> future = QtConcurrent::run(pool, std::move(job));
-    detail::Outcome<R> outcome = co_await future;
-    co_return outcome.take();
+    QFuture<void> future = QtConcurrent::run(pool, std::move(job));
+    co_await future;
+    co_return slot->take();
 }
 
 // A pool that serialises its work on one long-lived thread (the database worker's shape).

@@ -2,6 +2,7 @@
 #include "base/async/shared_future.h"
 #include "base/async/timeout.h"
 #include "base/async/worker.h"
+#include "support/captured_errors.h"
 #include "support/wait_for.h"
 
 #include <QThread>
@@ -97,25 +98,17 @@ TEST(WithTimeoutTest, StopsWaitingWithoutCancellingTheWork) {
 
 class ErrorReporterTest : public ::testing::Test {
 protected:
-    ErrorReporterTest() {
-        previous = setErrorReporter([this](const QString& context, std::exception_ptr error) {
-            reports.append(context + QStringLiteral(": ") + describeException(error));
-        });
-    }
-    ~ErrorReporterTest() override { setErrorReporter(previous); }
-
-    ErrorReporter previous;
-    QStringList reports;
+    brevola::test::CapturedErrors errors;
 };
 
 TEST_F(ErrorReporterTest, FireAndForgetReportsEscapingErrors) {
     fireAndForget(failAfter(5ms, QStringLiteral("sync failed")), QStringLiteral("sync tick"));
     fireAndForget(failAfter(-1ms, QStringLiteral("at once")));
     fireAndForget(valueAfter(5ms, 1));
-    EXPECT_EQ(reports, QStringList{QStringLiteral("uncaught async: at once")});
+    EXPECT_EQ(errors.reports(), QStringList{QStringLiteral("uncaught async: at once")});
     spinFor(50ms);
-    EXPECT_EQ(reports, (QStringList{QStringLiteral("uncaught async: at once"),
-                                    QStringLiteral("sync tick: sync failed")}));
+    EXPECT_EQ(errors.reports(), (QStringList{QStringLiteral("uncaught async: at once"),
+                                             QStringLiteral("sync tick: sync failed")}));
 }
 
 TEST_F(ErrorReporterTest, DescribesAnyException) {
@@ -212,6 +205,11 @@ TEST(RunOnWorkerTest, RunsOffTheUiThreadAndCarriesErrors) {
     bt::waitFor(runOnWorker(&pool, bump));
     EXPECT_EQ(counter->load(), 1);
     EXPECT_EQ(pool.maxThreadCount(), 1);
+
+    auto moveOnly = []() {
+        return std::make_unique<int>(5);
+    };
+    EXPECT_EQ(*bt::waitFor(runOnWorker(&pool, moveOnly)), 5);
 }
 
 TEST(WaitForTest, TimesOutAndRethrows) {

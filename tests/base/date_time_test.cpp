@@ -1,5 +1,6 @@
 #include "base/date_time.h"
 #include "base/clock.h"
+#include "support/printers.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>

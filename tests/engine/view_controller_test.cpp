@@ -1,5 +1,6 @@
 #include "engine_test_app/engine_test_service.h"
-#include "support/wait.h"
+#include "support/wait_for.h"
+#include "support/wait_until.h"
 
 #include "brevola/engine/method_channel.h"
 #include "brevola/engine/qt/method_call_awaitable.h"
@@ -10,7 +11,6 @@
 #include <QWidget>
 
 using namespace brevola::engine;
-using brevola::test::waitForTask;
 using brevola::test::waitUntil;
 
 namespace {
@@ -27,7 +27,7 @@ QWidget* viewWidget(ViewController& controller) {
 
 MethodResponse callApp(Engine* engine, const std::string& method, EncodableValue args = {}) {
     auto task = callMethod(engine->messenger(), "test/app", method, std::move(args));
-    return waitForTask(std::move(task));
+    return brevola::test::waitFor(std::move(task));
 }
 
 struct NamedService : EngineTestService {
@@ -74,7 +74,7 @@ TEST(ViewController, RegistrarsAndTheAppShareOneServiceRegistry) {
     pluginChannel.setMethodCallHandler(
         [](const MethodCall& call, std::unique_ptr<MethodResult> r) { r->success(call.method); });
     auto task = callMethod(engine->messenger(), "test/plugin", "ping");
-    EXPECT_EQ(waitForTask(std::move(task)).value, EncodableValue("ping"));
+    EXPECT_EQ(brevola::test::waitFor(std::move(task)).value, EncodableValue("ping"));
 }
 
 TEST(ViewController, NoEngineNorViewWhenTheAppCannotStart) {
@@ -108,7 +108,7 @@ TEST(ViewController, NextFrameCallbackRunsOnceAfterTheRootIsDrawn) {
     controller->forceRedraw();
     viewWidget(*controller)->show();
     QCoreApplication::processEvents();
-    waitUntil([] { return false; }, 200);
+    brevola::test::spinFor(std::chrono::milliseconds(200));
     EXPECT_EQ(calls, 1);
 }
 
@@ -122,7 +122,7 @@ TEST(ViewController, NextFrameWaitsForTheAppsRoot) {
         ++calls;
         rootSeen = view->findChild<QLabel*>(QStringLiteral("testAppRoot")) != nullptr;
     });
-    waitUntil([] { return false; }, 30);
+    brevola::test::spinFor(std::chrono::milliseconds(30));
     EXPECT_EQ(calls, 0);
     ASSERT_TRUE(waitUntil([&] { return calls > 0; }));
     EXPECT_EQ(calls, 1);

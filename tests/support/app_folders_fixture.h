@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/standard_paths.h"
+#include "support/printers.h"
 
 #include <QString>
 #include <QTemporaryDir>

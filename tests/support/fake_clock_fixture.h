@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/async/outcome.h"
+#include "support/printers.h"
 
 #include <QEventLoop>
 #include <QObject>

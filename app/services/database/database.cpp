@@ -58,14 +58,18 @@ QCoro::Task<void> openInto(std::shared_ptr<QPromise<SqlDatabase>> promise, quint
 
 QCoro::Task<SqlDatabase> database() {
     Memo& m = memo();
-    if (!m.future) {
+    QFuture<SqlDatabase> shared;
+    if (m.future) {
+        shared = *m.future;
+    } else {
         auto promise = std::make_shared<QPromise<SqlDatabase>>();
-        m.future = promise->future();
+        shared = promise->future();
+        m.future = shared;
         promise->start();
         const quint64 generation = ++m.generation;
+        // May fail before it first waits, and then forgets the memo at once.
         openInto(promise, generation);
     }
-    QFuture<SqlDatabase> shared = *m.future;
     co_return co_await shared;
 }
 

@@ -51,8 +51,9 @@ public:
     virtual void forceRedraw() = 0;
 };
 
-// The DPI of a monitor (96 when unknown) and the re-synchronisation of the embedding's output
-// streams with a newly attached console.
+// The DPI of a monitor (HMONITOR on Windows, QScreen* on Linux, 0 for the primary screen;
+// 96 when unknown) and the re-synchronisation of the embedding's output streams with a newly
+// attached console.
 unsigned dpiForMonitor(intptr_t monitor);
 void resyncOutputStreams();
 

@@ -1,0 +1,33 @@
+#include "helpers/locale_formats.h"
+
+namespace brevola {
+
+namespace {
+std::function<QString()>& provider() {
+    static std::function<QString()> p;
+    return p;
+}
+}  // namespace
+
+void setDisplayLocaleProvider(std::function<QString()> p) { provider() = std::move(p); }
+
+QString displayDateLocale() {
+    const QString locale = provider() ? provider()() : QStringLiteral("en");
+    return locale == QStringLiteral("en") ? QStringLiteral("en_GB") : locale;
+}
+
+SkeletonDateFormat localeDateFormat() {
+    return SkeletonDateFormat(QStringLiteral("yMd"), displayDateLocale());
+}
+
+SkeletonDateFormat localeTimeFormat() {
+    return SkeletonDateFormat(QStringLiteral("jm"), displayDateLocale());
+}
+
+QString formatDateTime(const DateTime& value) {
+    return localeDateFormat().format(value) + QLatin1Char(' ') + localeTimeFormat().format(value);
+}
+
+QString ddMMyyyy(const DateTime& value) { return localeDateFormat().format(value); }
+
+}  // namespace brevola

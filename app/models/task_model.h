@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "base/uuid.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+namespace brevola {
+
+class RepeatRule;
+
+// A task (table "tasks"). A value: copies are independent; only `id` is filled in after the
+// first insert. Fields follow the columns (order → allTasksOrder, repeatPattern →
+// repeatPatern).
+struct TaskModel {
+    std::optional<qint64> id{};
+    QString firestoreID = Uuid::v1();
+    QString title{};
+    QString text{};
+    DateTime date{};
+    QString isdone = QStringLiteral("false");  // "true" / "false"
+    int favorite = 0;                           // 0 / 1
+    QString tobedone{};                           // due day "dd/MM/yyyy", may be empty
+    QString category{};                           // category key, empty for none
+    int order = 0;
+    int favoriteOrder = 0;
+    int completedOrder = 0;
+    int calendarOrder = 0;
+    int categoryOrder = 0;
+    std::optional<QString> imagePath{};
+    std::optional<int> underlineIndex{};
+    std::optional<int> boldIndex{};
+    std::optional<int> alignIndex{};
+    std::optional<QString> repeatPattern{};
+    std::optional<DateTime> repeatFrom{};
+    std::optional<DateTime> repeatUntil{};
+    int pendingUpdate = 0;
+    std::optional<QString> howToAchieve{};
+    std::optional<QString> calendarEventId{};
+
+    // The fields copyWith may change; a member left unset keeps the field. For howToAchieve
+    // and calendarEventId, an engaged empty optional clears the value.
+    struct Changes {
+        std::optional<qint64> id{};
+        std::optional<QString> title{};
+        std::optional<QString> text{};
+        std::optional<QString> isdone{};
+        std::optional<int> favorite{};
+        std::optional<int> order{};
+        std::optional<int> favoriteOrder{};
+        std::optional<int> completedOrder{};
+        std::optional<int> calendarOrder{};
+        std::optional<int> categoryOrder{};
+        std::optional<QString> imagePath{};
+        std::optional<int> underlineIndex{};
+        std::optional<int> boldIndex{};
+        std::optional<int> alignIndex{};
+        std::optional<std::optional<QString>> howToAchieve{};
+        std::optional<std::optional<QString>> calendarEventId{};
+    };
+    TaskModel copyWith(const Changes& changes) const;
+    TaskModel copyWith() const;
+
+    bool isRepeating() const { return isRepeatingPattern(repeatPattern); }
+    static bool isRepeatingPattern(const std::optional<QString>& pattern);
+
+    // The parsed rule, worked out at first use and kept while the pattern stays the same;
+    // none when the task does not repeat.
+    std::optional<RepeatRule> repeatRule() const;
+    // False without a rule; else the rule on that day, from repeatFrom (or date) to
+    // repeatUntil.
+    bool occursOn(const DateTime& day) const;
+
+    // A document of the older cloud backup layout whose id is under "id".
+    static TaskModel fromFirestore(const QVariantMap& map);
+
+    // Field by field (the kept rule is not compared).
+    friend bool operator==(const TaskModel& a, const TaskModel& b);
+
+private:
+    struct RuleCache;
+    mutable std::shared_ptr<RuleCache> _rule{};
+};
+
+}  // namespace brevola

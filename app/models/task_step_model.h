@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "base/uuid.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace brevola {
+
+// A step of a task (table "steps"); taskID is the parent task's row id.
+struct TaskStepModel {
+    std::optional<qint64> id{};
+    QString firestoreID = Uuid::v1();
+    std::optional<qint64> taskID{};
+    QString text{};
+    DateTime time{};
+    bool isdone = false;
+    int stepsOrder = 0;
+
+    struct Changes {
+        std::optional<qint64> id{};
+        std::optional<bool> isdone{};
+        std::optional<int> order{};
+        std::optional<qint64> taskID{};
+        std::optional<QString> text{};
+    };
+    TaskStepModel copyWith(const Changes& changes) const;
+    TaskStepModel copyWith() const;
+
+    // A step document of the older backup layout; the caller sets taskID.
+    static TaskStepModel fromFirestore(const QVariantMap& map);
+
+    friend bool operator==(const TaskStepModel&, const TaskStepModel&) = default;
+};
+
+}  // namespace brevola

@@ -1,0 +1,105 @@
+#include "services/database/list_database.h"
+
+#include "services/database/database.h"
+#include "services/database/row_reading.h"
+
+#include <qcoro/qcorofuture.h>
+
+#include <stdexcept>
+
+namespace brevola {
+
+namespace {
+const QString kTable = QStringLiteral("lists");
+}  // namespace
+
+const QStringList& ListDatabase::orderColumns() {
+    static const QStringList columns{QStringLiteral("listsOrder"), QStringLiteral("categoryOrder"),
+                                     QStringLiteral("favoriteOrder")};
+    return columns;
+}
+
+SqlValues ListDatabase::toValues(const ListModel& l) {
+    return {{QStringLiteral("firestoreID"), l.firestoreID},
+            {QStringLiteral("title"), l.title},
+            {QStringLiteral("date"), l.date.toIso8601String()},
+            {QStringLiteral("isdone"), l.isdone},
+            {QStringLiteral("favorite"), l.favorite},
+            {QStringLiteral("category"), l.category},
+            {QStringLiteral("listsOrder"), l.order},
+            {QStringLiteral("categoryOrder"), l.categoryOrder},
+            {QStringLiteral("favoriteOrder"), l.favoriteOrder},
+            {QStringLiteral("insights"), l.insights ? QVariant(*l.insights) : QVariant()}};
+}
+
+ListModel ListDatabase::fromRow(const SqlRow& row) {
+    ListModel l;
+    l.id = rows::integerOr(row, QStringLiteral("id"));
+    l.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    l.title = rows::textOr(row, QStringLiteral("title"));
+    l.category = rows::textOr(row, QStringLiteral("category"));
+    l.date = rows::dateOrNow(row, QStringLiteral("date"));
+    l.isdone = rows::textOr(row, QStringLiteral("isdone"), QStringLiteral("false"));
+    l.favorite = int(rows::integerOr(row, QStringLiteral("favorite")));
+    l.order = int(rows::integerOr(row, QStringLiteral("listsOrder")));
+    l.categoryOrder = int(rows::integerOr(row, QStringLiteral("categoryOrder")));
+    l.favoriteOrder = int(rows::integerOr(row, QStringLiteral("favoriteOrder")));
+    l.insights = rows::optionalText(row, QStringLiteral("insights"));
+    return l;
+}
+
+QCoro::Task<QList<ListModel>> ListDatabase::geLists() {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    auto reading = db.query(kTable);
+    const SqlRows result = co_await reading;
+    co_return rows::readAll<ListModel>(kTable, result, &ListDatabase::fromRow);
+}
+
+QCoro::Task<qint64> ListDatabase::createList(ListModel list) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values = toValues(list);
+    auto inserting = db.insert(kTable, values, ConflictAlgorithm::replace);
+    co_return co_await inserting;
+}
+
+QCoro::Task<int> ListDatabase::update(ListModel list) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values = toValues(list);
+    const SqlArgs where{list.id ? QVariant(*list.id) : QVariant()};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    co_return co_await updating;
+}
+
+QCoro::Task<bool> ListDatabase::deleteItem(qint64 id) {
+    try {
+        auto opening = database();
+        const SqlDatabase db = co_await opening;
+        const SqlArgs where{id};
+        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
+        co_await removing;
+    } catch (const std::exception& e) {
+        rows::reportGuardedFailure(e);
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<void> ListDatabase::reorder(QList<ListModel> lists, QString column) {
+    if (!orderColumns().contains(column)) {
+        throw std::invalid_argument("not an order column of lists: " + column.toStdString());
+    }
+    for (const ListModel& l : lists) {
+        if (!l.id) throw std::invalid_argument("reorder: a list has no row id");
+    }
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    for (int i = 0; i < lists.size(); ++i) {
+        rows::printIfFails(db.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*lists.at(i).id}),
+                           QStringLiteral("reordering lists"));
+    }
+}
+
+}  // namespace brevola

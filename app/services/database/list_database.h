@@ -1,0 +1,29 @@
+#pragma once
+
+#include "models/list_model.h"
+#include "platform/database/sql_row.h"
+#include "platform/database/sql_types.h"
+
+#include <QList>
+#include <qcoro/qcorotask.h>
+
+namespace brevola {
+
+// The only reader and writer of the table "lists".
+class ListDatabase {
+public:
+    static QCoro::Task<QList<ListModel>> geLists();
+    static QCoro::Task<qint64> createList(ListModel list);
+    static QCoro::Task<int> update(ListModel list);
+    // Prints "Somothing went wrong" on failure and returns false.
+    static QCoro::Task<bool> deleteItem(qint64 id);
+    // Starts one update per list (column = position) without a transaction and returns once
+    // they are issued; they still run before any later statement. A failure is printed.
+    static QCoro::Task<void> reorder(QList<ListModel> lists, QString column);
+
+    static SqlValues toValues(const ListModel& list);
+    static ListModel fromRow(const SqlRow& row);
+    static const QStringList& orderColumns();
+};
+
+}  // namespace brevola

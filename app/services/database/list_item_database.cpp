@@ -1,0 +1,108 @@
+#include "services/database/list_item_database.h"
+
+#include "platform/database/sql_batch.h"
+#include "services/database/database.h"
+#include "services/database/row_reading.h"
+
+#include <qcoro/qcorofuture.h>
+
+#include <stdexcept>
+
+namespace brevola {
+
+namespace {
+const QString kTable = QStringLiteral("listItems");
+QString truthText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+}  // namespace
+
+SqlValues ListItemDatabase::toValues(const ListItemModel& i, qint64 listID) {
+    return {{QStringLiteral("firestoreID"), i.firestoreID},
+            {QStringLiteral("text"), i.text},
+            {QStringLiteral("isdone"), truthText(i.isdone)},
+            {QStringLiteral("time"), i.time.toIso8601String()},
+            {QStringLiteral("listsItemsOrder"), i.order},
+            {QStringLiteral("listID"), listID}};
+}
+
+ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
+    ListItemModel i;
+    i.id = rows::optionalInteger(row, QStringLiteral("id"));
+    i.listID = rows::optionalInteger(row, QStringLiteral("listID"));
+    i.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    i.text = rows::textOr(row, QStringLiteral("text"));
+    i.time = rows::dateOrNow(row, QStringLiteral("time"));
+    i.isdone = rows::textOr(row, QStringLiteral("isdone")) == QStringLiteral("true");
+    i.order = int(rows::integerOr(row, QStringLiteral("listsItemsOrder")));
+    return i;
+}
+
+QCoro::Task<QList<ListItemModel>> ListItemDatabase::getListItems() {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    auto reading = db.query(kTable);
+    const SqlRows result = co_await reading;
+    co_return rows::readAll<ListItemModel>(kTable, result, &ListItemDatabase::fromRow);
+}
+
+QCoro::Task<qint64> ListItemDatabase::createListItem(ListItemModel item, qint64 listID) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values = toValues(item, listID);
+    auto inserting = db.insert(kTable, values, ConflictAlgorithm::replace);
+    co_return co_await inserting;
+}
+
+QCoro::Task<int> ListItemDatabase::update(qint64 id, QString text) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values{{QStringLiteral("text"), text}};
+    const SqlArgs where{id};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    co_return co_await updating;
+}
+
+QCoro::Task<void> ListItemDatabase::isdone(qint64 id, QString text) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values{{QStringLiteral("isdone"), text}};
+    const SqlArgs where{id};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    co_await updating;
+}
+
+QCoro::Task<bool> ListItemDatabase::remove(qint64 id) {
+    try {
+        auto opening = database();
+        const SqlDatabase db = co_await opening;
+        const SqlArgs where{id};
+        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
+        co_await removing;
+    } catch (const std::exception& e) {
+        rows::reportGuardedFailure(e);
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<void> ListItemDatabase::deleteAll(qint64 listID) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlArgs where{listID};
+    auto removing = db.remove(kTable, QStringLiteral("listID = ?"), where);
+    co_await removing;
+}
+
+QCoro::Task<void> ListItemDatabase::reorder(QList<ListItemModel> items, qint64 listID) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    SqlBatch batch = db.batch();
+    for (int i = 0; i < items.size(); ++i) {
+        if (!items.at(i).id) throw std::invalid_argument("reorder: an item has no row id");
+        batch.update(kTable, {{QStringLiteral("listsItemsOrder"), i}},
+                     QStringLiteral("id = ? AND listID = ?"), {*items.at(i).id, listID});
+    }
+    auto committing = batch.commit(true);
+    co_await committing;
+}
+
+}  // namespace brevola

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "platform/database/sql_row.h"
+
+#include <QDebug>
+#include <QFuture>
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <optional>
+
+namespace brevola::rows {
+
+// Readers of one column of a stored row, shared by the table access classes. A value of
+// the wrong kind in an integer column throws RecordFormatError.
+QString textOr(const SqlRow& row, const QString& column, const QString& fallback = {});
+std::optional<QString> optionalText(const SqlRow& row, const QString& column);
+std::optional<qint64> optionalInteger(const SqlRow& row, const QString& column);
+qint64 integerOr(const SqlRow& row, const QString& column, qint64 fallback = 0);
+double realOr(const SqlRow& row, const QString& column, double fallback = 0.0);
+// ISO-8601; the current time when null or unreadable.
+DateTime dateOrNow(const SqlRow& row, const QString& column);
+// Null when null or unreadable.
+std::optional<DateTime> optionalDate(const SqlRow& row, const QString& column);
+
+// A statement started without waiting: its failure is printed, not passed on.
+void printIfFails(QFuture<int> future, const QString& context);
+
+// Prints the console line of a guarded operation's failure.
+void reportGuardedFailure(const std::exception& error);
+// Prints that one unreadable row was left out of a table's read.
+void reportSkippedRow(const QString& table, const SqlRow& row, const std::exception& error);
+
+// Reads every row with read(row); a row that does not read is left out (and printed) so
+// that one bad row cannot empty a whole section.
+template <class T, class F>
+QList<T> readAll(const QString& table, const SqlRows& sqlRows, F read) {
+    QList<T> records;
+    records.reserve(sqlRows.size());
+    for (const SqlRow& row : sqlRows) {
+        try {
+            records.append(read(row));
+        } catch (const std::exception& e) {
+            reportSkippedRow(table, row, e);
+        }
+    }
+    return records;
+}
+
+}  // namespace brevola::rows

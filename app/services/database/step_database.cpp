@@ -1,0 +1,111 @@
+#include "services/database/step_database.h"
+
+#include "platform/database/sql_batch.h"
+#include "services/database/database.h"
+#include "services/database/row_reading.h"
+
+#include <qcoro/qcorofuture.h>
+
+#include <stdexcept>
+
+namespace brevola {
+
+namespace {
+const QString kTable = QStringLiteral("steps");
+QString truthText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+}  // namespace
+
+SqlValues StepDatabase::toValues(const TaskStepModel& s, qint64 taskID) {
+    return {{QStringLiteral("firestoreID"), s.firestoreID},
+            {QStringLiteral("text"), s.text},
+            {QStringLiteral("isdone"), truthText(s.isdone)},
+            {QStringLiteral("time"), s.time.toIso8601String()},
+            {QStringLiteral("stepsOrder"), s.stepsOrder},
+            {QStringLiteral("taskID"), taskID}};
+}
+
+TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
+    TaskStepModel s;
+    s.id = rows::integerOr(row, QStringLiteral("id"));
+    s.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    s.text = rows::textOr(row, QStringLiteral("text"));
+    s.taskID = rows::optionalInteger(row, QStringLiteral("taskID"));
+    s.isdone = rows::textOr(row, QStringLiteral("isdone"), QStringLiteral("false")) ==
+               QStringLiteral("true");
+    s.stepsOrder = int(rows::integerOr(row, QStringLiteral("stepsOrder")));
+    s.time = rows::dateOrNow(row, QStringLiteral("time"));
+    return s;
+}
+
+QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    SqlQuery q;
+    q.orderBy = QStringLiteral("stepsOrder");
+    auto reading = db.query(kTable, q);
+    const SqlRows result = co_await reading;
+    co_return rows::readAll<TaskStepModel>(kTable, result, &StepDatabase::fromRow);
+}
+
+QCoro::Task<qint64> StepDatabase::createStep(TaskStepModel step, qint64 taskID) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values = toValues(step, taskID);
+    auto inserting = db.insert(kTable, values, ConflictAlgorithm::replace);
+    co_return co_await inserting;
+}
+
+QCoro::Task<int> StepDatabase::update(qint64 id, QString text) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values{{QStringLiteral("text"), text}};
+    const SqlArgs where{id};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    co_return co_await updating;
+}
+
+QCoro::Task<void> StepDatabase::done(qint64 id, QString text) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values{{QStringLiteral("isdone"), text}};
+    const SqlArgs where{id};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    co_await updating;
+}
+
+QCoro::Task<bool> StepDatabase::deleteItem(qint64 id) {
+    try {
+        auto opening = database();
+        const SqlDatabase db = co_await opening;
+        const SqlArgs where{id};
+        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
+        co_await removing;
+    } catch (const std::exception& e) {
+        rows::reportGuardedFailure(e);
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<void> StepDatabase::deleteAll(qint64 taskID) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlArgs where{taskID};
+    auto removing = db.remove(kTable, QStringLiteral("taskID = ?"), where);
+    co_await removing;
+}
+
+QCoro::Task<void> StepDatabase::reorder(QList<TaskStepModel> steps, qint64 taskID) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    SqlBatch batch = db.batch();
+    for (int i = 0; i < steps.size(); ++i) {
+        if (!steps.at(i).id) throw std::invalid_argument("reorder: a step has no row id");
+        batch.update(kTable, {{QStringLiteral("stepsOrder"), i}},
+                     QStringLiteral("id = ? AND taskID = ?"), {*steps.at(i).id, taskID});
+    }
+    auto committing = batch.commit(true);
+    co_await committing;
+}
+
+}  // namespace brevola

@@ -1,0 +1,96 @@
+#include "services/database/task_stats_database.h"
+
+#include "services/database/database.h"
+#include "services/database/row_reading.h"
+#include "services/database/widget_refresh_hook.h"
+
+#include <qcoro/qcorofuture.h>
+
+namespace brevola {
+
+namespace {
+const QString kTable = QStringLiteral("tasksStats");
+QVariant idOrNull(const std::optional<qint64>& id) { return id ? QVariant(*id) : QVariant(); }
+}  // namespace
+
+SqlValues TaskStatsDatabase::toValues(const TaskStatsModel& s) {
+    return {{QStringLiteral("firestoreID"), s.firestoreID},
+            {QStringLiteral("isdoneToday"), s.isdoneToday},
+            {QStringLiteral("date"), s.date.toIso8601String()},
+            {QStringLiteral("taskId"), s.taskId},
+            {QStringLiteral("stepsDoneToday"), TaskStatsModel::joinSteps(s.stepsDoneToday)},
+            {QStringLiteral("pendingUpdate"), s.pendingUpdate}};
+}
+
+TaskStatsModel TaskStatsDatabase::fromRow(const SqlRow& row) {
+    TaskStatsModel s;
+    s.id = rows::optionalInteger(row, QStringLiteral("id"));
+    s.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    s.date = rows::dateOrNow(row, QStringLiteral("date"));
+    s.isdoneToday = rows::textOr(row, QStringLiteral("isdoneToday"), QStringLiteral("false"));
+    s.taskId = rows::integerOr(row, QStringLiteral("taskId"));
+    s.stepsDoneToday = TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
+    s.pendingUpdate = int(rows::integerOr(row, QStringLiteral("pendingUpdate")));
+    return s;
+}
+
+QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel task) {
+    requestWidgetRefresh();
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    SqlQuery q;
+    q.where = QStringLiteral("taskId = ?");
+    q.whereArgs = {idOrNull(task.id)};
+    auto reading = db.query(kTable, q);
+    const SqlRows result = co_await reading;
+    co_return rows::readAll<TaskStatsModel>(kTable, result, &TaskStatsDatabase::fromRow);
+}
+
+QCoro::Task<qint64> TaskStatsDatabase::createTaskStats(TaskStatsModel stats) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values = toValues(stats);
+    auto inserting = db.insert(kTable, values, ConflictAlgorithm::replace);
+    const qint64 id = co_await inserting;
+    requestWidgetRefresh();
+    co_return id;
+}
+
+QCoro::Task<int> TaskStatsDatabase::updateTaskStats(TaskStatsModel stats) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values = toValues(stats);
+    const SqlArgs where{idOrNull(stats.id)};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    const int changed = co_await updating;
+    requestWidgetRefresh();
+    co_return changed;
+}
+
+QCoro::Task<void> TaskStatsDatabase::isDoneToday(TaskStatsModel stats, QString text) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const SqlValues values{{QStringLiteral("isdoneToday"), text}};
+    const SqlArgs where{idOrNull(stats.id)};
+    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
+    co_await updating;
+    requestWidgetRefresh();
+}
+
+QCoro::Task<bool> TaskStatsDatabase::deleteAll(qint64 taskId) {
+    bool ok = true;
+    try {
+        auto opening = database();
+        const SqlDatabase db = co_await opening;
+        const SqlArgs where{taskId};
+        auto removing = db.remove(kTable, QStringLiteral("taskId = ?"), where);
+        co_await removing;
+    } catch (const std::exception& e) {
+        rows::reportGuardedFailure(e);
+        ok = false;
+    }
+    requestWidgetRefresh();
+    co_return ok;
+}
+
+}  // namespace brevola

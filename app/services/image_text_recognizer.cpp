@@ -1,0 +1,57 @@
+#include "services/image_text_recognizer.h"
+
+#include "base/async/error_reporter.h"
+#include "brevola/engine/qt/method_call_awaitable.h"
+
+#include <QFileInfo>
+
+namespace brevola {
+
+using engine::EncodableMap;
+using engine::EncodableValue;
+using engine::MethodResponse;
+
+namespace {
+
+engine::BinaryMessenger* gMessenger = nullptr;
+
+}  // namespace
+
+void ImageTextRecognizer::setMessenger(engine::BinaryMessenger* messenger) {
+    gMessenger = messenger;
+}
+
+QCoro::Task<QString> ImageTextRecognizer::recognize(QString file) {
+    EncodableMap arguments;
+    arguments.emplace(EncodableValue("path"),
+                      EncodableValue(QFileInfo(file).absoluteFilePath().toStdString()));
+    engine::MethodCallAwaitable call(gMessenger, kChannelName, "recognize",
+                                     EncodableValue(std::move(arguments)));
+    const MethodResponse response = co_await call;
+
+    switch (response.kind) {
+        case MethodResponse::Kind::success:
+            if (const auto* text = response.value.getIf<std::string>()) {
+                co_return QString::fromStdString(*text);
+            }
+            if (response.value.isNull())
+                co_return QString();
+            throw ImageTextRecognizerError(
+                "recognize on channel brevola/windows_ocr answered "
+                "with a value that is not a text");
+        case MethodResponse::Kind::error: {
+            std::string error = response.errorCode;
+            if (response.hasErrorMessage)
+                error += ": " + response.errorMessage;
+            async::reportError(QString::fromLatin1(kErrorContext),
+                               std::make_exception_ptr(ImageTextRecognizerError(error)));
+            co_return QString();
+        }
+        case MethodResponse::Kind::notImplemented:
+            break;
+    }
+    throw ImageTextRecognizerError(
+        "No implementation found for method recognize on channel brevola/windows_ocr");
+}
+
+}  // namespace brevola

@@ -1,0 +1,24 @@
+#pragma once
+// The plug-ins the Linux host registers, each through the engine's registrar of its name.
+
+#include "ocr_channel.h"
+
+#include "brevola/engine/view_controller.h"
+
+#include <memory>
+
+namespace brevola::host {
+
+class HostPlugins {
+public:
+    explicit HostPlugins(engine::Engine& engine);
+    // The recognition channel goes first, before the engine is released.
+    ~HostPlugins();
+
+    static constexpr const char* kOcrPluginName = "brevola_ocr";
+
+private:
+    std::unique_ptr<OcrChannel> _ocr;
+};
+
+}  // namespace brevola::host

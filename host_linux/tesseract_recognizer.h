@@ -1,0 +1,21 @@
+#pragma once
+// Reads the text of an image file with Tesseract. Runs on a worker thread: it touches nothing
+// but its arguments.
+
+#include <string>
+
+namespace brevola::host {
+
+struct OcrOutcome {
+    bool succeeded = false;
+    std::string text;       // the lines joined by "\n"; empty when none was found
+    std::string errorCode;  // "no_ocr_language" or "ocr_failed"
+    std::string errorMessage;
+};
+
+inline constexpr const char* kNoOcrLanguageMessage = "No OCR language is installed in Windows.";
+
+// dataPath: Tesseract's data folder; empty for the installed one.
+OcrOutcome recognizeWithTesseract(const std::string& path, const std::string& dataPath = {});
+
+}  // namespace brevola::host
