@@ -31,7 +31,7 @@ using AppEntryPoint = std::function<void(Engine& engine, const Project& project)
 
 struct TestEngineSettings {
     StartMode mode = StartMode::normal;
-    unsigned dpi = 96;
+    unsigned dpi = 0;  // 0: the monitor's own DPI (GetDpiForMonitor), 96 when unknown
     bool closeAfterFirstFrame = false;
     std::string argumentsFile;
     AppEntryPoint app;  // empty: the built-in fake app
