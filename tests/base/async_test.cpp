@@ -84,14 +84,14 @@ TEST(WithTimeoutTest, PassesResultsAndErrorsWithinTheLimit) {
 TEST(WithTimeoutTest, StopsWaitingWithoutCancellingTheWork) {
     auto finished = std::make_shared<bool>(false);
     try {
-        bt::waitFor(withTimeout(markAfter(80ms, finished), 10ms));
+        bt::waitFor(withTimeout(markAfter(250ms, finished), 10ms));
         FAIL() << "no time-out";
     } catch (const TimeoutError& e) {
         EXPECT_STREQ(e.what(), "Timed out after 10 ms");
         EXPECT_EQ(e.limit(), 10ms);
     }
     EXPECT_FALSE(*finished);
-    spinFor(150ms);
+    spinFor(320ms);
     EXPECT_TRUE(*finished);  // ran on; its late value was dropped
 
     // A late failure is dropped as well, and nested awaits see the time-out as an exception.
