@@ -54,8 +54,9 @@ TEST(UuidTest, V1IsUniqueMonotonicAndSharesNodeAndSequence) {
     EXPECT_EQ(first.mid(24, 2).toInt(nullptr, 16) & 1, 1);
     // Timestamps count 100-ns steps since 1582-10-15: the first one names about now.
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const qint64 nowSteps = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100 +
-                            0x01B21DD213814000LL;
+    const qint64 nowSteps =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100 +
+        0x01B21DD213814000LL;
     EXPECT_LT(std::abs(qint64(v1Timestamp(first)) - nowSteps), 600'000'000LL);  // a minute
 }
 
