@@ -293,7 +293,7 @@ TEST_CASE("ocr: a result that cannot be posted is posted again until the window 
     REQUIRE(f.created);
     refusedPosts = 0;
     host::SetOcrMessagePoster(refusingPoster);
-    f.recognize(OcrFixture::pathArgument("C:\a.png"));
+    f.recognize(OcrFixture::pathArgument("C:\\a.png"));
     CHECK(pumpUntil([&] { return f.replies->size() == 1; }, 15000));
     pumpFor(30);
     CHECK(refusedPosts.load() >= 6);
@@ -304,7 +304,7 @@ TEST_CASE("ocr: a result that cannot be posted is posted again until the window 
     // Refused until the window goes: the worker then frees the request, unanswered.
     refusedPosts = -1000000;
     f.replies->clear();
-    f.recognize(OcrFixture::pathArgument("C:\a.png"));
+    f.recognize(OcrFixture::pathArgument("C:\\a.png"));
     pumpFor(100);
     CHECK_EQ(host::LiveOcrRequestCount(), size_t{1});
     SendMessageW(f.window->WindowHandle(), WM_CLOSE, 0, 0);
