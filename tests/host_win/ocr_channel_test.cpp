@@ -225,6 +225,8 @@ TEST_CASE("ocr: a request whose window is gone is freed by its worker, unanswere
     CHECK(pumpUntil([] { return host::LiveOcrRequestCount() == 0; }));
     pumpFor(50);
     CHECK(f.replies->empty());
+    // Its reply handle is gone too: nothing but the fixture holds the list it would fill.
+    CHECK_EQ(f.replies.use_count(), 1L);
 }
 
 TEST_CASE("ocr: a forged result message is ignored and the real one still answers") {
@@ -310,5 +312,6 @@ TEST_CASE("ocr: a result that cannot be posted is posted again until the window 
     SendMessageW(f.window->WindowHandle(), WM_CLOSE, 0, 0);
     CHECK(pumpUntil([] { return host::LiveOcrRequestCount() == 0; }, 5000));
     CHECK(f.replies->empty());
+    CHECK_EQ(f.replies.use_count(), 1L);
     host::SetOcrMessagePoster(nullptr);
 }
