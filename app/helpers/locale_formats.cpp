@@ -11,8 +11,12 @@ std::function<QString()>& provider() {
 
 void setDisplayLocaleProvider(std::function<QString()> p) { provider() = std::move(p); }
 
+QString languagePreference() {
+    return provider() ? provider()() : QStringLiteral("en");
+}
+
 QString displayDateLocale() {
-    const QString locale = provider() ? provider()() : QStringLiteral("en");
+    const QString locale = languagePreference();
     return locale == QStringLiteral("en") ? QStringLiteral("en_GB") : locale;
 }
 
