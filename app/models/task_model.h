@@ -81,7 +81,8 @@ struct TaskModel {
     // Field by field (the kept rule is not compared).
     friend bool operator==(const TaskModel& a, const TaskModel& b);
 
-private:
+    // Internal: the kept rule (public only so that the record stays an aggregate and can be
+    // built with designated initializers).
     struct RuleCache;
     mutable std::shared_ptr<RuleCache> _rule{};
 };

@@ -33,9 +33,8 @@ SqlValues ListDatabase::toValues(const ListModel& l) {
 }
 
 ListModel ListDatabase::fromRow(const SqlRow& row) {
-    ListModel l;
-    l.id = rows::integerOr(row, QStringLiteral("id"));
-    l.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    ListModel l{.id = rows::integerOr(row, QStringLiteral("id")),
+                .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     l.title = rows::textOr(row, QStringLiteral("title"));
     l.category = rows::textOr(row, QStringLiteral("category"));
     l.date = rows::dateOrNow(row, QStringLiteral("date"));

@@ -25,10 +25,9 @@ SqlValues ListItemDatabase::toValues(const ListItemModel& i, qint64 listID) {
 }
 
 ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
-    ListItemModel i;
-    i.id = rows::optionalInteger(row, QStringLiteral("id"));
-    i.listID = rows::optionalInteger(row, QStringLiteral("listID"));
-    i.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    ListItemModel i{.id = rows::optionalInteger(row, QStringLiteral("id")),
+                    .listID = rows::optionalInteger(row, QStringLiteral("listID")),
+                    .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     i.text = rows::textOr(row, QStringLiteral("text"));
     i.time = rows::dateOrNow(row, QStringLiteral("time"));
     i.isdone = rows::textOr(row, QStringLiteral("isdone")) == QStringLiteral("true");

@@ -33,9 +33,8 @@ SqlValues NoteDatabase::toValues(const NoteModel& n) {
 }
 
 NoteModel NoteDatabase::fromRow(const SqlRow& row) {
-    NoteModel n;
-    n.id = rows::integerOr(row, QStringLiteral("id"));
-    n.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    NoteModel n{.id = rows::integerOr(row, QStringLiteral("id")),
+                .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     n.title = rows::textOr(row, QStringLiteral("title"));
     n.category = rows::textOr(row, QStringLiteral("category"));
     n.date = rows::dateOrNow(row, QStringLiteral("date"));

@@ -9,18 +9,18 @@ namespace brevola {
 namespace rows {
 
 QString textOr(const SqlRow& row, const QString& column, const QString& fallback) {
-    const QVariant v = row.value(column);
+    const QVariant& v = row.value(column);
     return v.isNull() ? fallback : v.toString();
 }
 
 std::optional<QString> optionalText(const SqlRow& row, const QString& column) {
-    const QVariant v = row.value(column);
+    const QVariant& v = row.value(column);
     if (v.isNull()) return std::nullopt;
     return v.toString();
 }
 
 std::optional<qint64> optionalInteger(const SqlRow& row, const QString& column) {
-    const QVariant v = row.value(column);
+    const QVariant& v = row.value(column);
     if (v.isNull()) return std::nullopt;
     if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
     if (v.typeId() == QMetaType::Double) {
@@ -37,7 +37,7 @@ qint64 integerOr(const SqlRow& row, const QString& column, qint64 fallback) {
 }
 
 double realOr(const SqlRow& row, const QString& column, double fallback) {
-    const QVariant v = row.value(column);
+    const QVariant& v = row.value(column);
     if (v.isNull()) return fallback;
     if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) return v.toDouble();
     throw RecordFormatError(QStringLiteral("column ") + column +
@@ -45,11 +45,12 @@ double realOr(const SqlRow& row, const QString& column, double fallback) {
 }
 
 DateTime dateOrNow(const SqlRow& row, const QString& column) {
-    return optionalDate(row, column).value_or(DateTime::now());
+    if (auto date = optionalDate(row, column)) return *date;
+    return DateTime::now();
 }
 
 std::optional<DateTime> optionalDate(const SqlRow& row, const QString& column) {
-    const QVariant v = row.value(column);
+    const QVariant& v = row.value(column);
     if (v.isNull()) return std::nullopt;
     return DateTime::tryParse(v.toString());
 }

@@ -25,9 +25,8 @@ SqlValues StepDatabase::toValues(const TaskStepModel& s, qint64 taskID) {
 }
 
 TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
-    TaskStepModel s;
-    s.id = rows::integerOr(row, QStringLiteral("id"));
-    s.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    TaskStepModel s{.id = rows::integerOr(row, QStringLiteral("id")),
+                    .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     s.text = rows::textOr(row, QStringLiteral("text"));
     s.taskID = rows::optionalInteger(row, QStringLiteral("taskID"));
     s.isdone = rows::textOr(row, QStringLiteral("isdone"), QStringLiteral("false")) ==

@@ -64,9 +64,9 @@ SqlValues TaskDatabase::toValues(const TaskModel& t) {
 }
 
 TaskModel TaskDatabase::fromRow(const SqlRow& row) {
-    TaskModel t;
-    t.id = rows::optionalInteger(row, QStringLiteral("id"));
-    t.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    // The key is given at construction: no fresh key is drawn for a row that has one.
+    TaskModel t{.id = rows::optionalInteger(row, QStringLiteral("id")),
+                .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     t.title = rows::textOr(row, QStringLiteral("title"));
     t.text = rows::textOr(row, QStringLiteral("text"));
     t.isdone = rows::textOr(row, QStringLiteral("isdone"));

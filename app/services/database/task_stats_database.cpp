@@ -23,9 +23,8 @@ SqlValues TaskStatsDatabase::toValues(const TaskStatsModel& s) {
 }
 
 TaskStatsModel TaskStatsDatabase::fromRow(const SqlRow& row) {
-    TaskStatsModel s;
-    s.id = rows::optionalInteger(row, QStringLiteral("id"));
-    s.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+    TaskStatsModel s{.id = rows::optionalInteger(row, QStringLiteral("id")),
+                     .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     s.date = rows::dateOrNow(row, QStringLiteral("date"));
     s.isdoneToday = rows::textOr(row, QStringLiteral("isdoneToday"), QStringLiteral("false"));
     s.taskId = rows::integerOr(row, QStringLiteral("taskId"));
