@@ -8,10 +8,10 @@
 #include "services/database/task_stats_database.h"
 #include "tests/platform/sql_wait.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <qcoro/qcorofuture.h>
+#include <QCoreApplication>
+#include <QTemporaryDir>
 
 namespace brevola {
 namespace {
@@ -23,7 +23,8 @@ constexpr int kStats = 20000;
 TaskModel sampleTask(int i) {
     TaskModel t;
     t.title = QStringLiteral("Task number %1").arg(i);
-    t.text = QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
+    t.text =
+        QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
     t.date = DateTime(2024, 1, 1).addDays(i % 365);
     t.tobedone = QStringLiteral("05/03/2024");
     t.category = QStringLiteral("category-%1").arg(i % 12);
@@ -88,7 +89,8 @@ void BM_OpenAndReadTasksAndSteps(benchmark::State& state) {
         sqltest::wait(closeDatabase());
         state.ResumeTiming();
         const Reading r = sqltest::wait(openAndRead());
-        if (r.tasks != kTasks || r.steps != kSteps) state.SkipWithError("wrong row count");
+        if (r.tasks != kTasks || r.steps != kSteps)
+            state.SkipWithError("wrong row count");
     }
     sqltest::wait(closeDatabase());
     StandardPaths::clearOverrides();
@@ -115,7 +117,8 @@ void BM_OpenAndReadTasksAndStepsTogether(benchmark::State& state) {
         sqltest::wait(closeDatabase());
         state.ResumeTiming();
         const Reading r = sqltest::wait(openAndReadTogether());
-        if (r.tasks != kTasks || r.steps != kSteps) state.SkipWithError("wrong row count");
+        if (r.tasks != kTasks || r.steps != kSteps)
+            state.SkipWithError("wrong row count");
     }
     sqltest::wait(closeDatabase());
     StandardPaths::clearOverrides();
@@ -144,7 +147,8 @@ void BM_OpenAndReadRowsOnly(benchmark::State& state) {
         state.PauseTiming();
         sqltest::wait(closeDatabase());
         state.ResumeTiming();
-        if (sqltest::wait(openAndReadRows()) != kTasks + kSteps) state.SkipWithError("rows");
+        if (sqltest::wait(openAndReadRows()) != kTasks + kSteps)
+            state.SkipWithError("rows");
     }
     sqltest::wait(closeDatabase());
     StandardPaths::clearOverrides();
@@ -166,7 +170,8 @@ QCoro::Task<void> insertAsBatch(QList<TaskModel> tasks) {
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (const TaskModel& t : tasks) {
-        batch.insert(QStringLiteral("tasks"), TaskDatabase::toValues(t), ConflictAlgorithm::replace);
+        batch.insert(QStringLiteral("tasks"), TaskDatabase::toValues(t),
+                     ConflictAlgorithm::replace);
     }
     auto committing = batch.commit();
     co_await committing;

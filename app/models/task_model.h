@@ -23,9 +23,9 @@ struct TaskModel {
     QString text{};
     DateTime date{};
     QString isdone = QStringLiteral("false");  // "true" / "false"
-    int favorite = 0;                           // 0 / 1
-    QString tobedone{};                           // due day "dd/MM/yyyy", may be empty
-    QString category{};                           // category key, empty for none
+    int favorite = 0;                          // 0 / 1
+    QString tobedone{};                        // due day "dd/MM/yyyy", may be empty
+    QString category{};                        // category key, empty for none
     int order = 0;
     int favoriteOrder = 0;
     int completedOrder = 0;

@@ -27,7 +27,8 @@ public:
     // A reference into the row (no copy of the value); an absent column reads as null.
     const QVariant& value(const QString& column) const {
         static const QVariant null;
-        if (!_columns) return null;
+        if (!_columns)
+            return null;
         const int i = _columns->index.value(column, -1);
         return i < 0 ? null : _values.at(i);
     }

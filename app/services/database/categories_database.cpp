@@ -69,7 +69,8 @@ QCoro::Task<void> CategoriesDatabase::remove(qint64 id) {
 
 QCoro::Task<void> CategoriesDatabase::reorder(QList<CategoriesModel> categories) {
     for (const CategoriesModel& c : categories) {
-        if (!c.id) throw std::invalid_argument("reorder: a category has no row id");
+        if (!c.id)
+            throw std::invalid_argument("reorder: a category has no row id");
     }
     auto opening = database();
     const SqlDatabase db = co_await opening;

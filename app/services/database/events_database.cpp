@@ -11,9 +11,12 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("events");
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 std::optional<QString> nonEmpty(std::optional<QString> v) {
-    if (v && v->isEmpty()) return std::nullopt;
+    if (v && v->isEmpty())
+        return std::nullopt;
     return v;
 }
 }  // namespace
@@ -32,14 +35,16 @@ SqlValues EventsDatabase::toValues(const EventsModel& e) {
 EventsModel EventsDatabase::fromRow(const SqlRow& row) {
     EventsModel e;
     e.id = rows::optionalInteger(row, QStringLiteral("id"));
-    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID"))) e.firestoreID = *key;
+    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID")))
+        e.firestoreID = *key;
     e.title = rows::textOr(row, QStringLiteral("title"));
     e.startDate = rows::dateOrNow(row, QStringLiteral("startDate"));
     e.endDate = rows::dateOrNow(row, QStringLiteral("endDate"));
     const qint64 index = rows::integerOr(row, QStringLiteral("eventType"));
     const auto type = eventTypeFromIndex(index);
     if (!type) {
-        throw RecordFormatError(QStringLiteral("eventType out of range: ") + QString::number(index));
+        throw RecordFormatError(QStringLiteral("eventType out of range: ") +
+                                QString::number(index));
     }
     e.eventType = *type;
     e.startTime = nonEmpty(rows::optionalText(row, QStringLiteral("startTime")));

@@ -91,13 +91,15 @@ QCoro::Task<void> ListDatabase::reorder(QList<ListModel> lists, QString column) 
         throw std::invalid_argument("not an order column of lists: " + column.toStdString());
     }
     for (const ListModel& l : lists) {
-        if (!l.id) throw std::invalid_argument("reorder: a list has no row id");
+        if (!l.id)
+            throw std::invalid_argument("reorder: a list has no row id");
     }
     auto opening = database();
     const SqlDatabase db = co_await opening;
     for (int i = 0; i < lists.size(); ++i) {
-        rows::printIfFails(db.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*lists.at(i).id}),
-                           QStringLiteral("reordering lists"));
+        rows::printIfFails(
+            db.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*lists.at(i).id}),
+            QStringLiteral("reordering lists"));
     }
 }
 

@@ -12,7 +12,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("listItems");
-QString truthText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString truthText(bool v) {
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
 }  // namespace
 
 SqlValues ListItemDatabase::toValues(const ListItemModel& i, qint64 listID) {
@@ -96,7 +98,8 @@ QCoro::Task<void> ListItemDatabase::reorder(QList<ListItemModel> items, qint64 l
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < items.size(); ++i) {
-        if (!items.at(i).id) throw std::invalid_argument("reorder: an item has no row id");
+        if (!items.at(i).id)
+            throw std::invalid_argument("reorder: an item has no row id");
         batch.update(kTable, {{QStringLiteral("listsItemsOrder"), i}},
                      QStringLiteral("id = ? AND listID = ?"), {*items.at(i).id, listID});
     }

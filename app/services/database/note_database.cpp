@@ -12,7 +12,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("notes");
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 }  // namespace
 
 const QStringList& NoteDatabase::orderColumns() {
@@ -91,7 +93,8 @@ QCoro::Task<void> NoteDatabase::reorder(QList<NoteModel> notes, QString column) 
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < notes.size(); ++i) {
-        if (!notes.at(i).id) throw std::invalid_argument("reorder: a note has no row id");
+        if (!notes.at(i).id)
+            throw std::invalid_argument("reorder: a note has no row id");
         batch.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*notes.at(i).id});
     }
     auto committing = batch.commit(true);

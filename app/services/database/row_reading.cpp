@@ -15,18 +15,22 @@ QString textOr(const SqlRow& row, const QString& column, const QString& fallback
 
 std::optional<QString> optionalText(const SqlRow& row, const QString& column) {
     const QVariant& v = row.value(column);
-    if (v.isNull()) return std::nullopt;
+    if (v.isNull())
+        return std::nullopt;
     return v.toString();
 }
 
 std::optional<qint64> optionalInteger(const SqlRow& row, const QString& column) {
     const QVariant& v = row.value(column);
-    if (v.isNull()) return std::nullopt;
-    if (v.typeId() == QMetaType::LongLong) return v.toLongLong();
+    if (v.isNull())
+        return std::nullopt;
+    if (v.typeId() == QMetaType::LongLong)
+        return v.toLongLong();
     if (v.typeId() == QMetaType::Double) {
         // Columns without a declared type keep what the cloud sent; a whole real is fine.
         const double d = v.toDouble();
-        if (std::isfinite(d) && std::trunc(d) == d) return qint64(d);
+        if (std::isfinite(d) && std::trunc(d) == d)
+            return qint64(d);
     }
     throw RecordFormatError(QStringLiteral("column ") + column +
                             QStringLiteral(" holds no integer: ") + v.toString());
@@ -38,20 +42,24 @@ qint64 integerOr(const SqlRow& row, const QString& column, qint64 fallback) {
 
 double realOr(const SqlRow& row, const QString& column, double fallback) {
     const QVariant& v = row.value(column);
-    if (v.isNull()) return fallback;
-    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double) return v.toDouble();
+    if (v.isNull())
+        return fallback;
+    if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Double)
+        return v.toDouble();
     throw RecordFormatError(QStringLiteral("column ") + column +
                             QStringLiteral(" holds no number: ") + v.toString());
 }
 
 DateTime dateOrNow(const SqlRow& row, const QString& column) {
-    if (auto date = optionalDate(row, column)) return *date;
+    if (auto date = optionalDate(row, column))
+        return *date;
     return DateTime::now();
 }
 
 std::optional<DateTime> optionalDate(const SqlRow& row, const QString& column) {
     const QVariant& v = row.value(column);
-    if (v.isNull()) return std::nullopt;
+    if (v.isNull())
+        return std::nullopt;
     return DateTime::tryParse(v.toString());
 }
 

@@ -12,7 +12,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("steps");
-QString truthText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString truthText(bool v) {
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
 }  // namespace
 
 SqlValues StepDatabase::toValues(const TaskStepModel& s, qint64 taskID) {
@@ -99,7 +101,8 @@ QCoro::Task<void> StepDatabase::reorder(QList<TaskStepModel> steps, qint64 taskI
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < steps.size(); ++i) {
-        if (!steps.at(i).id) throw std::invalid_argument("reorder: a step has no row id");
+        if (!steps.at(i).id)
+            throw std::invalid_argument("reorder: a step has no row id");
         batch.update(kTable, {{QStringLiteral("stepsOrder"), i}},
                      QStringLiteral("id = ? AND taskID = ?"), {*steps.at(i).id, taskID});
     }

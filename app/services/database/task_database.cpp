@@ -14,8 +14,12 @@ namespace brevola {
 namespace {
 const QString kTable = QStringLiteral("tasks");
 
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant orNull(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
+QVariant orNull(const std::optional<int>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 QVariant orNull(const std::optional<DateTime>& v) {
     return v ? QVariant(v->toIso8601String()) : QVariant();
 }
@@ -26,11 +30,10 @@ std::optional<int> optionalInt(const SqlRow& row, const QString& column) {
 }  // namespace
 
 const QStringList& TaskDatabase::orderColumns() {
-    static const QStringList columns{QStringLiteral("allTasksOrder"),
-                                     QStringLiteral("favoriteOrder"),
-                                     QStringLiteral("completedOrder"),
-                                     QStringLiteral("calendarOrder"),
-                                     QStringLiteral("categoryOrder")};
+    static const QStringList columns{
+        QStringLiteral("allTasksOrder"), QStringLiteral("favoriteOrder"),
+        QStringLiteral("completedOrder"), QStringLiteral("calendarOrder"),
+        QStringLiteral("categoryOrder")};
     return columns;
 }
 
@@ -156,7 +159,8 @@ QCoro::Task<void> TaskDatabase::reorder(QList<TaskModel> tasks, QString column) 
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < tasks.size(); ++i) {
-        if (!tasks.at(i).id) throw std::invalid_argument("reorder: a task has no row id");
+        if (!tasks.at(i).id)
+            throw std::invalid_argument("reorder: a task has no row id");
         batch.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*tasks.at(i).id});
     }
     auto committing = batch.commit(true);

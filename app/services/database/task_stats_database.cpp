@@ -10,7 +10,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("tasksStats");
-QVariant idOrNull(const std::optional<qint64>& id) { return id ? QVariant(*id) : QVariant(); }
+QVariant idOrNull(const std::optional<qint64>& id) {
+    return id ? QVariant(*id) : QVariant();
+}
 }  // namespace
 
 SqlValues TaskStatsDatabase::toValues(const TaskStatsModel& s) {
@@ -28,7 +30,8 @@ TaskStatsModel TaskStatsDatabase::fromRow(const SqlRow& row) {
     s.date = rows::dateOrNow(row, QStringLiteral("date"));
     s.isdoneToday = rows::textOr(row, QStringLiteral("isdoneToday"), QStringLiteral("false"));
     s.taskId = rows::integerOr(row, QStringLiteral("taskId"));
-    s.stepsDoneToday = TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
+    s.stepsDoneToday =
+        TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
     s.pendingUpdate = int(rows::integerOr(row, QStringLiteral("pendingUpdate")));
     return s;
 }

@@ -12,12 +12,16 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("themes");
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 QColor colorOf(const SqlRow& row, const QString& column) {
     const qint64 value = rows::integerOr(row, column);
     return ColorExtensions::fromArgb(quint32(quint64(value) & 0xFFFFFFFFu));
 }
-qint64 argb(const QColor& c) { return qint64(ColorExtensions::getValue(c)); }
+qint64 argb(const QColor& c) {
+    return qint64(ColorExtensions::getValue(c));
+}
 }  // namespace
 
 SqlValues ThemesDatabase::toValues(const ThemeModel& t) {
@@ -36,7 +40,8 @@ SqlValues ThemesDatabase::toValues(const ThemeModel& t) {
 ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
     ThemeModel t;
     t.id = rows::optionalInteger(row, QStringLiteral("id"));
-    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID"))) t.firestoreID = *key;
+    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID")))
+        t.firestoreID = *key;
     t.user = rows::optionalText(row, QStringLiteral("user"));
     t.fontFamily = rows::optionalText(row, QStringLiteral("fontFamily"));
     t.name = rows::textOr(row, QStringLiteral("name"));
@@ -90,7 +95,8 @@ QCoro::Task<void> ThemesDatabase::deleteItem(qint64 id) {
 
 QCoro::Task<void> ThemesDatabase::reorder(QList<ThemeModel> themes) {
     for (const ThemeModel& t : themes) {
-        if (!t.id) throw std::invalid_argument("reorder: a theme has no row id");
+        if (!t.id)
+            throw std::invalid_argument("reorder: a theme has no row id");
     }
     auto opening = database();
     const SqlDatabase db = co_await opening;
