@@ -12,9 +12,8 @@ bool g_hasCurrent = false;
 }
 
 S S::load(const AppLocale& locale) {
-    const QString name = locale.countryCode && locale.countryCode->isEmpty()
-                             ? locale.languageCode
-                             : locale.toString();
+    const QString name = locale.countryCode && locale.countryCode->isEmpty() ? locale.languageCode
+                                                                             : locale.toString();
     const QString canonical = l10n::canonicalizedLocale(name);
     l10n::initializeMessages(canonical);
     l10n::setDefaultLocaleName(canonical);
@@ -23,10 +22,13 @@ S S::load(const AppLocale& locale) {
 }
 
 S S::current() {
-    if (!g_hasCurrent) throw std::logic_error("S.current read before the catalogue was loaded");
+    if (!g_hasCurrent)
+        throw std::logic_error("S.current read before the catalogue was loaded");
     return S();
 }
 
-bool S::hasCurrent() { return g_hasCurrent; }
+bool S::hasCurrent() {
+    return g_hasCurrent;
+}
 
 }  // namespace brevola

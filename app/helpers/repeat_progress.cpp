@@ -85,6 +85,9 @@ QList<bool> RepeatProgress::flexiblePeriods() const {
     DayRange period = _rule.periodOf(_start, _start);
     while (!(period.start > _end)) {
         satisfied.append(periodSatisfied(period));
+        if (!(period.end < _end)) {
+            break;  // it holds the end; the next would start after it
+        }
         period = _rule.periodOf(period.end + std::chrono::days(1), _start);
     }
     return satisfied;

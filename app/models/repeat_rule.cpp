@@ -57,6 +57,8 @@ std::optional<int> toInt(const QString& text) {
 }
 
 const char* const weekdayCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+// Read in lower case: upper-casing would let a non-ASCII letter such as U+017F pass as "S".
+const char* const weekdayNames[] = {"mo", "tu", "we", "th", "fr", "sa", "su"};
 
 }  // namespace
 
@@ -187,14 +189,14 @@ std::optional<RepeatRule> RepeatRule::parseVersion1(const QString& text) {
     }
     if (const QString d = parts.value(QStringLiteral("d")); !d.isEmpty()) {
         for (const QString& item : d.split(QLatin1Char(','))) {
-            const QString code = item.trimmed().toUpper();
+            const QString name = item.trimmed().toLower();
             const auto* found =
-                std::find_if(std::begin(weekdayCodes), std::end(weekdayCodes),
-                             [&](const char* c) { return code == QLatin1String(c); });
-            if (found == std::end(weekdayCodes)) {
+                std::find_if(std::begin(weekdayNames), std::end(weekdayNames),
+                             [&](const char* n) { return name == QLatin1String(n); });
+            if (found == std::end(weekdayNames)) {
                 return std::nullopt;
             }
-            rule._weekdays.insert(static_cast<Weekday>(found - std::begin(weekdayCodes)));
+            rule._weekdays.insert(static_cast<Weekday>(found - std::begin(weekdayNames)));
         }
     }
     if (parts.contains(QStringLiteral("md"))) {
@@ -354,7 +356,9 @@ QString RepeatRule::isoDay(const DateTime& date) {
 }
 
 int RepeatRule::daysInMonth(int year, int month) {
-    return civil::daysInMonth(year, month);
+    // Months outside 1..12 carry into the neighbouring years (month 13 is next January).
+    const std::int64_t index = std::int64_t(year) * 12 + month - 1;
+    return civil::daysInMonth(floorDiv(index, 12), int(floorMod(index, 12)) + 1);
 }
 
 int RepeatRule::targetDay(std::int64_t year, int month, std::int64_t start) const {
@@ -546,19 +550,24 @@ OccurrenceSequence RepeatRule::occurrencesBetween(const DateTime& from, const Da
 DayRange RepeatRule::periodOf(const DateTime& day, const DateTime& start) const {
     const std::int64_t d = dayNumber(day);
     const std::int64_t s = dayNumber(start);
+    // A block of a huge interval reaches past the representable days; it ends there.
+    auto range = [](std::int64_t first, std::int64_t last) {
+        return DayRange{dayFromNumber(std::max(first, firstDay)),
+                        dayFromNumber(std::min(last, lastDay))};
+    };
     switch (_frequency) {
         case RepeatFrequency::weekly: {
             const std::int64_t m0 = mondayOf(s);
             const std::int64_t k = floorDiv((mondayOf(d) - m0) / 7, _interval);
             const std::int64_t first = m0 + k * _interval * 7;
-            return {dayFromNumber(first), dayFromNumber(first + std::int64_t(_interval) * 7 - 1)};
+            return range(first, first + std::int64_t(_interval) * 7 - 1);
         }
         case RepeatFrequency::monthly: {
             const std::int64_t si = monthIndex(civil::civilFromDays(s));
             const std::int64_t k = floorDiv(monthIndex(civil::civilFromDays(d)) - si, _interval);
             const std::int64_t first = firstDayOfMonthIndex(si + k * _interval);
             const std::int64_t next = firstDayOfMonthIndex(si + (k + 1) * _interval);
-            return {dayFromNumber(first), dayFromNumber(next - 1)};
+            return range(first, next - 1);
         }
         case RepeatFrequency::daily:
         case RepeatFrequency::yearly:

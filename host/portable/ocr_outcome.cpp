@@ -7,7 +7,8 @@
 namespace brevola::host {
 
 std::string SystemErrorMessage(int32_t code, const SystemMessageLookup& systemMessage) {
-    if (!systemMessage) return {};
+    if (!systemMessage)
+        return {};
     return Utf16ToUtf8Lossy(TrimTrailingWhiteSpace(systemMessage(code)));
 }
 

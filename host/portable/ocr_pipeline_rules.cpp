@@ -12,7 +12,8 @@ std::u16string NormalizePathSeparators(std::u16string path) {
 
 std::optional<ScaledSize> ScaledSizeForRecognition(uint32_t width, uint32_t height,
                                                    uint32_t maxDimension) {
-    if (width <= maxDimension && height <= maxDimension) return std::nullopt;
+    if (width <= maxDimension && height <= maxDimension)
+        return std::nullopt;
     const double scale = std::min(static_cast<double>(maxDimension) / height,
                                   static_cast<double>(maxDimension) / width);
     const auto side = [scale](uint32_t length) {
@@ -25,7 +26,8 @@ std::optional<ScaledSize> ScaledSizeForRecognition(uint32_t width, uint32_t heig
 std::u16string JoinRecognizedLines(const std::vector<std::u16string>& lines) {
     std::u16string text;
     for (const auto& line : lines) {
-        if (!text.empty()) text.push_back(u'\n');
+        if (!text.empty())
+            text.push_back(u'\n');
         text += line;
     }
     return text;

@@ -60,13 +60,17 @@ std::u16string Utf8ToUtf16Lossy(std::string_view text) {
         } else if (lead >= 0xE0 && lead <= 0xEF) {
             length = 3;
             cp = lead & 0x0F;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
+            if (lead == 0xE0)
+                low = 0xA0;
+            if (lead == 0xED)
+                high = 0x9F;
         } else if (lead >= 0xF0 && lead <= 0xF4) {
             length = 4;
             cp = lead & 0x07;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
+            if (lead == 0xF0)
+                low = 0x90;
+            if (lead == 0xF4)
+                high = 0x8F;
         } else {
             out.push_back(kReplacement);
             ++i;
@@ -77,7 +81,8 @@ std::u16string Utf8ToUtf16Lossy(std::string_view text) {
             const auto byte = static_cast<uint8_t>(text[i + taken]);
             const uint8_t lo = taken == 1 ? low : 0x80;
             const uint8_t hi = taken == 1 ? high : 0xBF;
-            if (byte < lo || byte > hi) break;
+            if (byte < lo || byte > hi)
+                break;
             cp = (cp << 6) | (byte & 0x3F);
             ++taken;
         }

@@ -24,7 +24,8 @@ std::u16string fakeSystemMessage(int32_t code) {
     return it == texts.end() ? std::u16string() : it->second;
 }
 
-template <class E> OcrOutcome outcomeOf(E error) {
+template <class E>
+OcrOutcome outcomeOf(E error) {
     return OcrOutcomeFromFailure(std::make_exception_ptr(std::move(error)), fakeSystemMessage);
 }
 

@@ -16,8 +16,8 @@ TEST(ScaledSizeForRecognition, ScalesLargeImagesAndTruncates) {
     };
     const Case cases[] = {
         {4000, 3000, ScaledSize{2600, 1950}},
-        {1, 10000, ScaledSize{1, 2600}},       // the width is held at 1
-        {10, 9000, ScaledSize{2, 2599}},       // 2599.9999999999995 is truncated
+        {1, 10000, ScaledSize{1, 2600}},  // the width is held at 1
+        {10, 9000, ScaledSize{2, 2599}},  // 2599.9999999999995 is truncated
         {3000, 4000, ScaledSize{1950, 2600}},
         {2600, 2600, std::nullopt},
         {2601, 10, ScaledSize{2600, 9}},

@@ -20,14 +20,23 @@ TEST(Utf8ToUtf16Lossy, ConvertsAndReplacesEachMalformedSubsequence) {
     const Utf8Case cases[] = {
         {"ascii", "C:/img/a.png", u"C:/img/a.png"},
         {"two three four bytes", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80", u"\u00E9\u65E5\U0001F600"},
-        {"stray continuation", "a\x80" "b", u"a\uFFFDb"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         u"a\uFFFDb"},
         {"truncated at end", "a\xE6\x97", u"a\uFFFD"},
-        {"truncated before ascii", "\xF0\x9F" "x", u"\uFFFDx"},
+        {"truncated before ascii",
+         "\xF0\x9F"
+         "x",
+         u"\uFFFDx"},
         {"overlong two bytes", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
         {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-        {"invalid lead byte", "\xFF" "a", u"\uFFFDa"},
+        {"invalid lead byte",
+         "\xFF"
+         "a",
+         u"\uFFFDa"},
         {"highest code point", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
     };
     for (const auto& c : cases) {
@@ -40,8 +49,16 @@ TEST(Utf16ToUtf8Lossy, ConvertsPairsAndReplacesUnpairedSurrogates) {
         {"text", "Line 1\nZeile \xC3\xA4", u"Line 1\nZeile \u00E4"},
         {"pair", "\xF0\x9F\x98\x80", u"\U0001F600"},
         {"lone high at end", "a\xEF\xBF\xBD", u"a\xD83D"},
-        {"lone high before text", "\xEF\xBF\xBD" "b", u"\xD83D" "b"},
-        {"lone low", "\xEF\xBF\xBD" "c", u"\xDE00" "c"},
+        {"lone high before text",
+         "\xEF\xBF\xBD"
+         "b",
+         u"\xD83D"
+         "b"},
+        {"lone low",
+         "\xEF\xBF\xBD"
+         "c",
+         u"\xDE00"
+         "c"},
         {"reversed pair", "\xEF\xBF\xBD\xEF\xBF\xBD", u"\xDE00\xD83D"},
         {"empty", "", u""},
     };

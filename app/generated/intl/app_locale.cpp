@@ -6,8 +6,10 @@ namespace brevola {
 
 QString AppLocale::toString() const {
     QString out = languageCode;
-    if (!scriptCode.isEmpty()) out += u'_' + scriptCode;
-    if (countryCode && !countryCode->isEmpty()) out += u'_' + *countryCode;
+    if (!scriptCode.isEmpty())
+        out += u'_' + scriptCode;
+    if (countryCode && !countryCode->isEmpty())
+        out += u'_' + *countryCode;
     return out;
 }
 
@@ -16,8 +18,10 @@ AppLocale AppLocale::fromName(const QString& name) {
     AppLocale locale;
     locale.languageCode = parts.value(0);
     int next = 1;
-    if (parts.size() > next && parts[next].size() == 4) locale.scriptCode = parts[next++];
-    if (parts.size() > next) locale.countryCode = parts[next];
+    if (parts.size() > next && parts[next].size() == 4)
+        locale.scriptCode = parts[next++];
+    if (parts.size() > next)
+        locale.countryCode = parts[next];
     return locale;
 }
 

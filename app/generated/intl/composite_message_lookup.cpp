@@ -11,36 +11,44 @@ std::unique_ptr<CompositeMessageLookup> g_lookup;
 }
 
 void CompositeMessageLookup::addLocale(const QString& name, const Finder& finder) {
-    if (localeExists(name)) return;
+    if (localeExists(name))
+        return;
     const QString canonical = canonicalizedLocale(name);
     const MessageLookup* table = finder(canonical);
-    if (!table) return;
+    if (!table)
+        return;
     _tables.insert(name, table);
     _tables.insert(canonical, table);
-    if (_lastLocale == name) _lastLocale.reset();
+    if (_lastLocale == name)
+        _lastLocale.reset();
 }
 
 const MessageLookup* CompositeMessageLookup::tableFor(const QString& localeName) {
-    if (_lastLocale == localeName) return _lastTable;
-    const QString verified =
-        verifiedLocale(localeName, [this](const QString& n) { return localeExists(n); })
-            .value_or(localeName);
+    if (_lastLocale == localeName)
+        return _lastTable;
+    const QString verified = verifiedLocale(localeName, [this](const QString& n) {
+                                 return localeExists(n);
+                             }).value_or(localeName);
     _lastLocale = localeName;
     _lastTable = _tables.value(verified, nullptr);
     return _lastTable;
 }
 
-CompositeMessageLookup* messageLookup() { return g_lookup.get(); }
+CompositeMessageLookup* messageLookup() {
+    return g_lookup.get();
+}
 
 CompositeMessageLookup& ensureMessageLookup() {
-    if (!g_lookup) g_lookup = std::make_unique<CompositeMessageLookup>();
+    if (!g_lookup)
+        g_lookup = std::make_unique<CompositeMessageLookup>();
     return *g_lookup;
 }
 
 namespace {
 const MessageEntry* currentEntry(QStringView key) {
     CompositeMessageLookup* lookup = messageLookup();
-    if (!lookup) return nullptr;
+    if (!lookup)
+        return nullptr;
     const MessageLookup* table = lookup->tableFor(defaultLocaleName());
     return table ? table->entry(key) : nullptr;
 }

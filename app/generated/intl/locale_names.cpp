@@ -31,9 +31,10 @@ QString languageAndRegion(const QString& canonical) {
 QString alternateCode(const QString& language) {
     static const std::pair<const char16_t*, const char16_t*> pairs[] = {
         {u"iw", u"he"}, {u"he", u"iw"}, {u"fil", u"tl"}, {u"tl", u"fil"},
-        {u"id", u"in"}, {u"in", u"id"}, {u"no", u"nb"}, {u"nb", u"no"}};
+        {u"id", u"in"}, {u"in", u"id"}, {u"no", u"nb"},  {u"nb", u"no"}};
     for (const auto& [from, to] : pairs) {
-        if (language == QStringView(from)) return QString::fromUtf16(to);
+        if (language == QStringView(from))
+            return QString::fromUtf16(to);
     }
     return {};
 }
@@ -41,21 +42,27 @@ QString alternateCode(const QString& language) {
 }  // namespace
 
 QString canonicalizedLocale(const QString& name) {
-    if (name == u"C") return QStringLiteral("en_ISO");
+    if (name == u"C")
+        return QStringLiteral("en_ISO");
     const QString dashless = QString(name).replace(u'-', u'_');
     const QByteArray bytes = dashless.toLatin1();
     const icu::Locale locale(bytes.constData());
-    if (locale.isBogus() || *locale.getLanguage() == '\0') return dashless;
+    if (locale.isBogus() || *locale.getLanguage() == '\0')
+        return dashless;
     QString out = QString::fromLatin1(locale.getLanguage());
-    if (*locale.getScript()) out += u'_' + QString::fromLatin1(locale.getScript());
-    if (*locale.getCountry()) out += u'_' + QString::fromLatin1(locale.getCountry()).toUpper();
-    if (*locale.getVariant()) out += u'_' + QString::fromLatin1(locale.getVariant());
+    if (*locale.getScript())
+        out += u'_' + QString::fromLatin1(locale.getScript());
+    if (*locale.getCountry())
+        out += u'_' + QString::fromLatin1(locale.getCountry()).toUpper();
+    if (*locale.getVariant())
+        out += u'_' + QString::fromLatin1(locale.getVariant());
     return out;
 }
 
 std::optional<QString> verifiedLocale(const QString& name,
                                       const std::function<bool(const QString&)>& isKnown) {
-    if (isKnown(name)) return name;
+    if (isKnown(name))
+        return name;
     const QString canonical = canonicalizedLocale(name);
     const QString language = languageOf(canonical);
     const QString alternate = alternateCode(language);
@@ -66,13 +73,18 @@ std::optional<QString> verifiedLocale(const QString& name,
         tries << alternate << alternateCanonical;
     }
     for (const QString& candidate : tries) {
-        if (!candidate.isEmpty() && isKnown(candidate)) return candidate;
+        if (!candidate.isEmpty() && isKnown(candidate))
+            return candidate;
     }
     return std::nullopt;
 }
 
-QString defaultLocaleName() { return g_defaultLocaleName; }
+QString defaultLocaleName() {
+    return g_defaultLocaleName;
+}
 
-void setDefaultLocaleName(const QString& name) { g_defaultLocaleName = name; }
+void setDefaultLocaleName(const QString& name) {
+    g_defaultLocaleName = name;
+}
 
 }  // namespace brevola::l10n

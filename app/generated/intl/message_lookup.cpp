@@ -27,7 +27,8 @@ QString fillForm(const char16_t* form, std::span<const QString> args) {
     for (const char16_t* p = form; *p; ++p) {
         const auto index = std::size_t(*p - kPlaceholderBase);
         if (*p >= kPlaceholderBase && index < 0x100) {
-            if (index < args.size()) out += args[index];
+            if (index < args.size())
+                out += args[index];
         } else {
             out += QChar(*p);
         }

@@ -90,8 +90,9 @@ std::string optionalForm(const std::optional<std::string>& form,
 
 std::string entryInitializer(const Entry& e) {
     if (e.plural)
-        return "{" + formLiteral(*e.other, e.parameters) + ", " + optionalForm(e.zero, e.parameters) +
-               ", " + optionalForm(e.one, e.parameters) + ", true}";
+        return "{" + formLiteral(*e.other, e.parameters) + ", " +
+               optionalForm(e.zero, e.parameters) + ", " + optionalForm(e.one, e.parameters) +
+               ", true}";
     return "{" + formLiteral(e.text, e.parameters) + ", nullptr, nullptr, false}";
 }
 
@@ -100,7 +101,8 @@ void checkTexts(const Catalogue& cat, std::vector<Problem>& problems) {
     for (const auto& e : cat.entries) {
         for (const auto* t : {&e.text, e.zero ? &*e.zero : nullptr, e.one ? &*e.one : nullptr,
                               e.other ? &*e.other : nullptr}) {
-            if (!t) continue;
+            if (!t)
+                continue;
             std::vector<char32_t> cps;
             decodeUtf8(*t, cps);
             for (char32_t cp : cps) {
@@ -120,7 +122,8 @@ bool writeIfChanged(const fs::path& path, const std::string& content) {
         if (in) {
             std::ostringstream old;
             old << in.rdbuf();
-            if (old.str() == content) return true;
+            if (old.str() == content)
+                return true;
         }
     }
     fs::create_directories(path.parent_path());
@@ -132,8 +135,9 @@ bool writeIfChanged(const fs::path& path, const std::string& content) {
 std::string parameterDeclarations(const Entry& e) {
     std::string out;
     for (size_t i = 0; i < e.parameters.size(); ++i) {
-        if (i) out += ", ";
-        const bool integer = isIntegerParameter(e.parameters[i]) || (e.plural && i == 0);
+        if (i)
+            out += ", ";
+        const bool integer = isIntegerParameter(e, i);
         out += integer ? "int " : "const QString& ";
         out += e.parameters[i];
     }
@@ -178,8 +182,9 @@ std::string accessors(const Catalogue& en) {
             c << "    static constexpr l10n::MessageEntry english" << entryInitializer(e) << ";\n";
             c << "    const QString args[] = {";
             for (size_t i = 0; i < e.parameters.size(); ++i) {
-                if (i) c << ", ";
-                const bool integer = isIntegerParameter(e.parameters[i]) || (e.plural && i == 0);
+                if (i)
+                    c << ", ";
+                const bool integer = isIntegerParameter(e, i);
                 c << (integer ? "QString::number(" + e.parameters[i] + ")" : e.parameters[i]);
             }
             c << "};\n";
@@ -194,7 +199,8 @@ std::string accessors(const Catalogue& en) {
 
 std::string table(const Catalogue& cat) {
     std::ostringstream c;
-    c << "// Generated from app/generated/l10n/" << cat.language << ".catalogue; do not edit.\n"
+    c << "// Generated from app/generated/l10n/" << cat.language
+      << ".catalogue; do not edit.\n"
          "#include \"generated/intl/message_lookup.h\"\n\n"
          "namespace brevola::l10n {\n\n"
          "namespace {\n"
@@ -217,7 +223,8 @@ std::string finder(const std::set<std::string>& present) {
     c << "\nconst MessageLookup* findExact(QStringView code) {\n";
     for (const char* lang : kLanguages) {
         c << "    if (code == u\"" << lang << "\") return "
-          << (present.count(lang) ? "&messages_" + std::string(lang) + "()" : std::string("nullptr"))
+          << (present.count(lang) ? "&messages_" + std::string(lang) + "()"
+                                  : std::string("nullptr"))
           << ";\n";
     }
     c << "    return nullptr;\n}\n\n}  // namespace brevola::l10n\n";
@@ -228,7 +235,8 @@ std::string finder(const std::set<std::string>& present) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: " << argv[0] << " <output dir> <en.catalogue> [<lang>.catalogue ...]\n";
+        std::cerr << "usage: " << argv[0]
+                  << " <output dir> <en.catalogue> [<lang>.catalogue ...]\n";
         return 2;
     }
     const fs::path outDir = argv[1];
@@ -236,16 +244,19 @@ int main(int argc, char** argv) {
     std::vector<Catalogue> catalogues;
     for (int i = 2; i < argc; ++i) {
         auto cat = readFile(argv[i], problems);
-        if (!cat) continue;
+        if (!cat)
+            continue;
         const bool known = std::find(std::begin(kLanguages), std::end(kLanguages), cat->language) !=
                            std::end(kLanguages);
         if (!known)
-            problems.push_back({cat->path, 0, "", "'" + cat->language + "' is not a catalogue language"});
+            problems.push_back(
+                {cat->path, 0, "", "'" + cat->language + "' is not a catalogue language"});
         checkTexts(*cat, problems);
         catalogues.push_back(std::move(*cat));
     }
     if (catalogues.empty() || catalogues.front().language != "en") {
-        problems.push_back({argv[2], 0, "", "the first file must be the English table en.catalogue"});
+        problems.push_back(
+            {argv[2], 0, "", "the first file must be the English table en.catalogue"});
     } else {
         for (size_t i = 1; i < catalogues.size(); ++i) {
             auto more = compareWithReference(catalogues.front(), catalogues[i]);
@@ -270,7 +281,8 @@ int main(int argc, char** argv) {
     std::set<std::string> present;
     for (const auto& cat : catalogues) {
         present.insert(cat.language);
-        ok = ok && writeIfChanged(outDir / "intl" / ("messages_" + cat.language + ".cpp"), table(cat));
+        ok = ok &&
+             writeIfChanged(outDir / "intl" / ("messages_" + cat.language + ".cpp"), table(cat));
     }
     ok = ok && writeIfChanged(outDir / "intl" / "messages_find_exact.cpp", finder(present));
     if (!ok) {

@@ -12,8 +12,12 @@ namespace {
 bool isIdentStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
-bool isIdentChar(char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isIdentChar(char c) {
+    return isIdentStart(c) || (c >= '0' && c <= '9');
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -34,9 +38,12 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
@@ -46,11 +53,13 @@ std::optional<std::string> readJsonString(std::string_view text, size_t& pos, st
     std::string out;
     ++pos;
     auto readHex4 = [&](char32_t& value) {
-        if (pos + 4 > text.size()) return false;
+        if (pos + 4 > text.size())
+            return false;
         value = 0;
         for (int i = 0; i < 4; ++i) {
             const int h = hexValue(text[pos + i]);
-            if (h < 0) return false;
+            if (h < 0)
+                return false;
             value = value * 16 + static_cast<char32_t>(h);
         }
         pos += 4;
@@ -71,17 +80,34 @@ std::optional<std::string> readJsonString(std::string_view text, size_t& pos, st
             ++pos;
             continue;
         }
-        if (++pos >= text.size()) break;
+        if (++pos >= text.size())
+            break;
         const char e = text[pos++];
         switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
             case 'u': {
                 char32_t cp = 0;
                 if (!readHex4(cp)) {
@@ -115,15 +141,18 @@ std::optional<std::string> readJsonString(std::string_view text, size_t& pos, st
 std::string joinParams(const std::vector<std::string>& params) {
     std::string out;
     for (size_t i = 0; i < params.size(); ++i) {
-        if (i) out += ", ";
+        if (i)
+            out += ", ";
         out += params[i];
     }
     return out;
 }
 
 std::string describeKind(const Entry& e) {
-    if (e.plural) return "a plural message (" + joinParams(e.parameters) + ")";
-    if (e.hasParameters) return "a message (" + joinParams(e.parameters) + ")";
+    if (e.plural)
+        return "a plural message (" + joinParams(e.parameters) + ")";
+    if (e.hasParameters)
+        return "a message (" + joinParams(e.parameters) + ")";
     return "a plain text";
 }
 
@@ -131,7 +160,8 @@ std::string describeKind(const Entry& e) {
 
 const Entry* Catalogue::find(std::string_view key) const {
     for (const auto& e : entries) {
-        if (e.key == key) return &e;
+        if (e.key == key)
+            return &e;
     }
     return nullptr;
 }
@@ -139,14 +169,15 @@ const Entry* Catalogue::find(std::string_view key) const {
 std::string Problem::describe() const {
     std::ostringstream out;
     out << path << ':' << line << ": ";
-    if (!key.empty()) out << "key '" << key << "': ";
+    if (!key.empty())
+        out << "key '" << key << "': ";
     out << message;
     return out.str();
 }
 
-bool isIntegerParameter(std::string_view name) {
-    return name == "count" || name == "interval" || name == "times" || name == "days" ||
-           name == "day";
+bool isIntegerParameter(const Entry& entry, size_t index) {
+    return (entry.plural && index == 0) ||
+           (index < entry.parameters.size() && entry.parameters[index] == "day");
 }
 
 bool decodeUtf8(std::string_view text, std::vector<char32_t>& out) {
@@ -170,13 +201,16 @@ bool decodeUtf8(std::string_view text, std::vector<char32_t>& out) {
             return false;
         }
         for (int k = 1; k <= extra; ++k) {
-            if (i + k >= text.size()) return false;
+            if (i + k >= text.size())
+                return false;
             const auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
+            if ((c & 0xC0) != 0x80)
+                return false;
             cp = (cp << 6) | (c & 0x3F);
         }
         const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        if (cp < minimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
         out.push_back(cp);
         i += extra + 1;
     }
@@ -197,18 +231,21 @@ Catalogue parse(std::string_view content, std::string path, std::vector<Problem>
     size_t start = 0;
     while (start <= content.size()) {
         size_t end = content.find('\n', start);
-        if (end == std::string_view::npos) end = content.size();
+        if (end == std::string_view::npos)
+            end = content.size();
         std::string_view line = content.substr(start, end - start);
         ++lineNo;
         start = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         auto fail = [&](std::string key, std::string message) {
             problems.push_back({path, lineNo, std::move(key), std::move(message)});
         };
         size_t pos = 0;
         while (pos < line.size() && isBlank(line[pos])) ++pos;
         if (pos == line.size() || line[pos] == '#') {
-            if (end == content.size()) break;
+            if (end == content.size())
+                break;
             continue;
         }
         std::vector<char32_t> ignored;
@@ -242,8 +279,7 @@ Catalogue parse(std::string_view content, std::string path, std::vector<Problem>
                 while (p < list.size() && isIdentChar(list[p])) ++p;
                 std::string name(list.substr(s, p - s));
                 while (p < list.size() && isBlank(list[p])) ++p;
-                if (name.empty() || !isIdentStart(name[0]) ||
-                    (p < list.size() && list[p] != ',')) {
+                if (name.empty() || !isIdentStart(name[0]) || (p < list.size() && list[p] != ',')) {
                     bad = true;
                     break;
                 }
@@ -253,7 +289,8 @@ Catalogue parse(std::string_view content, std::string path, std::vector<Problem>
                     break;
                 }
                 params.push_back(std::move(name));
-                if (p < list.size()) ++p;  // the comma
+                if (p < list.size())
+                    ++p;  // the comma
             }
             if (bad) {
                 if (problems.empty() || problems.back().line != lineNo)
@@ -332,7 +369,8 @@ Catalogue parse(std::string_view content, std::string path, std::vector<Problem>
             (form == "zero" ? e.zero : (form == "one" ? e.one : e.other)) = std::move(*text);
         }
         cat.entries.push_back(std::move(e));
-        if (end == content.size()) break;
+        if (end == content.size())
+            break;
     }
     for (const auto& e : cat.entries) {
         if (e.plural && !e.other)
@@ -352,7 +390,8 @@ std::optional<Catalogue> readFile(const std::string& path, std::vector<Problem>&
     return parse(buffer.str(), path, problems);
 }
 
-std::vector<Piece> splitPlaceholders(const std::string& text, const std::vector<std::string>& params,
+std::vector<Piece> splitPlaceholders(const std::string& text,
+                                     const std::vector<std::string>& params,
                                      std::vector<std::string>* unknown) {
     std::vector<Piece> pieces;
     std::string literal;
@@ -365,18 +404,21 @@ std::vector<Piece> splitPlaceholders(const std::string& text, const std::vector<
                 const std::string name = text.substr(pos + 1, p - pos - 1);
                 const auto it = std::find(params.begin(), params.end(), name);
                 if (it != params.end()) {
-                    if (!literal.empty()) pieces.push_back({std::move(literal), -1});
+                    if (!literal.empty())
+                        pieces.push_back({std::move(literal), -1});
                     literal.clear();
                     pieces.push_back({"", static_cast<int>(it - params.begin())});
                     pos = p + 1;
                     continue;
                 }
-                if (unknown) unknown->push_back(name);
+                if (unknown)
+                    unknown->push_back(name);
             }
         }
         literal += text[pos++];
     }
-    if (!literal.empty()) pieces.push_back({std::move(literal), -1});
+    if (!literal.empty())
+        pieces.push_back({std::move(literal), -1});
     return pieces;
 }
 
@@ -394,17 +436,19 @@ std::vector<Problem> compareWithReference(const Catalogue& reference, const Cata
     for (const auto& r : ref) {
         if (!language.find(r.key)) {
             const int line = lang.empty() ? 0 : lang.back().line;
-            add(line, r.key, "the key is missing (English has it at line " +
-                                 std::to_string(r.line) + ")");
+            add(line, r.key,
+                "the key is missing (English has it at line " + std::to_string(r.line) + ")");
         }
     }
     // Order: walk both lists over the keys they share.
     {
         std::vector<const Entry*> a, b;
         for (const auto& r : ref)
-            if (language.find(r.key)) a.push_back(&r);
+            if (language.find(r.key))
+                a.push_back(&r);
         for (const auto& e : lang)
-            if (reference.find(e.key)) b.push_back(&e);
+            if (reference.find(e.key))
+                b.push_back(&e);
         for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
             if (a[i]->key != b[i]->key) {
                 add(b[i]->line, b[i]->key,
@@ -415,27 +459,30 @@ std::vector<Problem> compareWithReference(const Catalogue& reference, const Cata
     }
     for (const auto& e : lang) {
         const Entry* r = reference.find(e.key);
-        if (!r) continue;
+        if (!r)
+            continue;
         if (r->hasParameters != e.hasParameters || r->parameters != e.parameters ||
             r->plural != e.plural) {
             add(e.line, e.key, "is " + describeKind(e) + " but English has " + describeKind(*r));
             continue;
         }
-        if (!e.hasParameters) continue;
+        if (!e.hasParameters)
+            continue;
         auto checkForm = [&](const std::optional<std::string>& form, const char* name,
                              bool needsCount) {
-            if (!form) return;
+            if (!form)
+                return;
             std::vector<std::string> unknown;
             const auto pieces = splitPlaceholders(*form, e.parameters, &unknown);
             for (const auto& u : unknown)
-                add(e.line, e.key, std::string("form ") + name + ": '{" + u +
-                                       "}' names no parameter");
+                add(e.line, e.key,
+                    std::string("form ") + name + ": '{" + u + "}' names no parameter");
             if (needsCount) {
                 const bool hasCount = std::any_of(pieces.begin(), pieces.end(),
                                                   [](const Piece& p) { return p.parameter == 0; });
                 if (!hasCount)
-                    add(e.line, e.key, std::string("form ") + name + " must show {" +
-                                           e.parameters[0] + "}");
+                    add(e.line, e.key,
+                        std::string("form ") + name + " must show {" + e.parameters[0] + "}");
             }
         };
         if (e.plural) {

@@ -12,8 +12,8 @@ namespace brevola::catalogue {
 // One row of a table: a plain text, a message with parameters, or a plural message.
 struct Entry {
     std::string key;
-    int line = 0;                     // line of the row's first source line
-    bool hasParameters = false;       // written with "(...)", even when the list is empty
+    int line = 0;                // line of the row's first source line
+    bool hasParameters = false;  // written with "(...)", even when the list is empty
     std::vector<std::string> parameters;
     bool plural = false;              // written as .zero/.one/.other forms
     std::string text;                 // plain text or single-form message (UTF-8)
@@ -46,16 +46,17 @@ struct Piece {
     int parameter = -1;
 };
 
-// Counts (count, interval, times, days) and the day of the month are integers; every
-// other parameter is a text the caller has formatted already.
-bool isIntegerParameter(std::string_view name);
+// The count of a plural message and a parameter named "day" (the day of the month) are
+// integers; every other parameter is a text the caller has formatted already.
+bool isIntegerParameter(const Entry& entry, size_t index);
 
 Catalogue parse(std::string_view content, std::string path, std::vector<Problem>& problems);
 std::optional<Catalogue> readFile(const std::string& path, std::vector<Problem>& problems);
 
 // Splits a form at its placeholders "{name}". A placeholder that names no parameter is a
 // problem; other braces stay literal.
-std::vector<Piece> splitPlaceholders(const std::string& text, const std::vector<std::string>& params,
+std::vector<Piece> splitPlaceholders(const std::string& text,
+                                     const std::vector<std::string>& params,
                                      std::vector<std::string>* unknown = nullptr);
 
 // The structure every language shares with English: the same keys in the same order, the

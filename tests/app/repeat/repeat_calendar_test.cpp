@@ -17,6 +17,10 @@ DateTime day(int y, int m, int d) {
     return DateTime::utc(y, m, d);
 }
 
+// The first and last days a DateTime holds.
+const DateTime firstDay = DateTime::utc(1970, 1, 1) - std::chrono::days(99999999);
+const DateTime lastDay = DateTime::utc(1970, 1, 1) + std::chrono::days(99999999);
+
 std::string iso(const std::optional<DateTime>& d) {
     return d ? RepeatRule::isoDay(*d).toStdString() : std::string("none");
 }
@@ -247,6 +251,10 @@ TEST_F(RepeatCalendarTest, PeriodOf) {
          day(2023, 12, 1),
          {day(2023, 10, 1), day(2023, 12, 31)}},
         {"R1;f=M;i=2", day(2024, 11, 15), day(2025, 1, 31), {day(2025, 1, 1), day(2025, 2, 28)}},
+        // Blocks of huge intervals end at the representable days.
+        {"R1;f=W;i=2000000000;n=2", day(2024, 3, 6), day(2024, 3, 14), {day(2024, 3, 4), lastDay}},
+        {"R1;f=M;i=2000000000;n=2", day(2024, 3, 5), day(2024, 3, 14), {day(2024, 3, 1), lastDay}},
+        {"R1;f=M;i=2000000000", day(2024, 3, 5), day(2023, 12, 1), {firstDay, day(2024, 2, 29)}},
         {"R1;f=D;i=3", day(2024, 1, 15), day(2024, 5, 2), {day(2024, 5, 2), day(2024, 5, 2)}},
         {"R1;f=Y",
          day(2024, 1, 15),
@@ -268,6 +276,11 @@ TEST_F(RepeatCalendarTest, DayHelpers) {
     EXPECT_EQ(RepeatRule::daysInMonth(2024, 2), 29);
     EXPECT_EQ(RepeatRule::daysInMonth(2100, 2), 28);
     EXPECT_EQ(RepeatRule::daysInMonth(2023, 12), 31);
+    // Months outside 1..12 carry over, as day 0 of the next month does.
+    EXPECT_EQ(RepeatRule::daysInMonth(2024, 13), 31);
+    EXPECT_EQ(RepeatRule::daysInMonth(2024, 14), 28);
+    EXPECT_EQ(RepeatRule::daysInMonth(2024, 0), 31);
+    EXPECT_EQ(RepeatRule::daysInMonth(2024, -10), 28);  // February 2023
 
     const DayRange week{day(2024, 3, 4), day(2024, 3, 10)};
     EXPECT_TRUE(week.contains(DateTime(2024, 3, 10, 23, 59)));

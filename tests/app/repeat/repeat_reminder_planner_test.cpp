@@ -90,6 +90,13 @@ TEST_F(RepeatReminderPlannerTest, PlansTheNextReminder) {
          false,
          {},
          ReminderPlan{day(2024, 3, 11), local(2024, 3, 11, 8)}},
+        {"lead beyond the representable days",
+         "R1;f=D;t=08:00;lead=2000000000",
+         {},
+         local(2024, 3, 10, 9),
+         false,
+         {},
+         ReminderPlan{day(2024, 3, 11), local(2024, 3, 11, 8)}},
         {"lead across a month",
          "R1;f=M;md=1;t=20:00;lead=2",
          {},
@@ -166,6 +173,18 @@ TEST_F(RepeatReminderPlannerTest, PlansTheNextReminder) {
             EXPECT_FALSE(plan->fireAt.isUtc());
         }
     }
+}
+
+// West of UTC, the reminder of an occurrence on the last representable day falls past the
+// last representable moment: there is nothing to arm.
+TEST_F(RepeatReminderPlannerTest, NothingPastTheLastRepresentableMoment) {
+    const test::ScopedTimeZone west{"America/New_York"};
+    const DateTime start = day(2024, 3, 1);
+    const int toLastDay =
+        int((day(1970, 1, 1) + std::chrono::days(99999999) - start) / std::chrono::days(1));
+    const RepeatRule r =
+        rule(QStringLiteral("R1;f=D;i=%1;t=23:59").arg(toLastDay).toUtf8().constData());
+    EXPECT_EQ(RepeatReminderPlanner::next(start, {}, local(2024, 3, 10, 9), r), std::nullopt);
 }
 
 TEST_F(RepeatReminderPlannerTest, PlanText) {

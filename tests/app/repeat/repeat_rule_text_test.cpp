@@ -67,6 +67,7 @@ TEST(RepeatRuleTextTest, ReadsAndWrites) {
         {"R1;f=D;t=07:30;lead=-1", "R1;f=D;t=07:30;lead=-1", true},
         {"R1;f=W;d=MO,,FR", "R1;f=W;d=MO,,FR", true},
         {"R1;f=W;d=MON", "R1;f=W;d=MON", true},
+        {"R1;f=W;d=\xC5\xBFu", "R1;f=W;d=\xC5\xBFu", true},  // U+017F upper-cases to "S"
         {"R1;f=X", "R1;f=X", true},
         {"R1;i=2", "R1;i=2", true},
         {"R1;=D;f=D", "R1;=D;f=D", true},
