@@ -1,5 +1,6 @@
 // Figures of the local database: opening a full database and reading every task and step
-// into records, and storing 10,000 tasks in one transaction.
+// into records, and storing 10,000 tasks in one transaction. Run with TZ set (for example
+// TZ=Europe/Berlin): without it every local date conversion re-reads the zone file.
 #include "base/standard_paths.h"
 #include "platform/database/sql_batch.h"
 #include "services/database/database.h"
@@ -130,14 +131,12 @@ QCoro::Task<int> openAndReadRows() {
     const SqlDatabase db = co_await opening;
     auto tasks = db.query(QStringLiteral("tasks"));
     const SqlRows taskRows = co_await tasks;
-    SqlQuery ordered;
-    ordered.orderBy = QStringLiteral("stepsOrder");
-    auto steps = db.query(QStringLiteral("steps"), ordered);
+    auto steps = db.query(QStringLiteral("steps"));
     const SqlRows stepRows = co_await steps;
     co_return int(taskRows.size() + stepRows.size());
 }
 
-// The same without turning rows into records: what the SQL side costs.
+// The same rows without turning them into records: what the SQL side costs.
 void BM_OpenAndReadRowsOnly(benchmark::State& state) {
     QTemporaryDir dir;
     StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, dir.path());
@@ -154,6 +153,28 @@ void BM_OpenAndReadRowsOnly(benchmark::State& state) {
     StandardPaths::clearOverrides();
 }
 BENCHMARK(BM_OpenAndReadRowsOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+QCoro::Task<int> openOnly() {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    co_return 1;
+}
+
+void BM_OpenOnly(benchmark::State& state) {
+    QTemporaryDir dir;
+    StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, dir.path());
+    sqltest::wait(initDatabaseFactory());
+    sqltest::wait(fill());
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqltest::wait(closeDatabase());
+        state.ResumeTiming();
+        sqltest::wait(openOnly());
+    }
+    sqltest::wait(closeDatabase());
+    StandardPaths::clearOverrides();
+}
+BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 QCoro::Task<void> clearTasks() {
     auto opening = database();

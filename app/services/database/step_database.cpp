@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brevola {
@@ -41,11 +42,16 @@ TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
 QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    SqlQuery q;
-    q.orderBy = QStringLiteral("stepsOrder");
-    auto reading = db.query(kTable, q);
+    // Ordered here rather than by the engine: a stable sort of the rows in table order gives
+    // the same list (equal orders by row id) at a fraction of the engine's sorting cost.
+    auto reading = db.query(kTable);
     const SqlRows result = co_await reading;
-    co_return rows::readAll<TaskStepModel>(kTable, result, &StepDatabase::fromRow);
+    QList<TaskStepModel> steps =
+        rows::readAll<TaskStepModel>(kTable, result, &StepDatabase::fromRow);
+    std::stable_sort(
+        steps.begin(), steps.end(),
+        [](const TaskStepModel& a, const TaskStepModel& b) { return a.stepsOrder < b.stepsOrder; });
+    co_return steps;
 }
 
 QCoro::Task<qint64> StepDatabase::createStep(TaskStepModel step, qint64 taskID) {
