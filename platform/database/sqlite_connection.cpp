@@ -197,6 +197,26 @@ SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
     return rows;
 }
 
+void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
+                                  const std::function<void(const SqlRowView&)>& onRow) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt);
+    bind(stmt, args, sql);
+    SqlColumns columns;
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        columns.names.append(name);
+        if (!columns.index.contains(name))
+            columns.index.insert(name, c);
+    }
+    const SqlRowView view(stmt, &columns);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(view);
+    if (rc != SQLITE_DONE)
+        fail(rc, sql);
+}
+
 qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
     StatementReset reset(stmt);

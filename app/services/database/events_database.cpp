@@ -32,7 +32,9 @@ SqlValues EventsDatabase::toValues(const EventsModel& e) {
             {QStringLiteral("calendarEventId"), orNull(e.calendarEventId)}};
 }
 
-EventsModel EventsDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+EventsModel readRecord(const Row& row) {
     EventsModel e;
     e.id = rows::optionalInteger(row, QStringLiteral("id"));
     if (auto key = rows::optionalText(row, QStringLiteral("firestoreID")))
@@ -52,13 +54,22 @@ EventsModel EventsDatabase::fromRow(const SqlRow& row) {
     e.calendarEventId = rows::optionalText(row, QStringLiteral("calendarEventId"));
     return e;
 }
+EventsModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+EventsModel EventsDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<EventsModel>> EventsDatabase::getEvents() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<EventsModel>(kTable, result, &EventsDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<EventsModel>(sql, SqlArgs(), &readRecordView,
+                                                  rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> EventsDatabase::createEvent(EventsModel event) {

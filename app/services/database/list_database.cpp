@@ -32,7 +32,9 @@ SqlValues ListDatabase::toValues(const ListModel& l) {
             {QStringLiteral("insights"), l.insights ? QVariant(*l.insights) : QVariant()}};
 }
 
-ListModel ListDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+ListModel readRecord(const Row& row) {
     ListModel l{.id = rows::integerOr(row, QStringLiteral("id")),
                 .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     l.title = rows::textOr(row, QStringLiteral("title"));
@@ -46,13 +48,22 @@ ListModel ListDatabase::fromRow(const SqlRow& row) {
     l.insights = rows::optionalText(row, QStringLiteral("insights"));
     return l;
 }
+ListModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+ListModel ListDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<ListModel>> ListDatabase::geLists() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<ListModel>(kTable, result, &ListDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<ListModel>(sql, SqlArgs(), &readRecordView,
+                                                rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> ListDatabase::createList(ListModel list) {

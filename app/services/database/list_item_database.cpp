@@ -26,7 +26,9 @@ SqlValues ListItemDatabase::toValues(const ListItemModel& i, qint64 listID) {
             {QStringLiteral("listID"), listID}};
 }
 
-ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+ListItemModel readRecord(const Row& row) {
     ListItemModel i{.id = rows::optionalInteger(row, QStringLiteral("id")),
                     .listID = rows::optionalInteger(row, QStringLiteral("listID")),
                     .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
@@ -36,13 +38,22 @@ ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
     i.order = int(rows::integerOr(row, QStringLiteral("listsItemsOrder")));
     return i;
 }
+ListItemModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<ListItemModel>> ListItemDatabase::getListItems() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<ListItemModel>(kTable, result, &ListItemDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<ListItemModel>(sql, SqlArgs(), &readRecordView,
+                                                    rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> ListItemDatabase::createListItem(ListItemModel item, qint64 listID) {

@@ -34,7 +34,9 @@ SqlValues NoteDatabase::toValues(const NoteModel& n) {
             {QStringLiteral("canvaColor"), orNull(n.canvaColor)}};
 }
 
-NoteModel NoteDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+NoteModel readRecord(const Row& row) {
     NoteModel n{.id = rows::integerOr(row, QStringLiteral("id")),
                 .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     n.title = rows::textOr(row, QStringLiteral("title"));
@@ -47,13 +49,22 @@ NoteModel NoteDatabase::fromRow(const SqlRow& row) {
     n.favoriteOrder = int(rows::integerOr(row, QStringLiteral("favoriteOrder")));
     return n;
 }
+NoteModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+NoteModel NoteDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<NoteModel>> NoteDatabase::getNotes() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<NoteModel>(kTable, result, &NoteDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<NoteModel>(sql, SqlArgs(), &readRecordView,
+                                                rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> NoteDatabase::createNote(NoteModel note) {

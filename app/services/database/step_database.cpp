@@ -27,7 +27,9 @@ SqlValues StepDatabase::toValues(const TaskStepModel& s, qint64 taskID) {
             {QStringLiteral("taskID"), taskID}};
 }
 
-TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+TaskStepModel readRecord(const Row& row) {
     TaskStepModel s{.id = rows::integerOr(row, QStringLiteral("id")),
                     .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     s.text = rows::textOr(row, QStringLiteral("text"));
@@ -38,16 +40,24 @@ TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
     s.time = rows::dateOrNow(row, QStringLiteral("time"));
     return s;
 }
+TaskStepModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
     // Ordered here rather than by the engine: a stable sort of the rows in table order gives
     // the same list (equal orders by row id) at a fraction of the engine's sorting cost.
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    QList<TaskStepModel> steps =
-        rows::readAll<TaskStepModel>(kTable, result, &StepDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<TaskStepModel>(sql, SqlArgs(), &readRecordView,
+                                                    rows::skippedRowPrinter(kTable));
+    QList<TaskStepModel> steps = co_await reading;
     std::stable_sort(
         steps.begin(), steps.end(),
         [](const TaskStepModel& a, const TaskStepModel& b) { return a.stepsOrder < b.stepsOrder; });

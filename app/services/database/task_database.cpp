@@ -23,7 +23,8 @@ QVariant orNull(const std::optional<int>& v) {
 QVariant orNull(const std::optional<DateTime>& v) {
     return v ? QVariant(v->toIso8601String()) : QVariant();
 }
-std::optional<int> optionalInt(const SqlRow& row, const QString& column) {
+template <class Row>
+std::optional<int> optionalInt(const Row& row, const QString& column) {
     const auto v = rows::optionalInteger(row, column);
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
@@ -66,7 +67,9 @@ SqlValues TaskDatabase::toValues(const TaskModel& t) {
     };
 }
 
-TaskModel TaskDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+TaskModel readRecord(const Row& row) {
     // The key is given at construction: no fresh key is drawn for a row that has one.
     TaskModel t{.id = rows::optionalInteger(row, QStringLiteral("id")),
                 .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
@@ -94,14 +97,23 @@ TaskModel TaskDatabase::fromRow(const SqlRow& row) {
     t.calendarEventId = rows::optionalText(row, QStringLiteral("calendarEventId"));
     return t;
 }
+TaskModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+TaskModel TaskDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<TaskModel>> TaskDatabase::getTasks() {
     requestWidgetRefresh();
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<TaskModel>(kTable, result, &TaskDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<TaskModel>(sql, SqlArgs(), &readRecordView,
+                                                rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> TaskDatabase::createTask(TaskModel task) {

@@ -15,7 +15,8 @@ const QString kTable = QStringLiteral("themes");
 QVariant orNull(const std::optional<QString>& v) {
     return v ? QVariant(*v) : QVariant();
 }
-QColor colorOf(const SqlRow& row, const QString& column) {
+template <class Row>
+QColor colorOf(const Row& row, const QString& column) {
     const qint64 value = rows::integerOr(row, column);
     return ColorExtensions::fromArgb(quint32(quint64(value) & 0xFFFFFFFFu));
 }
@@ -37,7 +38,9 @@ SqlValues ThemesDatabase::toValues(const ThemeModel& t) {
             {QStringLiteral("alternativeAppbar"), t.alternativeAppbar ? 1 : 0}};
 }
 
-ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+ThemeModel readRecord(const Row& row) {
     ThemeModel t;
     t.id = rows::optionalInteger(row, QStringLiteral("id"));
     if (auto key = rows::optionalText(row, QStringLiteral("firestoreID")))
@@ -53,13 +56,22 @@ ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
     t.alternativeAppbar = rows::optionalInteger(row, QStringLiteral("alternativeAppbar")) == 1;
     return t;
 }
+ThemeModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<ThemeModel>> ThemesDatabase::getThemes() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<ThemeModel>(kTable, result, &ThemesDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<ThemeModel>(sql, SqlArgs(), &readRecordView,
+                                                 rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> ThemesDatabase::createTheme(ThemeModel theme) {
