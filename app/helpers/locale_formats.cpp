@@ -13,8 +13,12 @@ void setDisplayLocaleProvider(std::function<QString()> p) {
     provider() = std::move(p);
 }
 
+QString languagePreference() {
+    return provider() ? provider()() : QStringLiteral("en");
+}
+
 QString displayDateLocale() {
-    const QString locale = provider() ? provider()() : QStringLiteral("en");
+    const QString locale = languagePreference();
     return locale == QStringLiteral("en") ? QStringLiteral("en_GB") : locale;
 }
 

@@ -13,6 +13,9 @@ namespace brevola {
 // service installs its reader at start-up; until then dates are shown in "en".
 void setDisplayLocaleProvider(std::function<QString()> provider);
 
+// The language preference as stored ("de", "en", "en_US"); "en" until the reader is there.
+QString languagePreference();
+
 // The locale of shown dates: the language preference, with "en" shown as "en_GB".
 QString displayDateLocale();
 SkeletonDateFormat localeDateFormat();  // "yMd"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "base/clock.h"
-#include "generated/intl/locale_names.h"
+#include "helpers/locale_formats.h"
 
 namespace brevola {
 
@@ -42,8 +42,9 @@ QString baseText(const S& s, const RepeatRule& rule) {
 }  // namespace
 
 RepeatTextLocales RepeatTextLocales::current() {
-    const QString language = l10n::defaultLocaleName();
-    return {language, language == u"en" ? QStringLiteral("en_GB") : language};
+    // The stored preference, not the catalogue's locale name: a stored "en_US" loads the
+    // catalogue as "en" but keeps its month-first dates.
+    return {languagePreference(), displayDateLocale()};
 }
 
 QString formatWithSkeleton(const DateTime& value, const QString& skeleton, const QString& locale) {

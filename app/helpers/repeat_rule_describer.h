@@ -13,7 +13,7 @@ namespace brevola {
 
 // Locales of the texts: weekday labels and the yearly date follow the stored language;
 // the until date and the reminder time use the display date locale (English as "en_GB").
-// Empty means: from the catalogue's current locale name.
+// current() reads both from the language preference.
 struct RepeatTextLocales {
     QString language;
     QString displayDate;

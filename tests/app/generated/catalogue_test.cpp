@@ -56,6 +56,19 @@ TEST(CatalogueCurrent, ReadingItBeforeTheFirstLoadFails) {
         ::testing::ExitedWithCode(0), "");
 }
 
+TEST(CatalogueCurrent, BeforeTheFirstLoadTextsAreEnglishUnderEnUs) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, before any load
+    EXPECT_EXIT(
+        {
+            const S s;
+            const bool english = l10n::defaultLocaleName() == u"en_US" &&
+                                 s.cancel() == u"Cancel" && s.dayCount(1) == u"1 day" &&
+                                 s.dayCount(0) == u"0 days" && l10n::messageLookup() == nullptr;
+            std::_Exit(english ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(Catalogue, LoadFormsTheNameAndReachesTheLanguageTable) {
     struct Case {
         AppLocale locale;

@@ -5,6 +5,7 @@
 #include "helpers/repeat_rule_describer.h"
 
 #include "generated/intl/messages_all.h"
+#include "helpers/locale_formats.h"
 #include "support/fake_clock_fixture.h"
 
 using namespace brevola;
@@ -122,6 +123,40 @@ TEST_F(RepeatRuleDescriber, RemindersAndUnits) {
     EXPECT_EQ(repeatUnitCount(s, rule("R1;f=W;n=2"), 2, false), u"2 weeks");
     EXPECT_EQ(repeatUnitCount(s, rule("R1;f=D"), 2, false), u"2 weeks");
     EXPECT_EQ(weekdayShortLabel(Weekday::su, QStringLiteral("en")), u"Sun");
+}
+
+TEST_F(RepeatRuleDescriber, DefaultLocalesComeFromTheStoredPreference) {
+    // The root resolves a stored "en_US" to the catalogue's "en", but its dates stay
+    // month-first; "en" itself shows dates as "en_GB".
+    struct Case {
+        const char* preference;
+        const char* catalogue;
+        const char16_t* schedule;
+        const char16_t* reminder;
+    };
+    const Case cases[] = {
+        {"en_US", "en", u"Every year on February 29, until 12/31/2024",
+         u"Reminder at 8:00\u202FAM"},
+        {"en", "en", u"Every year on February 29, until 31/12/2024", u"Reminder at 08:00"},
+        {"de", "de", u"Jedes Jahr am 29. Februar, bis 31.12.2024", u"Erinnerung um 08:00"},
+    };
+    QString preference;
+    setDisplayLocaleProvider([&preference] { return preference; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preference);
+        if (!l10n::findExact(QString::fromLatin1(c.catalogue)))
+            continue;
+        preference = QString::fromLatin1(c.preference);
+        const S s = S::load(AppLocale{QString::fromLatin1(c.catalogue), {}, std::nullopt});
+        EXPECT_EQ(describeRepeatRule(s, rule("R1;f=Y;md=L"), kFebruary, {.until = kNewYear}),
+                  QString::fromUtf16(c.schedule));
+        EXPECT_EQ(describeRepeatReminder(s, rule("R1;f=D;t=08:00")),
+                  QString::fromUtf16(c.reminder));
+        EXPECT_EQ(
+            describeRepeatRule(s, rule("R1;f=W;d=MO"), kWednesday),
+            s.repeatOnDays(s.repeatEveryWeeks(1), weekdayShortLabel(Weekday::mo, preference)));
+    }
+    setDisplayLocaleProvider({});
 }
 
 TEST_F(RepeatRuleDescriber, UpcomingOccurrencesStartTodayWhenItOccurs) {

@@ -1,0 +1,10 @@
+#pragma once
+// One line on the debug console. Tests read the lines through a Qt message handler.
+
+#include <QString>
+
+namespace brevola {
+
+void debugPrint(const QString& line);
+
+}  // namespace brevola

@@ -1,0 +1,119 @@
+#include "services/preferences/preference_store.h"
+
+#include <QCoro/QCoroFuture>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace brevola {
+namespace {
+
+struct LoadResult {
+    QJsonObject values;
+    QString error;  // empty on success
+};
+
+LoadResult loadFile(const QString& path) {
+    LoadResult result;
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        result.error = QStringLiteral("cannot create the folder ") + info.absolutePath();
+        return result;
+    }
+    QFile file(path);
+    if (!file.exists())
+        return result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error =
+            QStringLiteral("cannot read ") + path + QStringLiteral(": ") + file.errorString();
+        return result;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error == QJsonParseError::NoError && doc.isObject()) {
+        result.values = doc.object();
+        return result;
+    }
+    // Unreadable content: keep it beside the store for inspection and start afresh rather
+    // than failing every start of the program from now on.
+    const QString aside = path + QStringLiteral(".corrupt");
+    QFile::remove(aside);
+    if (!QFile::rename(path, aside)) {
+        result.error =
+            QStringLiteral("cannot move the unreadable ") + path + QStringLiteral(" aside");
+    }
+    return result;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);  // temporary file, flushed to disk, renamed over the old one
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+QCoro::Task<std::shared_ptr<PreferenceStore>> PreferenceStore::open(QString filePath) {
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    auto job = [filePath] {
+        return loadFile(filePath);
+    };
+    QFuture<LoadResult> loading = QtConcurrent::run(&pool, std::move(job));
+    LoadResult loaded = co_await loading;
+    if (!loaded.error.isEmpty())
+        throw PreferenceStoreError(loaded.error.toStdString());
+    co_return std::make_shared<PreferenceStore>(filePath, std::move(loaded.values));
+}
+
+PreferenceStore::PreferenceStore(QString filePath, QJsonObject values)
+    : _filePath(std::move(filePath)),
+      _values(std::move(values)),
+      _writer(std::make_unique<QThreadPool>()) {
+    _writer->setMaxThreadCount(1);
+    _writer->setExpiryTimeout(-1);
+}
+
+PreferenceStore::~PreferenceStore() {
+    _writer->waitForDone();
+}
+
+std::optional<QJsonValue> PreferenceStore::value(const QString& key) const {
+    const auto it = _values.constFind(key);
+    if (it == _values.constEnd())
+        return std::nullopt;
+    return it.value();
+}
+
+QCoro::Task<bool> PreferenceStore::setValue(QString key, QJsonValue value) {
+    _values.insert(key, value);
+    return persist();
+}
+
+QCoro::Task<bool> PreferenceStore::remove(QString key) {
+    _values.remove(key);
+    return persist();
+}
+
+QCoro::Task<bool> PreferenceStore::persist() {
+    // The snapshot is taken now, so the file always follows the order of the changes.
+    QByteArray bytes = QJsonDocument(_values).toJson(QJsonDocument::Indented);
+    QString path = _filePath;
+    auto job = [path, bytes] {
+        return writeFile(path, bytes);
+    };
+    QFuture<bool> written = QtConcurrent::run(_writer.get(), std::move(job));
+    co_return co_await written;
+}
+
+}  // namespace brevola

@@ -1,0 +1,311 @@
+#include "shell/my_app.h"
+
+#include "generated/app_localization_delegate.h"
+#include "services/crash_reporter.h"
+#include "services/debug_console.h"
+#include "services/shared_preferences_service.h"
+#include "shell/error_hooks.h"
+#include "shell/navigator.h"
+#include "shell/placeholder_page.h"
+#include "shell/shell_hooks.h"
+#include "themes/themes.h"
+#include "widgets/app_snackbar.h"
+#include "widgets/generic_dialog.h"
+#include "widgets/shell_texts.h"
+#include "widgets/snackbar_host.h"
+
+#include <QCoro/QCoroSignal>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <array>
+
+namespace brevola {
+namespace {
+
+// A read of the preferences that falls back when the store did not open: the root must
+// still build and show its pages when the "prefs" start-up step failed.
+template <class F, class T>
+T readOr(F read, T fallback) {
+    try {
+        return read();
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
+QCoro::Task<void> storeFlag(std::shared_ptr<SharedPreferencesService> prefs, QString key) {
+    try {
+        auto writing = prefs->setBool(key);
+        co_await std::move(writing);
+    } catch (const std::exception& e) {
+        debugPrint(QStringLiteral("[sync] storing ") + key + QStringLiteral(" failed: ") +
+                   QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+const std::vector<LanguageChoice>& supportedLocales() {
+    static const std::vector<LanguageChoice> choices = {
+        {QStringLiteral("Deutsch"), QStringLiteral("de")},
+        {QStringLiteral("Ελληνικά"), QStringLiteral("el")},
+        {QStringLiteral("English"), QStringLiteral("en")},
+        {QStringLiteral("English (US)"), QStringLiteral("en_US")},
+        {QStringLiteral("Español"), QStringLiteral("es")},
+        {QStringLiteral("Français"), QStringLiteral("fr")},
+        {QStringLiteral("हिन्दी"), QStringLiteral("hi")},
+        {QStringLiteral("Italiano"), QStringLiteral("it")},
+        {QStringLiteral("한국어"), QStringLiteral("ko")},
+        {QStringLiteral("Português"), QStringLiteral("pt")},
+    };
+    return choices;
+}
+
+MyApp::MyApp(Options options, QWidget* parent)
+    : QWidget(parent),
+      _options(std::move(options)),
+      _prefs(_options.prefs ? _options.prefs : sharedPrefs()),
+      _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
+    setObjectName(QStringLiteral("myApp"));
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&Themes::versionNotifier(), &ThemeVersionNotifier::changed, this,
+            [this] { scheduleRebuild(); });
+    connect(&_lifecycle, &AppLifecycle::stateChanged, this,
+            [this](AppLifecycleState s) { onLifecycle(s); });
+    _lifecycle.setBeforeQuit([this] { return pauseWorkDone(); }, _options.quitFlushLimit);
+    connect(_hooks.get(), &ShellHooks::syncChanges, this,
+            [this](const QSet<QString>& tables) { reloadSynced(tables); });
+    connect(_hooks.get(), &ShellHooks::syncStatusChanged, this, [this] { onSyncStatus(); });
+    _signInPromptTimer.setSingleShot(true);
+    connect(&_signInPromptTimer, &QTimer::timeout, this, [this] { maybePromptSignInToSync(); });
+    _signInPromptTimer.start(_options.signInPromptDelay);
+    rebuild();
+}
+
+MyApp::~MyApp() = default;
+
+Navigator* MyApp::navigator() const {
+    return _appObject ? _appObject->findChild<Navigator*>() : nullptr;
+}
+
+void MyApp::scheduleRebuild() {
+    if (_rebuildQueued)
+        return;
+    _rebuildQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        _rebuildQueued = false;
+        if (Themes::versionNotifier().value() != _builtVersion)
+            rebuild();
+    });
+}
+
+void MyApp::rebuild() {
+    const int version = Themes::versionNotifier().value();
+    SharedPreferencesService& prefs = *_prefs;
+
+    const AccessibilityPrefs a11y =
+        readOr([&] { return prefs.accessibilityPrefs(); }, AccessibilityPrefs{});
+    _textScale = a11y.clampedFontScale();
+    _boldText = a11y.boldText;
+
+    delete _appObject.data();
+    auto* appObject = new QWidget(this);
+    appObject->setObjectName(QStringLiteral("app-") + QString::number(version));
+    appObject->setAutoFillBackground(true);
+
+    const AppTheme theme = Themes::theme(prefs);
+    appObject->setPalette(theme.palette);
+    QFont font = theme.font;
+    const double basePt = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
+    font.setPointSizeF(basePt * _textScale);
+    if (_boldText)
+        font.setBold(true);
+    appObject->setFont(font);
+
+    const QLocale appLocale =
+        readOr([&] { return prefs.localeObject(); }, QLocale(QLocale::English));
+    setLocale(appLocale);
+    QLocale::setDefault(appLocale);
+    // The catalogue loads the stored language when it is one of its nine, else English.
+    const AppLocalizationDelegate delegate;
+    AppLocale textLocale = AppLocale::fromName(appLocale.name());
+    if (!delegate.isSupported(textLocale))
+        textLocale = AppLocale::fromName(QStringLiteral("en"));
+    delegate.load(textLocale);
+
+    auto* nav = new Navigator(appObject);
+    navigatorKey().attach(nav);
+    auto* host = new SnackbarHost(appObject);
+    AppSnackbar::messengerKey().attach(host);
+    _hooks->routeObserverFor(version);
+
+    const bool firstRun = readOr([&] { return prefs.firstTimeOpenTheApp(); }, true);
+    QWidget* home = nullptr;
+    try {
+        home = firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true);
+    } catch (...) {
+        // A page that fails to build goes to the toolkit's error hook; the app stays up.
+        reportUiError(CrashReporter::describe(std::current_exception()));
+    }
+    if (!home)
+        home = new PlaceholderPage(QStringLiteral("errorPage"), QString());
+    nav->push(home);
+
+    appObject->setGeometry(rect());
+    nav->setGeometry(appObject->rect());
+    appObject->show();
+    _appObject = appObject;
+    _builtVersion = version;
+    Q_EMIT rebuilt(version);
+}
+
+void MyApp::resizeEvent(QResizeEvent*) {
+    if (!_appObject)
+        return;
+    _appObject->setGeometry(rect());
+    if (auto* nav = navigator())
+        nav->setGeometry(_appObject->rect());
+}
+
+bool MyApp::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::ParentChange:
+            _lifecycle.watch(window());
+            break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                // The dismiss intent: a dialog first, else the top page when it may go.
+                if (auto* dialog = GenericDialog::openOver(window())) {
+                    dialog->choose(-1);
+                } else if (auto* nav = navigator()) {
+                    nav->maybePop();
+                }
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void MyApp::onLifecycle(AppLifecycleState state) {
+    if (state == AppLifecycleState::resumed) {
+        _hooks->recordActiveDay();
+        _hooks->startSync();
+    } else {
+        flushDeletesThenPause();
+    }
+}
+
+QCoro::Task<void> MyApp::flushDeletesThenPause() {
+    QPointer<MyApp> self = this;
+    std::shared_ptr<ShellHooks> hooks = _hooks;
+    ++_pauseWorkRunning;
+    try {
+        auto flushing = hooks->flushPendingDeletes();
+        co_await std::move(flushing);
+    } catch (...) {
+        debugPrint(QStringLiteral("[lifecycle] flushing deletes failed: ") +
+                   CrashReporter::describe(std::current_exception()));
+    }
+    if (!self)
+        co_return;
+    // A resume that came meanwhile keeps the synchronisation running.
+    if (_lifecycle.state() == AppLifecycleState::paused)
+        hooks->pauseSync();
+    if (--_pauseWorkRunning == 0)
+        Q_EMIT pauseWorkFinished();
+}
+
+QCoro::Task<void> MyApp::pauseWorkDone() {
+    QPointer<MyApp> self = this;
+    while (self && _pauseWorkRunning > 0) {
+        auto finished = qCoro(this, &MyApp::pauseWorkFinished);
+        co_await std::move(finished);
+    }
+}
+
+QCoro::Task<void> MyApp::reloadSynced(QSet<QString> tables) {
+    struct Entry {
+        std::array<const char*, 2> names;
+        ReloadTarget target;
+    };
+    static const std::array<Entry, 8> order = {{
+        {{"categories", nullptr}, ReloadTarget::categories},
+        {{"tasks", "tasksStats"}, ReloadTarget::tasks},
+        {{"steps", nullptr}, ReloadTarget::steps},
+        {{"lists", nullptr}, ReloadTarget::lists},
+        {{"listItems", nullptr}, ReloadTarget::listItems},
+        {{"notes", nullptr}, ReloadTarget::notes},
+        {{"events", nullptr}, ReloadTarget::events},
+        {{"themes", nullptr}, ReloadTarget::themes},
+    }};
+    std::shared_ptr<ShellHooks> hooks = _hooks;
+    try {
+        for (const Entry& entry : order) {
+            const bool named = std::any_of(entry.names.begin(), entry.names.end(), [&](auto* n) {
+                return n && tables.contains(QLatin1String(n));
+            });
+            if (!named)
+                continue;
+            auto reloading = hooks->reload(entry.target);
+            co_await std::move(reloading);
+        }
+    } catch (...) {
+        debugPrint(QStringLiteral("[sync] reload failed: ") +
+                   CrashReporter::describe(std::current_exception()));
+        co_return;
+    }
+    hooks->updateWidget();
+}
+
+void MyApp::onSyncStatus() {
+    if (_localOnlyNoticeShown)
+        return;
+    if (!_hooks->syncPhaseIsLocalOnlyChoice())
+        return;
+    _localOnlyNoticeShown = true;
+    std::weak_ptr<ShellHooks> weakHooks = _hooks;
+    SnackOptions options;
+    options.icon = MaterialIcon::syncProblem;
+    options.duration = std::chrono::seconds(10);
+    options.onTap = [weakHooks] {
+        auto hooks = weakHooks.lock();
+        QWidget* context = navigatorKey().currentContext();
+        if (hooks && context)
+            hooks->showLocalOnlyChoice(context);
+    };
+    AppSnackbar::show(shellTexts().syncLocalOnlyStatus(), std::move(options));
+}
+
+void MyApp::maybePromptSignInToSync() {
+    if (_hooks->isSignedIn())
+        return;
+    const bool prompted = readOr(
+        [&] {
+            return _prefs->getBool(QLatin1String(prefkeys::syncSigninPrompted)).value_or(false);
+        },
+        true);  // without a store the prompt could not be remembered: never show it
+    if (prompted)
+        return;
+    storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted));
+    std::weak_ptr<ShellHooks> weakHooks = _hooks;
+    SnackOptions options;
+    options.icon = MaterialIcon::sync;
+    options.duration = std::chrono::seconds(8);
+    options.actionLabel = shellTexts().login();
+    options.onAction = [weakHooks] {
+        auto hooks = weakHooks.lock();
+        Navigator* nav = navigatorKey().currentState();
+        if (hooks && nav)
+            nav->push(hooks->makeRegisterPage());
+    };
+    AppSnackbar::show(shellTexts().syncSignInPrompt(), std::move(options));
+}
+
+}  // namespace brevola

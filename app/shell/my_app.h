@@ -1,0 +1,91 @@
+#pragma once
+// The root of the user interface. It builds the application object (theme, locale, text
+// scale, navigator, snackbar host) and rebuilds it whole at every theme version; it chooses
+// between the first-run pages and the home frame, follows the lifecycle, reloads the
+// notifiers a synchronisation changed, and shows the two one-time synchronisation notices.
+
+#include "shell/app_lifecycle.h"
+
+#include <QCoro/QCoroTask>
+#include <QLocale>
+#include <QPointer>
+#include <QSet>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <memory>
+
+namespace brevola {
+
+class Navigator;
+class SharedPreferencesService;
+class ShellHooks;
+class SnackbarHost;
+
+// The language choices of the language pickers, in this order.
+struct LanguageChoice {
+    QString label;
+    QString locale;
+};
+const std::vector<LanguageChoice>& supportedLocales();
+
+class MyApp : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
+        std::shared_ptr<ShellHooks> hooks;                // none: the defaults
+        std::chrono::milliseconds signInPromptDelay{6000};
+        std::chrono::milliseconds quitFlushLimit{4000};
+    };
+
+    explicit MyApp(Options options, QWidget* parent = nullptr);
+    ~MyApp() override;
+
+    // The application object of the current version ("app-" + version) and its parts.
+    QWidget* applicationObject() const { return _appObject; }
+    Navigator* navigator() const;
+    int builtVersion() const { return _builtVersion; }
+    double textScale() const { return _textScale; }
+    bool boldText() const { return _boldText; }
+    QLocale appLocale() const { return locale(); }
+    AppLifecycle& lifecycle() { return _lifecycle; }
+    ShellHooks& hooks() { return *_hooks; }
+
+    // The handlers, reachable for tests of their order and failures.
+    QCoro::Task<void> reloadSynced(QSet<QString> tables);
+    QCoro::Task<void> flushDeletesThenPause();
+    // Completes when no pause handling is running any more.
+    QCoro::Task<void> pauseWorkDone();
+
+Q_SIGNALS:
+    void rebuilt(int version);
+    void pauseWorkFinished();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void scheduleRebuild();
+    void rebuild();
+    void onLifecycle(AppLifecycleState state);
+    void onSyncStatus();
+    void maybePromptSignInToSync();
+
+    Options _options;
+    std::shared_ptr<SharedPreferencesService> _prefs;
+    std::shared_ptr<ShellHooks> _hooks;
+    AppLifecycle _lifecycle;
+    QPointer<QWidget> _appObject;
+    int _builtVersion = -1;
+    bool _rebuildQueued = false;
+    double _textScale = 1.0;
+    bool _boldText = false;
+    bool _localOnlyNoticeShown = false;
+    int _pauseWorkRunning = 0;
+    QTimer _signInPromptTimer;
+};
+
+}  // namespace brevola

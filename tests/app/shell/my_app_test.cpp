@@ -1,0 +1,387 @@
+#include "shell/my_app.h"
+#include "app/services/shell_test_support.h"
+#include "services/crash_reporter.h"
+#include "services/shared_preferences_service.h"
+#include "shell/navigator.h"
+#include "shell/shell_hooks.h"
+#include "themes/themes.h"
+#include "widgets/app_snackbar.h"
+#include "widgets/delete_dialog.h"
+#include "widgets/generic_dialog.h"
+#include "widgets/line_clamp_label.h"
+#include "widgets/shell_texts.h"
+#include "widgets/snackbar_card.h"
+#include "widgets/snackbar_host.h"
+
+#include <gtest/gtest.h>
+#include <QCoro/QCoroTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
+
+using namespace brevola;
+using namespace std::chrono_literals;
+using brevola::shelltest::await;
+
+namespace {
+
+class FakeHooks : public ShellHooks {
+public:
+    QStringList calls;
+    std::optional<ReloadTarget> failing;
+    std::chrono::milliseconds flushTakes{0};
+    bool flushFails = false;
+    bool signedIn = false;
+    bool localOnly = false;
+    bool homeFails = false;
+
+    QWidget* makeHomePage(bool start) override {
+        if (homeFails)
+            throw std::runtime_error("home cannot build");
+        return ShellHooks::makeHomePage(start);
+    }
+
+    QCoro::Task<void> flushPendingDeletes() override {
+        calls << QStringLiteral("flush");
+        if (flushTakes.count() > 0) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(flushTakes);
+            co_await timer;
+        }
+        if (flushFails)
+            throw std::runtime_error("disk full");
+        calls << QStringLiteral("flushed");
+    }
+    QCoro::Task<void> reload(ReloadTarget target) override {
+        calls << QStringLiteral("reload:%1").arg(static_cast<int>(target));
+        if (failing == target)
+            throw std::runtime_error("no database");
+        co_return;
+    }
+    void updateWidget() override { calls << QStringLiteral("widget"); }
+    void startSync() override { calls << QStringLiteral("startSync"); }
+    void pauseSync() override { calls << QStringLiteral("pauseSync"); }
+    void recordActiveDay() override { calls << QStringLiteral("activeDay"); }
+    bool isSignedIn() const override { return signedIn; }
+    bool syncPhaseIsLocalOnlyChoice() const override { return localOnly; }
+    void showLocalOnlyChoice(QWidget*) override { calls << QStringLiteral("localOnlyChoice"); }
+};
+
+QString reloadOf(ReloadTarget t) {
+    return QStringLiteral("reload:%1").arg(static_cast<int>(t));
+}
+
+class MyAppTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    std::shared_ptr<FakeHooks> hooks = std::make_shared<FakeHooks>();
+    std::shared_ptr<SharedPreferencesService> prefs;
+    std::unique_ptr<QWidget> window;
+    MyApp* app = nullptr;
+
+    void SetUp() override {
+        Themes::resetForTests();
+        ErrorLog::Seams logSeams;
+        logSeams.folder = [this] {
+            return dir.path();
+        };
+        CrashReporter::setLog(std::make_shared<ErrorLog>(logSeams));
+    }
+    void TearDown() override {
+        window.reset();
+        QCoreApplication::processEvents();
+        Themes::resetForTests();
+        CrashReporter::setLog(nullptr);
+    }
+
+    void openPrefs(const QJsonObject& stored) {
+        QFile f(dir.filePath(QLatin1String(SharedPreferencesService::kFileName)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(stored).toJson());
+        f.close();
+        SharedPreferencesService::Seams seams;
+        seams.folder = [this] {
+            return dir.path();
+        };
+        prefs = std::make_shared<SharedPreferencesService>(seams);
+        await(prefs->init());
+    }
+    void start(std::chrono::milliseconds promptDelay = 1h) {
+        if (!prefs)
+            prefs = std::make_shared<SharedPreferencesService>();  // never opened
+        window = std::make_unique<QWidget>();
+        window->resize(420, 720);
+        app = new MyApp({.prefs = prefs,
+                         .hooks = hooks,
+                         .signInPromptDelay = promptDelay,
+                         .quitFlushLimit = 2s},
+                        window.get());
+        app->resize(window->size());
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QString page() const { return app->navigator()->top()->objectName(); }
+    QString snackTitle() const {
+        auto* host = AppSnackbar::messengerKey().currentState();
+        return host && host->current() ? host->current()->titleLabel()->text() : QString();
+    }
+};
+
+TEST_F(MyAppTest, FirstRunShowsOnboardingAndAThemeChangeFollowsThePreference) {
+    openPrefs({});
+    start();
+    EXPECT_EQ(page(), QStringLiteral("onboardingPage"));
+    EXPECT_EQ(app->applicationObject()->objectName(), QStringLiteral("app-0"));
+
+    await(prefs->setfirstTimeOpenTheApp());
+    EXPECT_EQ(page(), QStringLiteral("onboardingPage")) << "read again only at the next version";
+    Themes::primary = QColor(0x22, 0x33, 0x44);
+    Themes::bump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->builtVersion() == 1; }, 1000));
+    EXPECT_EQ(page(), QStringLiteral("homePage"));
+    EXPECT_EQ(app->applicationObject()->objectName(), QStringLiteral("app-1"));
+    EXPECT_EQ(app->applicationObject()->palette().color(QPalette::WindowText), Themes::primary);
+    EXPECT_EQ(navigatorKey().currentState(), app->navigator());
+}
+
+TEST_F(MyAppTest, AReturningProfileShowsHome) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    EXPECT_EQ(page(), QStringLiteral("homePage"));
+}
+
+TEST_F(MyAppTest, TheStoredLanguageSetsTheLocaleAndTheTexts) {
+    struct Case {
+        const char* stored;
+        QLocale::Language language;
+        QString deleteAsk;
+    };
+    for (const Case& c :
+         {Case{"de", QLocale::German, QStringLiteral("Möchten Sie das wirklich löschen?")},
+          Case{"gr", QLocale::Greek, QString()},
+          Case{"en_US", QLocale::English, QStringLiteral("Are you sure you want to delete?")}}) {
+        openPrefs({{"locale", QString::fromLatin1(c.stored)}});
+        start();
+        EXPECT_EQ(app->appLocale().language(), c.language) << c.stored;
+        if (!c.deleteAsk.isEmpty()) {
+            EXPECT_EQ(shellTexts().deleteAsk(), c.deleteAsk) << c.stored;
+        }
+        window.reset();
+    }
+    S::load(AppLocale::fromName(QStringLiteral("en")));
+}
+
+TEST_F(MyAppTest, APageThatFailsToBuildGoesToTheUiErrorHook) {
+    openPrefs({{"first_time_open", false}});
+    hooks->homeFails = true;
+    shelltest::ConsoleCapture console;
+    start();
+    EXPECT_EQ(page(), QStringLiteral("errorPage"));
+    EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] ")),
+              QStringList{QStringLiteral("[error] UI toolkit error hook: home cannot build")});
+}
+
+TEST_F(MyAppTest, WithoutAnOpenPreferenceStoreTheRootStillBuilds) {
+    start();  // the "prefs" step failed: every read throws
+    EXPECT_EQ(page(), QStringLiteral("onboardingPage"));
+    EXPECT_DOUBLE_EQ(app->textScale(), 1.0);
+    window->grab().save(QDir::temp().filePath(QStringLiteral("brevola_root_without_prefs.png")));
+}
+
+TEST_F(MyAppTest, FontScaleIsClampedAndBoldTextApplies) {
+    struct Case {
+        double stored;
+        double scale;
+    };
+    for (const Case& c : {Case{2.0, 1.5}, Case{0.5, 0.85}, Case{1.2, 1.2}}) {
+        openPrefs({{"a11y_font_scale", c.stored}, {"a11y_bold_text", true}});
+        start();
+        EXPECT_DOUBLE_EQ(app->textScale(), c.scale) << c.stored;
+        EXPECT_TRUE(app->applicationObject()->font().bold());
+        window.reset();
+    }
+}
+
+TEST_F(MyAppTest, EscapeClosesADialogOrAPushedPageAndNothingOnTheBottomPage) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    auto* pushed = new QWidget;
+    pushed->setObjectName(QStringLiteral("detail"));
+    app->navigator()->push(pushed);
+    ASSERT_EQ(page(), QStringLiteral("detail"));
+
+    auto slot = std::make_shared<shelltest::detail::Slot<bool>>();
+    shelltest::detail::fill(showDeleteDialog(app->navigator()->top()), slot);
+    ASSERT_NE(GenericDialog::openOver(window.get()), nullptr);
+    QTest::keyClick(app, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slot->done; }, 1000));
+    EXPECT_FALSE(*slot->value);
+    EXPECT_EQ(page(), QStringLiteral("detail")) << "the dialog went first";
+
+    QTest::keyClick(app, Qt::Key_Escape);
+    EXPECT_EQ(page(), QStringLiteral("homePage"));
+    QTest::keyClick(app, Qt::Key_Escape);
+    EXPECT_EQ(page(), QStringLiteral("homePage"));
+    EXPECT_EQ(app->navigator()->count(), 1);
+}
+
+TEST_F(MyAppTest, AnUnknownRouteIsGoneAfterOneTurn) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    app->navigator()->pushNamed(QStringLiteral("/nowhere"));
+    EXPECT_EQ(page(), QStringLiteral("unknownRoute:/nowhere"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page() == QStringLiteral("homePage"); }, 1000));
+}
+
+TEST_F(MyAppTest, ASynchronisationReloadsExactlyTheNamedNotifiersInOrder) {
+    openPrefs({});
+    start();
+    struct Case {
+        QSet<QString> tables;
+        std::optional<ReloadTarget> failing;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {{"tasksStats"}, {}, {reloadOf(ReloadTarget::tasks), "widget"}},
+        {{"steps", "tasksStats", "tasks"},
+         {},
+         {reloadOf(ReloadTarget::tasks), reloadOf(ReloadTarget::steps), "widget"}},
+        {{"themes", "categories", "syncOutbox", "notes"},
+         {},
+         {reloadOf(ReloadTarget::categories), reloadOf(ReloadTarget::notes),
+          reloadOf(ReloadTarget::themes), "widget"}},
+        {{"lists", "listItems", "events"}, ReloadTarget::lists, {reloadOf(ReloadTarget::lists)}},
+    };
+    for (const Case& c : cases) {
+        hooks->calls.clear();
+        hooks->failing = c.failing;
+        shelltest::ConsoleCapture console;
+        Q_EMIT hooks->syncChanges(c.tables);
+        QTest::qWait(10);
+        EXPECT_EQ(hooks->calls, c.expected);
+        EXPECT_EQ(console.linesStartingWith(QStringLiteral("[sync] reload failed: ")),
+                  c.failing ? QStringList{QStringLiteral("[sync] reload failed: no database")}
+                            : QStringList{});
+    }
+}
+
+TEST_F(MyAppTest, PauseCommitsDeletionsThenPausesTheSynchronisation) {
+    openPrefs({});
+    start();
+    struct Case {
+        bool fails;
+        bool resumeDuringFlush;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {false, false, {"flush", "flushed", "pauseSync"}},
+        {true, false, {"flush", "pauseSync"}},
+        {false, true, {"flush", "activeDay", "startSync", "flushed"}},
+    };
+    for (const Case& c : cases) {
+        hooks->calls.clear();
+        hooks->flushFails = c.fails;
+        hooks->flushTakes = 40ms;
+        shelltest::ConsoleCapture console;
+        app->lifecycle().report(AppLifecycleState::paused);
+        if (c.resumeDuringFlush)
+            app->lifecycle().report(AppLifecycleState::resumed);
+        await(app->pauseWorkDone());
+        EXPECT_EQ(hooks->calls, c.expected);
+        EXPECT_EQ(
+            console.linesStartingWith(QStringLiteral("[lifecycle] ")),
+            c.fails ? QStringList{QStringLiteral("[lifecycle] flushing deletes failed: disk full")}
+                    : QStringList{});
+        app->lifecycle().report(AppLifecycleState::resumed);
+    }
+}
+
+TEST_F(MyAppTest, MinimisingPausesRestoringResumesAndLosingFocusDoesNothing) {
+    openPrefs({});
+    start();
+    auto stateAfter = [&](QEvent::Type type, Qt::WindowStates windowState) {
+        window->setWindowState(windowState);
+        QEvent event(type);
+        QCoreApplication::sendEvent(window.get(), &event);
+        return app->lifecycle().state();
+    };
+    EXPECT_EQ(stateAfter(QEvent::WindowDeactivate, Qt::WindowNoState), AppLifecycleState::resumed);
+    EXPECT_EQ(stateAfter(QEvent::WindowStateChange, Qt::WindowMinimized),
+              AppLifecycleState::paused);
+    EXPECT_EQ(stateAfter(QEvent::WindowStateChange, Qt::WindowNoState), AppLifecycleState::resumed);
+    EXPECT_EQ(stateAfter(QEvent::Hide, Qt::WindowNoState), AppLifecycleState::paused);
+    EXPECT_EQ(stateAfter(QEvent::Show, Qt::WindowNoState), AppLifecycleState::resumed);
+    await(app->pauseWorkDone());
+    EXPECT_EQ(hooks->calls.count(QStringLiteral("flush")), 2);
+    EXPECT_EQ(hooks->calls.count(QStringLiteral("startSync")), 2);
+}
+
+TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
+    // Also when there is nothing to wait for: the close must still go through.
+    for (auto takes : {80ms, 0ms}) {
+        openPrefs({});
+        start();
+        hooks->calls.clear();
+        hooks->flushTakes = takes;
+        window->close();
+        EXPECT_TRUE(window->isVisible()) << "held until the deletions are committed";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+        EXPECT_EQ(hooks->calls, (QStringList{"flush", "flushed", "pauseSync"}));
+        window.reset();
+    }
+}
+
+TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
+    struct Case {
+        bool signedIn;
+        bool prompted;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        hooks->signedIn = c.signedIn;
+        QJsonObject stored;
+        if (c.prompted)
+            stored.insert(QStringLiteral("sync_signin_prompted"), true);
+        openPrefs(stored);
+        start(5ms);
+        QTest::qWait(40);
+        EXPECT_EQ(snackTitle() == QStringLiteral("Sign in to sync your tasks across devices"),
+                  c.shown);
+        if (c.shown) {
+            EXPECT_EQ(prefs->getBool(QStringLiteral("sync_signin_prompted")), true);
+            auto* host = AppSnackbar::messengerKey().currentState();
+            EXPECT_EQ(host->shownDurationMs(), 8000);
+            QTest::mouseClick(host->current()->actionButton(), Qt::LeftButton);
+            EXPECT_EQ(page(), QStringLiteral("registerPage"));
+        }
+        window.reset();
+        prefs.reset();
+    }
+}
+
+TEST_F(MyAppTest, TheLocalOnlyNoticeShowsOncePerRun) {
+    openPrefs({});
+    start();
+    Q_EMIT hooks->syncStatusChanged();
+    EXPECT_EQ(snackTitle(), QString()) << "not in the local-only phase";
+    hooks->localOnly = true;
+    Q_EMIT hooks->syncStatusChanged();
+    const QString notice =
+        QStringLiteral("This device has items that aren't in your account yet. Tap to choose.");
+    EXPECT_EQ(snackTitle(), notice);
+    auto* host = AppSnackbar::messengerKey().currentState();
+    EXPECT_EQ(host->shownDurationMs(), 10000);
+    SnackbarCard* card = host->current();
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->titleLabel()->geometry().center());
+    EXPECT_EQ(hooks->calls.count(QStringLiteral("localOnlyChoice")), 1);
+    host->clearSnackBars();
+    Q_EMIT hooks->syncStatusChanged();
+    EXPECT_EQ(snackTitle(), QString());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include "themes/themes.h"
+#include "app/services/shell_test_support.h"
+#include "services/shared_preferences_service.h"
+#include "themes/theme_loading.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+using namespace brevola;
+using brevola::shelltest::await;
+
+namespace {
+
+class ThemesTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    void SetUp() override { Themes::resetForTests(); }
+    void TearDown() override { Themes::resetForTests(); }
+
+    std::shared_ptr<SharedPreferencesService> opened(const QJsonObject& stored) {
+        QFile f(dir.filePath(QLatin1String(SharedPreferencesService::kFileName)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(stored).toJson());
+        f.close();
+        SharedPreferencesService::Seams seams;
+        seams.folder = [this] {
+            return dir.path();
+        };
+        auto p = std::make_shared<SharedPreferencesService>(seams);
+        await(p->init());
+        return p;
+    }
+};
+
+TEST_F(ThemesTest, AFreshInstallationKeepsTheBuiltInThemeAndStoresOnlyTheVersion) {
+    auto p = opened({});
+    await(loadThemeState(p));
+    EXPECT_EQ(Themes::primary.rgba(), 0xFF4E5F8Cu);
+    EXPECT_EQ(Themes::fontColor.rgba(), 0xFFFFF9F1u);
+    EXPECT_EQ(Themes::backGroundprimary.rgba(), 0xFFFAF6F0u);
+    EXPECT_EQ(p->themeDefaultsVersion(), 2);
+    EXPECT_EQ(p->getBool(QStringLiteral("alt_app_bar")), std::nullopt);
+    EXPECT_EQ(useAltAppbar, false);
+    for (const char* key : {"primaryColor", "fontColor", "backgroundColor", "fontFamily"}) {
+        EXPECT_FALSE(p->containsKey(QLatin1String(key))) << key;
+    }
+    EXPECT_EQ(getFontFamily(*p).family(), QStringLiteral("Manrope"));
+    // One bump per colour loader.
+    EXPECT_EQ(Themes::versionNotifier().value(), 3);
+}
+
+TEST_F(ThemesTest, AnOlderInstallationGetsTheOlderDefaultsWhereNothingIsStored) {
+    struct Case {
+        QJsonObject stored;
+        QRgb primary;
+    };
+    const std::vector<Case> cases = {
+        {{{"first_time_open", false}}, 0xFF4B73C3},
+        {{{"first_time_open", false}, {"primaryColor", qint64(0xFF112233)}}, 0xFF112233},
+    };
+    for (const Case& c : cases) {
+        Themes::resetForTests();
+        auto p = opened(c.stored);
+        await(loadThemeState(p));
+        EXPECT_EQ(Themes::primary.rgba(), c.primary);
+        EXPECT_EQ(Themes::fontColor.rgba(), 0xFFFFFFFFu);
+        EXPECT_EQ(Themes::backGroundprimary.rgba(), 0xFFFFFFFFu);
+        EXPECT_EQ(p->primaryColor(), qint64(c.primary));
+        EXPECT_EQ(p->fontFamily(), QStringLiteral("Roboto"));
+        EXPECT_EQ(getFontFamily(*p).family(), QStringLiteral("Roboto"));
+        EXPECT_EQ(p->themeDefaultsVersion(), 2);
+    }
+    // Once the version is stored nothing is converted any more.
+    Themes::resetForTests();
+    auto p =
+        opened({{"first_time_open", false}, {"theme_defaults_version", 2}, {"alt_app_bar", true}});
+    await(loadThemeState(p));
+    EXPECT_FALSE(p->primaryColor());
+    EXPECT_EQ(Themes::primary.rgba(), 0xFF4E5F8Cu);
+    EXPECT_EQ(useAltAppbar, true);
+}
+
+TEST_F(ThemesTest, AClosedPreferenceStoreFailsTheStepAndKeepsTheDefaults) {
+    auto closed = std::make_shared<SharedPreferencesService>();
+    EXPECT_THROW(await(loadThemeState(closed)), PreferencesError);
+    EXPECT_EQ(Themes::primary, Themes::kDefaultPrimary);
+    EXPECT_FALSE(useAltAppbar.has_value());
+    EXPECT_EQ(Themes::versionNotifier().value(), 0);
+    // The font function never fails: a plain style without the family.
+    EXPECT_NE(getFontFamily(*closed).family(), QStringLiteral("Manrope"));
+    EXPECT_NO_THROW(Themes::theme(*closed));
+}
+
+TEST_F(ThemesTest, ReadableOnPrefersThePrimaryThenTheBestContrast) {
+    Themes::primary = QColor(0x4E, 0x5F, 0x8C);
+    Themes::fontColor = QColor(0xFF, 0xF9, 0xF1);
+    Themes::backGroundprimary = QColor(0xFA, 0xF6, 0xF0);
+    // Dark primary on white: readable.
+    EXPECT_EQ(Themes::readableOn(Qt::white), Themes::primary);
+    // On the primary itself the light font colour wins.
+    EXPECT_EQ(Themes::readableOn(Themes::primary), Themes::fontColor);
+
+    // Equal contrast: the font colour comes first.
+    Themes::primary = QColor(0x80, 0x80, 0x80);
+    Themes::fontColor = QColor::fromRgba(0xFFFFFFFF);
+    Themes::backGroundprimary = QColor::fromRgba(0x80FFFFFF);  // same colour, other alpha
+    EXPECT_EQ(Themes::readableOn(QColor(0x70, 0x70, 0x70)), Themes::fontColor);
+
+    // The 4.5 threshold: just above keeps the primary, just below does not.
+    Themes::primary = QColor(0x76, 0x76, 0x76);  // 4.54 on white
+    EXPECT_GE(Themes::contrast(Themes::primary, Qt::white), 4.5);
+    EXPECT_EQ(Themes::readableOn(Qt::white), Themes::primary);
+    Themes::primary = QColor(0x78, 0x78, 0x78);  // 4.42 on white
+    Themes::fontColor = Qt::black;
+    EXPECT_LT(Themes::contrast(Themes::primary, Qt::white), 4.5);
+    EXPECT_EQ(Themes::readableOn(Qt::white), Themes::fontColor);
+}
+
+TEST_F(ThemesTest, TheThemeFollowsTheState) {
+    auto p = opened({{"a11y_larger_taps", true}});
+    Themes::primary = QColor(0x10, 0x20, 0x30);
+    const AppTheme t = Themes::theme(*p);
+    EXPECT_EQ(t.palette.color(QPalette::WindowText), Themes::primary);
+    EXPECT_EQ(t.palette.color(QPalette::Window), Themes::backGroundprimary);
+    EXPECT_NEAR(t.selection.alphaF(), 0.5, 0.01);
+    EXPECT_TRUE(t.comfortableDensity);
+    EXPECT_EQ(t.textStyles.at(TextRole::displayLarge).pixelSize(), 57);
+    EXPECT_EQ(t.textStyles.at(TextRole::labelSmall).pixelSize(), 11);
+    EXPECT_EQ(t.textStyles.at(TextRole::bodyLarge), t.font);
+}
+
+}  // namespace
