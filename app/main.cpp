@@ -7,7 +7,6 @@
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
 #include "shell/startup.h"
-#include "themes/themes.h"
 
 #include <memory>
 
@@ -35,9 +34,7 @@ private:
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     ImageTextRecognizer::setMessenger(context->messenger());
-    prefs().seams().bumpTheme = [] {
-        Themes::bump();
-    };
+    connectPreferenceReaders(sharedPrefs());
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);
     async::fireAndForget(startup.run());  // runs on the event loop; returns at its first wait

@@ -1,5 +1,6 @@
 #include "shell/app_lifecycle.h"
 
+#include "base/async/fire_and_forget.h"
 #include "base/async/timeout.h"
 
 #include <QCloseEvent>
@@ -69,7 +70,7 @@ bool AppLifecycle::eventFilter(QObject* watched, QEvent* event) {
             event->ignore();
             if (!_closing) {
                 _closing = true;
-                closeAfterFlush(_window);
+                async::fireAndForget(closeAfterFlush(_window));
             }
             return true;
         default:

@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 
+#include "base/async/fire_and_forget.h"
 #include "generated/app_localization_delegate.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
@@ -75,7 +76,7 @@ MyApp::MyApp(Options options, QWidget* parent)
             [this](AppLifecycleState s) { onLifecycle(s); });
     _lifecycle.setBeforeQuit([this] { return pauseWorkDone(); }, _options.quitFlushLimit);
     connect(_hooks.get(), &ShellHooks::syncChanges, this,
-            [this](const QSet<QString>& tables) { reloadSynced(tables); });
+            [this](const QSet<QString>& tables) { async::fireAndForget(reloadSynced(tables)); });
     connect(_hooks.get(), &ShellHooks::syncStatusChanged, this, [this] { onSyncStatus(); });
     _signInPromptTimer.setSingleShot(true);
     connect(&_signInPromptTimer, &QTimer::timeout, this, [this] { maybePromptSignInToSync(); });
@@ -123,8 +124,9 @@ void MyApp::rebuild() {
         font.setBold(true);
     appObject->setFont(font);
 
+    // Without an open store there is no choice: the device's language, as with none stored.
     const QLocale appLocale =
-        readOr([&] { return prefs.localeObject(); }, QLocale(QLocale::English));
+        readOr([&] { return prefs.localeObject(); }, QLocale(prefs.deviceLocaleCode()));
     setLocale(appLocale);
     QLocale::setDefault(appLocale);
     // The catalogue loads the stored language when it is one of its nine, else English.
@@ -198,7 +200,7 @@ void MyApp::onLifecycle(AppLifecycleState state) {
         _hooks->recordActiveDay();
         _hooks->startSync();
     } else {
-        flushDeletesThenPause();
+        async::fireAndForget(flushDeletesThenPause());
     }
 }
 
@@ -293,7 +295,7 @@ void MyApp::maybePromptSignInToSync() {
         true);  // without a store the prompt could not be remembered: never show it
     if (prompted)
         return;
-    storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted));
+    async::fireAndForget(storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted)));
     std::weak_ptr<ShellHooks> weakHooks = _hooks;
     SnackOptions options;
     options.icon = MaterialIcon::sync;

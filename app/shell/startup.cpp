@@ -2,14 +2,33 @@
 
 #include "base/async/fire_and_forget.h"
 #include "base/async/timeout.h"
+#include "helpers/locale_formats.h"
 #include "services/crash_reporter.h"
 #include "services/database/database.h"
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
 #include "shell/error_hooks.h"
 #include "themes/theme_loading.h"
+#include "themes/themes.h"
 
 namespace brevola {
+
+void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs) {
+    prefs->seams().bumpTheme = [] {
+        Themes::bump();
+    };
+    std::weak_ptr<SharedPreferencesService> weak = prefs;
+    setDisplayLocaleProvider([weak]() -> QString {
+        auto p = weak.lock();
+        if (!p)
+            return QStringLiteral("en");
+        try {
+            return p->locale();
+        } catch (const PreferencesError&) {
+            return p->deviceLocaleCode();
+        }
+    });
+}
 
 // ---- default steps
 

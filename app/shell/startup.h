@@ -15,6 +15,13 @@
 
 namespace brevola {
 
+class SharedPreferencesService;
+
+// Connects the preference service to what reads or follows it without a widget: a locale
+// change bumps the theme state, and shown dates take the stored language (the device's
+// language while the store is not open).
+void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs);
+
 struct StartupProblem {
     std::exception_ptr error;
     std::optional<QString> stack;

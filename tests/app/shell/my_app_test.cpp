@@ -37,6 +37,7 @@ public:
     bool signedIn = false;
     bool localOnly = false;
     bool homeFails = false;
+    bool widgetFails = false;
 
     QWidget* makeHomePage(bool start) override {
         if (homeFails)
@@ -62,7 +63,11 @@ public:
             throw std::runtime_error("no database");
         co_return;
     }
-    void updateWidget() override { calls << QStringLiteral("widget"); }
+    void updateWidget() override {
+        calls << QStringLiteral("widget");
+        if (widgetFails)
+            throw std::runtime_error("widget broke");
+    }
     void startSync() override { calls << QStringLiteral("startSync"); }
     void pauseSync() override { calls << QStringLiteral("pauseSync"); }
     void recordActiveDay() override { calls << QStringLiteral("activeDay"); }
@@ -186,9 +191,18 @@ TEST_F(MyAppTest, APageThatFailsToBuildGoesToTheUiErrorHook) {
 }
 
 TEST_F(MyAppTest, WithoutAnOpenPreferenceStoreTheRootStillBuilds) {
+    SharedPreferencesService::Seams seams;
+    seams.deviceLocale = [] {
+        return QLocale(QStringLiteral("de_DE"));
+    };
+    prefs = std::make_shared<SharedPreferencesService>(seams);  // never opened
     start();  // the "prefs" step failed: every read throws
     EXPECT_EQ(page(), QStringLiteral("onboardingPage"));
     EXPECT_DOUBLE_EQ(app->textScale(), 1.0);
+    // No language can be stored: the device's, as on a first run.
+    EXPECT_EQ(app->appLocale().language(), QLocale::German);
+    EXPECT_EQ(shellTexts().deleteAsk(), QStringLiteral("Möchten Sie das wirklich löschen?"));
+    S::load(AppLocale::fromName(QStringLiteral("en")));
     window->grab().save(QDir::temp().filePath(QStringLiteral("brevola_root_without_prefs.png")));
 }
 
@@ -267,6 +281,18 @@ TEST_F(MyAppTest, ASynchronisationReloadsExactlyTheNamedNotifiersInOrder) {
                   c.failing ? QStringList{QStringLiteral("[sync] reload failed: no database")}
                             : QStringList{});
     }
+}
+
+TEST_F(MyAppTest, AnErrorEscapingTheReloadIsReportedNotLost) {
+    openPrefs({});
+    start();
+    hooks->widgetFails = true;
+    shelltest::ConsoleCapture console;
+    Q_EMIT hooks->syncChanges({QStringLiteral("notes")});
+    QTest::qWait(10);
+    EXPECT_EQ(hooks->calls, (QStringList{reloadOf(ReloadTarget::notes), "widget"}));
+    EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] uncaught async: ")),
+              QStringList{QStringLiteral("[error] uncaught async: widget broke")});
 }
 
 TEST_F(MyAppTest, PauseCommitsDeletionsThenPausesTheSynchronisation) {

@@ -1,16 +1,20 @@
+#include "shell/startup.h"
+#include "app/services/shell_test_support.h"
+#include "helpers/locale_formats.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
-#include "shell/startup.h"
 #include "support/app_folders_fixture.h"
 #include "themes/themes.h"
-#include "app/services/shell_test_support.h"
 
 #include <gtest/gtest.h>
 #include <QCoro/QCoroTimer>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <map>
@@ -218,7 +222,6 @@ TEST(StartupTest, SessionAndReviewFailuresAreIgnoredSilently) {
 
 }  // namespace
 
-
 namespace {
 
 // The real steps, but a preference store that never opens: the theme keeps its defaults, the
@@ -285,6 +288,66 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
     EXPECT_TRUE(text.contains(QStringLiteral(" startup step \"theme\" failed or timed out\n")));
     services->window.reset();
     CrashReporter::setLog(nullptr);
+    Themes::resetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// Shown dates and repeat texts read the language through the wiring of the entry point.
+TEST(StartupTest, ShownDatesFollowTheStoredLanguageElseTheDevice) {
+    struct Case {
+        const char* stored;  // none: no choice stored
+        const char* device;
+        const char* shown;
+        bool opened = true;
+    };
+    const std::vector<Case> cases = {
+        {"de", "ja_JP", "de"},       {"en", "en_US", "en_GB"},    {"en_US", "de_DE", "en_US"},
+        {"gr", "en_GB", "el"},       {nullptr, "fr_FR", "fr"},    {nullptr, "en_US", "en_US"},
+        {nullptr, "en_AU", "en_GB"}, {nullptr, "ja_JP", "en_GB"}, {nullptr, "ko_KR", "ko", false},
+    };
+    Themes::resetForTests();
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        QJsonObject stored;
+        if (c.stored)
+            stored.insert(QStringLiteral("locale"), QString::fromLatin1(c.stored));
+        QFile f(dir.filePath(QLatin1String(SharedPreferencesService::kFileName)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(stored).toJson());
+        f.close();
+        SharedPreferencesService::Seams seams;
+        seams.folder = [&dir] {
+            return dir.path();
+        };
+        const QLocale device(QString::fromLatin1(c.device));
+        seams.deviceLocale = [device] {
+            return device;
+        };
+        auto p = std::make_shared<SharedPreferencesService>(seams);
+        if (c.opened)
+            await(p->init());
+        connectPreferenceReaders(p);
+        EXPECT_EQ(displayDateLocale(), QString::fromLatin1(c.shown))
+            << (c.stored ? c.stored : "-") << " " << c.device;
+    }
+    setDisplayLocaleProvider({});
+
+    // A language change rebuilds the application.
+    QTemporaryDir dir;
+    SharedPreferencesService::Seams seams;
+    seams.folder = [&dir] {
+        return dir.path();
+    };
+    auto p = std::make_shared<SharedPreferencesService>(seams);
+    await(p->init());
+    connectPreferenceReaders(p);
+    await(p->setLocale(QStringLiteral("fr")));
+    EXPECT_EQ(displayDateLocale(), QStringLiteral("fr"));
+    EXPECT_EQ(Themes::versionNotifier().value(), 1);
+    setDisplayLocaleProvider({});
     Themes::resetForTests();
 }
 

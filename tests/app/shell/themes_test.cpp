@@ -82,6 +82,41 @@ TEST_F(ThemesTest, AnOlderInstallationGetsTheOlderDefaultsWhereNothingIsStored) 
     EXPECT_EQ(useAltAppbar, true);
 }
 
+TEST_F(ThemesTest, StoredValuesOfTheWrongKindReadAsAbsent) {
+    struct Case {
+        QJsonObject stored;
+        QRgb primary, font, background;
+        bool altAppbar;
+    };
+    const QJsonObject migrated{{"theme_defaults_version", 2}};
+    auto with = [&](std::initializer_list<std::pair<QString, QJsonValue>> extra) {
+        QJsonObject o = migrated;
+        for (const auto& [k, v] : extra) o.insert(k, v);
+        return o;
+    };
+    const std::vector<Case> cases = {
+        {with({{"primaryColor", "FF112233"},
+               {"fontColor", 1.5},
+               {"backgroundColor", true},
+               {"alt_app_bar", "yes"}}),
+         0xFF4E5F8C, 0xFFFFF9F1, 0xFFFAF6F0, false},
+        // A colour stored as a signed 32-bit value and one with bits above 32 keep their ARGB.
+        {with({{"primaryColor", qint64(-11640948)},
+               {"fontColor", qint64(0x1FF112233)},
+               {"alt_app_bar", true}}),
+         0xFF4E5F8C, 0xFF112233, 0xFFFAF6F0, true},
+    };
+    for (const Case& c : cases) {
+        Themes::resetForTests();
+        auto p = opened(c.stored);
+        await(loadThemeState(p));
+        EXPECT_EQ(Themes::primary.rgba(), c.primary);
+        EXPECT_EQ(Themes::fontColor.rgba(), c.font);
+        EXPECT_EQ(Themes::backGroundprimary.rgba(), c.background);
+        EXPECT_EQ(useAltAppbar, c.altAppbar);
+    }
+}
+
 TEST_F(ThemesTest, AClosedPreferenceStoreFailsTheStepAndKeepsTheDefaults) {
     auto closed = std::make_shared<SharedPreferencesService>();
     EXPECT_THROW(await(loadThemeState(closed)), PreferencesError);
