@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -119,8 +120,13 @@ void GenericDialog::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0, 0, 0, 138));  // the modal scrim
 }
 
-void GenericDialog::mousePressEvent(QMouseEvent*) {
-    // The card takes its own clicks; a press that reaches the scrim dismisses.
+void GenericDialog::mousePressEvent(QMouseEvent* event) {
+    // Presses on the card's labels and blank parts bubble up here too; only the scrim
+    // dismisses.
+    if (_card->geometry().contains(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
     choose(-1);
 }
 

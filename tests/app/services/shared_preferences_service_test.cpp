@@ -187,6 +187,7 @@ TEST_F(PrefsTest, AcceptanceRulesActWhenReading) {
         {"task_text_size", 24.0, textSize, 24}, {"task_text_size", "20", textSize, 14},
         {"home_start_screen", 4, start, 0},     {"home_start_screen", -1, start, 0},
         {"home_start_screen", 3, start, 3},     {"home_start_screen", 2.5, start, 0},
+        {"home_start_screen", 1e300, start, 0}, {"home_start_screen", -1e19, start, 0},
     };
     for (const Case& c : cases) {
         writeFile({{QLatin1String(c.key), c.stored}});

@@ -83,6 +83,23 @@ TEST_F(DialogTest, DeleteDialogAnswers) {
     }
 }
 
+TEST_F(DialogTest, PressesOnTheCardItselfDoNotDismiss) {
+    Pending<bool> answer(showDeleteDialog(page));
+    ASSERT_NE(dialog(), nullptr);
+    QWidget* card = dialog()->card();
+    auto* title = dialog()->findChild<QLabel*>(QStringLiteral("dialogTitle"));
+    auto* content = dialog()->findChild<QLabel*>(QStringLiteral("dialogContent"));
+    for (auto [target, at] : {std::pair<QWidget*, QPoint>{title, title->rect().center()},
+                              {content, content->rect().center()},
+                              {card, QPoint(card->width() / 2, card->height() - 4)}}) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        ASSERT_NE(dialog(), nullptr) << "a press inside the card closed the dialog";
+    }
+    QTest::mouseClick(button(QStringLiteral("Yes")), Qt::LeftButton);
+    EXPECT_TRUE(answer.result());
+}
+
 TEST_F(DialogTest, TheWarningLineCanBeHidden) {
     Pending<bool> answer(showDeleteDialog(page, true));
     EXPECT_EQ(dialog()->findChild<QLabel*>(QStringLiteral("dialogContent")), nullptr);

@@ -139,6 +139,18 @@ TEST_F(SnackbarTest, TapRunsOnlyOnTapAndTheActionRunsOnlyOnActionAndCloses) {
     EXPECT_EQ(closed, 1);
 }
 
+TEST_F(SnackbarTest, AMessageThatTheActionShowsStaysOnScreen) {
+    mount();
+    AppSnackbar::show(QStringLiteral("Task deleted"),
+                      {.actionLabel = QStringLiteral("Undo"),
+                       .onAction = [] { AppSnackbar::show(QStringLiteral("Could not restore")); },
+                       .onClosed = [&] { ++closed; }});
+    QTest::mouseClick(shown()->actionButton(), Qt::LeftButton);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->titleLabel()->text(), QStringLiteral("Could not restore"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 1000));
+}
+
 TEST_F(SnackbarTest, ItClosesWhenItsTimeIsUpAlsoWithAnAction) {
     mount();
     AppSnackbar::show(QStringLiteral("a"), {.actionLabel = QStringLiteral("Undo")});
