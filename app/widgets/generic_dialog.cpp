@@ -146,6 +146,27 @@ bool GenericDialog::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+bool GenericDialog::focusNextPrevChild(bool next) {
+    // Modal: Tab cycles through the dialog's buttons and never reaches the page below.
+    QList<QWidget*> chain;
+    for (auto* button : _card->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled())
+            chain << button;
+    }
+    if (chain.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const qsizetype at = chain.indexOf(focusWidget());
+    qsizetype to = 0;
+    if (at < 0)
+        to = next ? 0 : chain.size() - 1;
+    else
+        to = (at + (next ? 1 : chain.size() - 1)) % chain.size();
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 QCoro::Task<std::optional<int>> openChoiceDialog(QPointer<QWidget> context, QString title,
                                                  std::optional<QString> content, MaterialIcon icon,
                                                  QStringList labels) {

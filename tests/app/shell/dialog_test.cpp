@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace brevola;
@@ -98,6 +100,24 @@ TEST_F(DialogTest, PressesOnTheCardItselfDoNotDismiss) {
     }
     QTest::mouseClick(button(QStringLiteral("Yes")), Qt::LeftButton);
     EXPECT_TRUE(answer.result());
+}
+
+TEST_F(DialogTest, KeyboardFocusStaysInsideTheOpenDialog) {
+    auto* field = new QLineEdit(page);
+    field->show();
+    field->setFocus();
+    Pending<bool> answer(showDeleteDialog(page));
+    ASSERT_NE(dialog(), nullptr);
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == dialog() || dialog()->isAncestorOf(focused))
+            << "Tab left the dialog";
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(answer.result());
 }
 
 TEST_F(DialogTest, TheWarningLineCanBeHidden) {
