@@ -88,6 +88,15 @@ TEST_F(SnackbarTest, TitleAndMessageLineLimits) {
 
     AppSnackbar::show(QStringLiteral("Saved"), {.message = QStringLiteral("All good")});
     EXPECT_EQ(shown()->titleLabel()->shownLines(), QStringList{QStringLiteral("Saved")});
+
+    // Line feeds in a text break its lines; past the limit the rest joins the last one.
+    AppSnackbar::show(QStringLiteral("Sync failed\nTry again"),
+                      {.message = QStringLiteral("one\ntwo\nthree\nfour")});
+    EXPECT_EQ(shown()->titleLabel()->shownLines(),
+              (QStringList{QStringLiteral("Sync failed"), QStringLiteral("Try again")}));
+    EXPECT_EQ(shown()->messageLabel()->shownLines(),
+              (QStringList{QStringLiteral("one"), QStringLiteral("two"),
+                           QStringLiteral("three four")}));
 }
 
 TEST_F(SnackbarTest, TypesDifferInIconAndAccent) {
