@@ -70,7 +70,7 @@ std::int64_t fieldsToWallUs(std::int64_t year, std::int64_t month, std::int64_t 
     return static_cast<std::int64_t>(total);
 }
 
-void checkRange(std::int64_t us) {
+void checkRange(__int128 us) {
     if (us > maxUs || us < -maxUs) {
         throw std::out_of_range("DateTime: value out of range");
     }
@@ -179,12 +179,26 @@ int DateTime::weekday() const {
     return civil::isoWeekday(floorDiv(wallMicroseconds(), usPerDay));
 }
 
+// Sums are formed in 128 bits: a huge duration or day count is out of range, not an overflow.
 DateTime DateTime::add(Duration d) const {
-    return fromMicrosecondsSinceEpoch(_us + d.count(), _utc);
+    const __int128 us = __int128(_us) + d.count();
+    checkRange(us);
+    return fromMicrosecondsSinceEpoch(static_cast<std::int64_t>(us), _utc);
+}
+
+DateTime DateTime::subtract(Duration d) const {
+    const __int128 us = __int128(_us) - d.count();
+    checkRange(us);
+    return fromMicrosecondsSinceEpoch(static_cast<std::int64_t>(us), _utc);
 }
 
 DateTime DateTime::addDays(int days) const {
-    return fromWallMicroseconds(wallMicroseconds() + std::int64_t(days) * usPerDay, _utc);
+    const __int128 wall = __int128(wallMicroseconds()) + __int128(days) * usPerDay;
+    // The local offset may move the instant by up to a day either way.
+    if (wall > maxUs + usPerDay || wall < -maxUs - usPerDay) {
+        throw std::out_of_range("DateTime: value out of range");
+    }
+    return fromWallMicroseconds(static_cast<std::int64_t>(wall), _utc);
 }
 
 QString DateTime::format(QChar separator, bool isoYear) const {
@@ -307,14 +321,12 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
                 i += 2;
                 if (at(i, '.') || at(i, ',')) {
                     ++i;
+                    // Digits past the microseconds are dropped, never rounded: a parsed
+                    // server time (nanoseconds) must not land after the moment it names.
                     int digits = 0;
-                    bool roundUp = false;
                     while (isDigit(i)) {
-                        const int d = text[i].unicode() - '0';
                         if (digits < 6) {
-                            fractionUs = fractionUs * 10 + d;
-                        } else if (digits == 6) {
-                            roundUp = d >= 5;
+                            fractionUs = fractionUs * 10 + (text[i].unicode() - '0');
                         }
                         ++digits;
                         ++i;
@@ -325,7 +337,6 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
                     for (int k = digits; k < 6; ++k) {
                         fractionUs *= 10;
                     }
-                    fractionUs += roundUp ? 1 : 0;
                 }
             } else if (i != beforeSecond) {
                 return std::nullopt;  // a ':' without seconds

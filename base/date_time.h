@@ -56,8 +56,8 @@ public:
     static DateTime fromMicrosecondsSinceEpoch(std::int64_t us, bool isUtc = false);
 
     // Reads "yyyy-MM-dd", "yyyy-MM-ddTHH:mm:ss.ffffff" or with a blank for "T"; minutes,
-    // seconds and the fraction (any number of digits, rounded to microseconds) are optional,
-    // and so are "Z" or an offset "+hh:mm" / "+hhmm" / "+hh", which give a UTC value.
+    // seconds and the fraction (any number of digits, those past microseconds dropped) are
+    // optional, and so are "Z" or an offset "+hh:mm" / "+hhmm" / "+hh", which give a UTC value.
     // Without a zone the value is local. The compact form "20240305T102030" is read too.
     static std::optional<DateTime> tryParse(const QString& text);
     static DateTime parse(const QString& text);  // throws DateTimeParseError
@@ -86,9 +86,11 @@ public:
     int microsecond() const;
     int weekday() const;  // ISO: 1 Monday .. 7 Sunday
 
+    // Throw std::out_of_range when the result leaves the range.
     DateTime add(Duration d) const;
-    DateTime subtract(Duration d) const { return add(-d); }
+    DateTime subtract(Duration d) const;
     // Moves by calendar days keeping the wall time (a local value stays at 10:00 across DST).
+    // Throws std::out_of_range when the result leaves the range.
     DateTime addDays(int days) const;
     // this - other.
     Duration difference(const DateTime& other) const { return Duration(_us - other._us); }

@@ -63,6 +63,12 @@ QString StandardPaths::temporary() {
     return location(Folder::temporary);
 }
 
+std::optional<QString> StandardPaths::overrideFor(Folder folder) {
+    Overrides& o = overrides();
+    QMutexLocker lock(&o.mutex);
+    return o.paths[static_cast<int>(folder)];
+}
+
 void StandardPaths::setOverride(Folder folder, const QString& path) {
     Overrides& o = overrides();
     QMutexLocker lock(&o.mutex);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace brevola {
 
 // The seam for the standard folders. On Linux they are Qt's AppLocalDataLocation (the host
@@ -16,6 +18,8 @@ public:
     static QString temporary();
     static QString location(Folder folder);
 
+    // The override in force, if any (fixtures restore what they found).
+    static std::optional<QString> overrideFor(Folder folder);
     static void setOverride(Folder folder, const QString& path);
     static void clearOverride(Folder folder);
     static void clearOverrides();

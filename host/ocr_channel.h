@@ -39,7 +39,7 @@ void RunOcrRequest(OcrRequest* request, std::wstring path);
 void CompleteOcrRequest(OcrRequest* request);
 
 // How workers post kOcrResultMessage: PostMessageW unless a test replaces it (null restores).
-using OcrMessagePoster = BOOL (*)(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+using OcrMessagePoster = BOOL(WINAPI*)(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 void SetOcrMessagePoster(OcrMessagePoster poster);
 
 // The number of requests that are started and not yet answered or freed.

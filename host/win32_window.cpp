@@ -97,8 +97,11 @@ void Win32Window::DestroyNativeWindow() {
         DestroyWindow(windowHandle);
         windowHandle = nullptr;
     }
-    if (activeWindowCount == 0 && classRegistered) {
-        UnregisterClassW(kHostWindowClassName, nullptr);
+    // Inside WM_DESTROY the window still exists and the class cannot go yet: it stays marked
+    // registered and goes once DestroyWindow has returned.
+    if (activeWindowCount == 0 && classRegistered &&
+        (UnregisterClassW(kHostWindowClassName, GetModuleHandleW(nullptr)) ||
+         GetLastError() != ERROR_CLASS_HAS_WINDOWS)) {
         classRegistered = false;
     }
 }

@@ -10,9 +10,12 @@ namespace brevola::host {
 std::vector<std::string> commandLineArgumentsUtf8(int argc, char** argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        const QString text = decoder.decode(QByteArrayView(argv[i]));
-        arguments.push_back(decoder.hasError() ? std::string() : text.toStdString());
+        // Stateless: a sequence cut off at the end is an error, not input kept for later.
+        // A leading byte-order mark is part of the argument, not to be dropped.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                         QStringDecoder::Flag::ConvertInitialBom);
+        const QString checked = decoder.decode(QByteArrayView(argv[i]));  // finds the errors
+        arguments.push_back(decoder.hasError() ? std::string() : std::string(argv[i]));
     }
     return arguments;
 }

@@ -7,6 +7,8 @@
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace brevola::host {
@@ -32,6 +34,23 @@ QImage toGrey(const QImage& image) {
     return flat.convertToFormat(QImage::Format_Grayscale8);
 }
 
+// Tesseract refuses an image with a side longer than this; such an image is scaled down,
+// aspect kept, with each side truncated and at least one pixel.
+constexpr int kMaxImageSide = 32767;
+
+QImage withinMaxSide(const QImage& image) {
+    const int width = image.width();
+    const int height = image.height();
+    if (width <= kMaxImageSide && height <= kMaxImageSide)
+        return image;
+    const double scale = std::min(static_cast<double>(kMaxImageSide) / height,
+                                  static_cast<double>(kMaxImageSide) / width);
+    const auto side = [scale](int length) {
+        return std::max(1, static_cast<int>(std::trunc(scale * length)));
+    };
+    return image.scaled(side(width), side(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 std::string trimmed(const char* text) {
     std::string line = text == nullptr ? std::string() : std::string(text);
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ')) {
@@ -53,7 +72,7 @@ OcrOutcome recognizeWithTesseract(const std::string& path, const std::string& da
     if (api.Init(dataPath.empty() ? nullptr : dataPath.c_str(), "eng") != 0) {
         return failure("no_ocr_language", kNoOcrLanguageMessage);
     }
-    const QImage grey = toGrey(image);
+    const QImage grey = toGrey(withinMaxSide(image));
     api.SetImage(grey.constBits(), grey.width(), grey.height(), 1,
                  static_cast<int>(grey.bytesPerLine()));
     const int dpi = qRound(grey.dotsPerMeterX() * 0.0254);

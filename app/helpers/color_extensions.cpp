@@ -24,7 +24,9 @@ quint32 ColorExtensions::getValue(const QColor& color) {
            channel(color.greenF()) << 8 | channel(color.blueF());
 }
 
-QColor ColorExtensions::fromArgb(quint32 argb) { return QColor::fromRgba(argb); }
+QColor ColorExtensions::fromArgb(quint32 argb) {
+    return QColor::fromRgba(argb);
+}
 
 double ColorExtensions::contrastWith(const QColor& a, const QColor& b) {
     const double la = luminance(a);
@@ -33,23 +35,29 @@ double ColorExtensions::contrastWith(const QColor& a, const QColor& b) {
 }
 
 std::optional<QColor> ColorExtensions::fromHex(const std::optional<QString>& text) {
-    if (!text || text->isEmpty()) return std::nullopt;
+    if (!text || text->isEmpty())
+        return std::nullopt;
     QString digits = *text;
     const int hash = int(digits.indexOf(QLatin1Char('#')));
-    if (hash >= 0) digits.remove(hash, 1);
+    if (hash >= 0)
+        digits.remove(hash, 1);
     const QString trimmed = digits.trimmed();
     // A sign is allowed; "0x" is not (toLongLong with base 16 would take it).
     QString body = trimmed;
-    if (body.startsWith(QLatin1Char('+')) || body.startsWith(QLatin1Char('-'))) body = body.mid(1);
-    if (body.isEmpty()) return std::nullopt;
+    if (body.startsWith(QLatin1Char('+')) || body.startsWith(QLatin1Char('-')))
+        body = body.mid(1);
+    if (body.isEmpty())
+        return std::nullopt;
     for (QChar ch : body) {
-        if (!ch.isDigit() && !(ch.toLower() >= QLatin1Char('a') && ch.toLower() <= QLatin1Char('f'))) {
+        if (!ch.isDigit() &&
+            !(ch.toLower() >= QLatin1Char('a') && ch.toLower() <= QLatin1Char('f'))) {
             return std::nullopt;
         }
     }
     bool ok = false;
     const qint64 value = trimmed.toLongLong(&ok, 16);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     const quint32 low = quint32(quint64(value) & 0xFFFFFFFFu);
     // Surrounding blanks do not count as digits.
     return fromArgb(trimmed.size() > 6 ? low : (low | 0xFF000000u));
@@ -57,7 +65,8 @@ std::optional<QColor> ColorExtensions::fromHex(const std::optional<QString>& tex
 
 QString colorToHex(const QColor& color, bool enableAlpha) {
     const quint32 argb = ColorExtensions::getValue(color);
-    if (enableAlpha) return QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper();
+    if (enableAlpha)
+        return QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper();
     return QStringLiteral("%1").arg(argb & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 

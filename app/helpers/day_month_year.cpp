@@ -7,7 +7,8 @@ namespace brevola {
 std::optional<DateTime> parseDayMonthYear(const QString& text) {
     static const QRegularExpression form(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
     const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
+    if (!m.hasMatch())
+        return std::nullopt;
     const int day = m.captured(1).toInt();
     const int month = m.captured(2).toInt();
     const int year = m.captured(3).toInt();

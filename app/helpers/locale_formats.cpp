@@ -9,7 +9,9 @@ std::function<QString()>& provider() {
 }
 }  // namespace
 
-void setDisplayLocaleProvider(std::function<QString()> p) { provider() = std::move(p); }
+void setDisplayLocaleProvider(std::function<QString()> p) {
+    provider() = std::move(p);
+}
 
 QString languagePreference() {
     return provider() ? provider()() : QStringLiteral("en");
@@ -32,6 +34,8 @@ QString formatDateTime(const DateTime& value) {
     return localeDateFormat().format(value) + QLatin1Char(' ') + localeTimeFormat().format(value);
 }
 
-QString ddMMyyyy(const DateTime& value) { return localeDateFormat().format(value); }
+QString ddMMyyyy(const DateTime& value) {
+    return localeDateFormat().format(value);
+}
 
 }  // namespace brevola

@@ -36,7 +36,8 @@ SkeletonDateFormat::SkeletonDateFormat(const QString& skeleton, const QString& l
 QString SkeletonDateFormat::format(const DateTime& value) const {
     UErrorCode status = U_ZERO_ERROR;
     icu::SimpleDateFormat formatter(toIcu(_pattern), icuLocale(_locale), status);
-    if (U_FAILURE(status)) return value.toString();
+    if (U_FAILURE(status))
+        return value.toString();
     if (value.isUtc()) {
         formatter.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
     }

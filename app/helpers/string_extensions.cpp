@@ -6,12 +6,15 @@
 namespace brevola {
 
 int StringExtensions::daysRemaining(const QString& text) {
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     const auto day = parseDayMonthYear(text);
-    if (!day) return 0;
+    if (!day)
+        return 0;
     const DateTime now = DateTime::now();
     const DateTime today(now.year(), now.month(), now.day());
-    if (!day->isAfter(today)) return 0;
+    if (!day->isAfter(today))
+        return 0;
     return int(day->difference(today).count() / 86400000000LL);
 }
 

@@ -49,7 +49,8 @@ CollaborateModel CollaborateModel::fromFirestore(const QString& documentId,
     CollaborateModel m;
     m.id = documentId;
     const QString typeName = fields::textOr(data, QStringLiteral("type"), QStringLiteral("task"));
-    for (CollaborateType t : {CollaborateType::task, CollaborateType::note, CollaborateType::list}) {
+    for (CollaborateType t :
+         {CollaborateType::task, CollaborateType::note, CollaborateType::list}) {
         if (collaborateTypeName(t) == typeName) {
             m.type = t;
             break;
@@ -63,7 +64,8 @@ CollaborateModel CollaborateModel::fromFirestore(const QString& documentId,
     m.updatedAt = fields::timestampOr(data, QStringLiteral("updatedAt"), DateTime::now());
 
     const auto list = [&data](const QString& key) -> QVariantList {
-        if (fields::isAbsent(data, key)) return {};
+        if (fields::isAbsent(data, key))
+            return {};
         const QVariant v = data.value(key);
         if (v.typeId() != QMetaType::QVariantList && v.typeId() != QMetaType::QStringList) {
             fields::wrongType(key, "a list");
@@ -71,7 +73,8 @@ CollaborateModel CollaborateModel::fromFirestore(const QString& documentId,
         return v.toList();
     };
     for (const QVariant& r : list(QStringLiteral("receivers"))) {
-        if (r.typeId() != QMetaType::QString) fields::wrongType(QStringLiteral("receivers"), "a list of texts");
+        if (r.typeId() != QMetaType::QString)
+            fields::wrongType(QStringLiteral("receivers"), "a list of texts");
         m.receivers.append(r.toString());
     }
     m.isDone = fields::truthOr(data, QStringLiteral("isDone"), false);
@@ -79,15 +82,18 @@ CollaborateModel CollaborateModel::fromFirestore(const QString& documentId,
     const QString favKey = QStringLiteral("isFavorite");
     if (!fields::isAbsent(data, favKey)) {
         const QVariant v = data.value(favKey);
-        if (v.typeId() != QMetaType::QVariantMap) fields::wrongType(favKey, "a map");
+        if (v.typeId() != QMetaType::QVariantMap)
+            fields::wrongType(favKey, "a map");
         const QVariantMap favorites = v.toMap();
         for (auto it = favorites.constBegin(); it != favorites.constEnd(); ++it) {
-            if (it.value().typeId() != QMetaType::Bool) fields::wrongType(favKey, "a map of truth values");
+            if (it.value().typeId() != QMetaType::Bool)
+                fields::wrongType(favKey, "a map of truth values");
             m.isFavorite.insert(it.key(), it.value().toBool());
         }
     }
     for (const QVariant& item : list(QStringLiteral("items"))) {
-        if (item.typeId() != QMetaType::QVariantMap) fields::wrongType(QStringLiteral("items"), "a list of maps");
+        if (item.typeId() != QMetaType::QVariantMap)
+            fields::wrongType(QStringLiteral("items"), "a list of maps");
         m.items.append(CollaborateItemModel::fromMap(item.toMap()));
     }
     return m;

@@ -16,7 +16,9 @@ bool isAbsent(const QVariantMap& map, const QString& key) {
     return it == map.constEnd() || !it->isValid() || it->isNull();
 }
 
-bool isTimestamp(const QVariant& value) { return value.metaType() == QMetaType::fromType<DateTime>(); }
+bool isTimestamp(const QVariant& value) {
+    return value.metaType() == QMetaType::fromType<DateTime>();
+}
 
 bool isInteger(const QVariant& value) {
     switch (value.typeId()) {
@@ -46,35 +48,42 @@ bool isNumber(const QVariant& value) {
 
 QString text(const QVariantMap& map, const QString& key) {
     const QVariant v = map.value(key);
-    if (v.typeId() != QMetaType::QString) wrongType(key, "a text");
+    if (v.typeId() != QMetaType::QString)
+        wrongType(key, "a text");
     return v.toString();
 }
 
 QString textOr(const QVariantMap& map, const QString& key, const QString& fallback) {
-    if (isAbsent(map, key)) return fallback;
+    if (isAbsent(map, key))
+        return fallback;
     return text(map, key);
 }
 
 std::optional<QString> optionalText(const QVariantMap& map, const QString& key) {
-    if (isAbsent(map, key)) return std::nullopt;
+    if (isAbsent(map, key))
+        return std::nullopt;
     return text(map, key);
 }
 
 qint64 integer(const QVariantMap& map, const QString& key) {
     const QVariant v = map.value(key);
-    if (!isInteger(v)) wrongType(key, "an integer");
+    if (!isInteger(v))
+        wrongType(key, "an integer");
     return v.toLongLong();
 }
 
 qint64 integerOr(const QVariantMap& map, const QString& key, qint64 fallback) {
-    if (isAbsent(map, key)) return fallback;
+    if (isAbsent(map, key))
+        return fallback;
     return integer(map, key);
 }
 
 std::optional<qint64> wholeNumber(const QVariantMap& map, const QString& key) {
-    if (isAbsent(map, key)) return std::nullopt;
+    if (isAbsent(map, key))
+        return std::nullopt;
     const QVariant v = map.value(key);
-    if (!isNumber(v)) wrongType(key, "a number");
+    if (!isNumber(v))
+        wrongType(key, "a number");
     if (isInteger(v) && v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float) {
         return v.toLongLong();
     }
@@ -82,32 +91,39 @@ std::optional<qint64> wholeNumber(const QVariantMap& map, const QString& key) {
 }
 
 double realOr(const QVariantMap& map, const QString& key, double fallback) {
-    if (isAbsent(map, key)) return fallback;
+    if (isAbsent(map, key))
+        return fallback;
     const QVariant v = map.value(key);
-    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float) wrongType(key, "a real");
+    if (v.typeId() != QMetaType::Double && v.typeId() != QMetaType::Float)
+        wrongType(key, "a real");
     return v.toDouble();
 }
 
 bool truth(const QVariantMap& map, const QString& key) {
     const QVariant v = map.value(key);
-    if (v.typeId() != QMetaType::Bool) wrongType(key, "a truth value");
+    if (v.typeId() != QMetaType::Bool)
+        wrongType(key, "a truth value");
     return v.toBool();
 }
 
 bool truthOr(const QVariantMap& map, const QString& key, bool fallback) {
-    if (isAbsent(map, key)) return fallback;
+    if (isAbsent(map, key))
+        return fallback;
     return truth(map, key);
 }
 
 std::optional<bool> optionalTruth(const QVariantMap& map, const QString& key) {
-    if (isAbsent(map, key)) return std::nullopt;
+    if (isAbsent(map, key))
+        return std::nullopt;
     return truth(map, key);
 }
 
 DateTime timestampOr(const QVariantMap& map, const QString& key, const DateTime& fallback) {
-    if (isAbsent(map, key)) return fallback;
+    if (isAbsent(map, key))
+        return fallback;
     const QVariant v = map.value(key);
-    if (!isTimestamp(v)) wrongType(key, "a timestamp");
+    if (!isTimestamp(v))
+        wrongType(key, "a timestamp");
     return v.value<DateTime>().toLocal();
 }
 
@@ -118,7 +134,8 @@ QString textForm(const QVariant& value) {
         const qint64 nanos = (us - seconds * 1000000) * 1000;
         return QStringLiteral("Timestamp(seconds=%1, nanoseconds=%2)").arg(seconds).arg(nanos);
     }
-    if (!value.isValid() || value.isNull()) return QStringLiteral("null");
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("null");
     if (value.typeId() == QMetaType::Bool) {
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     }
@@ -129,9 +146,11 @@ QString textForm(const QVariant& value) {
 
 namespace brevola::fields {
 DateTime isoDateOr(const QVariantMap& map, const QString& key, const DateTime& fallback) {
-    if (isAbsent(map, key)) return fallback;
+    if (isAbsent(map, key))
+        return fallback;
     const QVariant v = map.value(key);
-    if (isTimestamp(v)) return v.value<DateTime>().toLocal();
+    if (isTimestamp(v))
+        return v.value<DateTime>().toLocal();
     return DateTime::tryParse(textForm(v)).value_or(fallback);
 }
 }  // namespace brevola::fields

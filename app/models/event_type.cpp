@@ -17,7 +17,8 @@ QString eventTypeText(EventType type) {
 }
 
 std::optional<EventType> eventTypeFromIndex(qint64 index) {
-    if (index < 0 || index >= kEventTypeCount) return std::nullopt;
+    if (index < 0 || index >= kEventTypeCount)
+        return std::nullopt;
     return static_cast<EventType>(index);
 }
 

@@ -5,24 +5,35 @@
 
 namespace brevola {
 
-ListModel ListModel::copyWith() const { return copyWith(Changes{}); }
+ListModel ListModel::copyWith() const {
+    return copyWith(Changes{});
+}
 
 ListModel ListModel::copyWith(const Changes& c) const {
     ListModel l = *this;
-    if (c.id) l.id = *c.id;
-    if (c.title) l.title = *c.title;
-    if (c.favorite) l.favorite = *c.favorite;
-    if (c.category) l.category = *c.category;
-    if (c.order) l.order = *c.order;
-    if (c.categoryOrder) l.categoryOrder = *c.categoryOrder;
-    if (c.favoriteOrder) l.favoriteOrder = *c.favoriteOrder;
-    if (c.insights) l.insights = *c.insights;
+    if (c.id)
+        l.id = *c.id;
+    if (c.title)
+        l.title = *c.title;
+    if (c.favorite)
+        l.favorite = *c.favorite;
+    if (c.category)
+        l.category = *c.category;
+    if (c.order)
+        l.order = *c.order;
+    if (c.categoryOrder)
+        l.categoryOrder = *c.categoryOrder;
+    if (c.favoriteOrder)
+        l.favoriteOrder = *c.favoriteOrder;
+    if (c.insights)
+        l.insights = *c.insights;
     return l;
 }
 
 ListModel ListModel::fromFirestore(const QVariantMap& map) {
     ListModel l;
-    if (auto key = fields::optionalText(map, QStringLiteral("id"))) l.firestoreID = *key;
+    if (auto key = fields::optionalText(map, QStringLiteral("id")))
+        l.firestoreID = *key;
     l.title = fields::text(map, QStringLiteral("title"));
     const QString dateKey = QStringLiteral("date");
     l.date = DateTime::now();
@@ -32,8 +43,10 @@ ListModel ListModel::fromFirestore(const QVariantMap& map) {
             l.date = v.value<DateTime>().toLocal();
         } else {
             const QString form = fields::textForm(v);
-            const auto parsed = form.size() <= 12 ? parseDayMonthYear(form) : DateTime::tryParse(form);
-            if (parsed) l.date = *parsed;
+            const auto parsed =
+                form.size() <= 12 ? parseDayMonthYear(form) : DateTime::tryParse(form);
+            if (parsed)
+                l.date = *parsed;
         }
     }
     l.isdone = fields::text(map, QStringLiteral("isdone"));

@@ -24,7 +24,8 @@ const QList<SectionKey>& ModalCustomizationConfig::defaultSections(ModalEntity e
 
 std::optional<ModalEntity> entityForSection(SectionKey key) {
     for (ModalEntity e : modalEntities()) {
-        if (ModalCustomizationConfig::defaultSections(e).contains(key)) return e;
+        if (ModalCustomizationConfig::defaultSections(e).contains(key))
+            return e;
     }
     return std::nullopt;
 }
@@ -44,20 +45,24 @@ ModalCustomizationConfig ModalCustomizationConfig::fromMap(const QVariantMap& ma
     ModalCustomizationConfig config = defaults();
     for (ModalEntity e : modalEntities()) {
         const QVariant saved = map.value(modalEntityName(e));
-        if (saved.typeId() != QMetaType::QVariantList) continue;
+        if (saved.typeId() != QMetaType::QVariantList)
+            continue;
         QList<ModalSectionState> kept;
         for (const QVariant& element : saved.toList()) {
-            if (element.typeId() != QMetaType::QVariantMap) continue;
+            if (element.typeId() != QMetaType::QVariantMap)
+                continue;
             const auto state = ModalSectionState::fromMap(element.toMap());
-            if (!state || entityForSection(state->key) != e) continue;
+            if (!state || entityForSection(state->key) != e)
+                continue;
             kept.append(*state);
         }
         int next = 0;
         for (const ModalSectionState& s : kept) next = std::max(next, s.order + 1);
         for (SectionKey k : defaultSections(e)) {
-            const bool present = std::any_of(kept.cbegin(), kept.cend(),
-                                             [k](const ModalSectionState& s) { return s.key == k; });
-            if (!present) kept.append({k, true, next++});
+            const bool present = std::any_of(
+                kept.cbegin(), kept.cend(), [k](const ModalSectionState& s) { return s.key == k; });
+            if (!present)
+                kept.append({k, true, next++});
         }
         config._sections.insert(e, kept);
     }
@@ -83,18 +88,19 @@ ModalCustomizationConfig ModalCustomizationConfig::copyWithEntity(
 
 QList<ModalSectionState> ModalCustomizationConfig::sectionsFor(ModalEntity entity) const {
     QList<ModalSectionState> list = _sections.value(entity);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const ModalSectionState& a, const ModalSectionState& b) {
-                         return a.order < b.order;
-                     });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const ModalSectionState& a, const ModalSectionState& b) { return a.order < b.order; });
     return list;
 }
 
 bool ModalCustomizationConfig::isVisible(SectionKey key) const {
     const auto entity = entityForSection(key);
-    if (!entity) return true;
+    if (!entity)
+        return true;
     for (const ModalSectionState& s : _sections.value(*entity)) {
-        if (s.key == key) return s.visible;
+        if (s.key == key)
+            return s.visible;
     }
     return true;
 }

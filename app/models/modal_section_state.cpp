@@ -6,11 +6,11 @@ namespace brevola {
 
 namespace {
 const char* const kSectionNames[] = {
-    "taskAi",         "taskFavorite",  "taskRepeat",     "taskDate",       "taskDatetime",
-    "taskCamera",     "taskGallery",   "taskCategory",   "noteFavorite",   "noteDatetime",
-    "noteCategory",   "listAi",        "listAddItems",   "listDatetime",   "listFavorite",
-    "listCategory",   "eventStartDate", "eventEndDate",  "eventStartTime", "eventEndTime",
-    "eventDatetime",  "eventAllDay",   "eventType"};
+    "taskAi",        "taskFavorite",   "taskRepeat",   "taskDate",       "taskDatetime",
+    "taskCamera",    "taskGallery",    "taskCategory", "noteFavorite",   "noteDatetime",
+    "noteCategory",  "listAi",         "listAddItems", "listDatetime",   "listFavorite",
+    "listCategory",  "eventStartDate", "eventEndDate", "eventStartTime", "eventEndTime",
+    "eventDatetime", "eventAllDay",    "eventType"};
 constexpr int kSectionCount = int(sizeof(kSectionNames) / sizeof(kSectionNames[0]));
 }  // namespace
 
@@ -34,11 +34,14 @@ const QList<ModalEntity>& modalEntities() {
     return all;
 }
 
-QString sectionKeyName(SectionKey key) { return QString::fromLatin1(kSectionNames[int(key)]); }
+QString sectionKeyName(SectionKey key) {
+    return QString::fromLatin1(kSectionNames[int(key)]);
+}
 
 std::optional<SectionKey> sectionKeyFromName(const QString& name) {
     for (int i = 0; i < kSectionCount; ++i) {
-        if (name == QLatin1String(kSectionNames[i])) return static_cast<SectionKey>(i);
+        if (name == QLatin1String(kSectionNames[i]))
+            return static_cast<SectionKey>(i);
     }
     return std::nullopt;
 }
@@ -51,7 +54,8 @@ QVariantMap ModalSectionState::toMap() const {
 
 std::optional<ModalSectionState> ModalSectionState::fromMap(const QVariantMap& map) {
     const auto key = sectionKeyFromName(fields::textForm(map.value(QStringLiteral("key"))));
-    if (!key) return std::nullopt;
+    if (!key)
+        return std::nullopt;
     ModalSectionState s;
     s.key = *key;
     s.visible = fields::truthOr(map, QStringLiteral("visible"), true);

@@ -13,10 +13,29 @@ enum class ModalEntity { task, note, list, event };
 
 // The optional sections of the editor sheets, stored by name, in declaration order.
 enum class SectionKey {
-    taskAi, taskFavorite, taskRepeat, taskDate, taskDatetime, taskCamera, taskGallery,
-    taskCategory, noteFavorite, noteDatetime, noteCategory, listAi, listAddItems,
-    listDatetime, listFavorite, listCategory, eventStartDate, eventEndDate, eventStartTime,
-    eventEndTime, eventDatetime, eventAllDay, eventType
+    taskAi,
+    taskFavorite,
+    taskRepeat,
+    taskDate,
+    taskDatetime,
+    taskCamera,
+    taskGallery,
+    taskCategory,
+    noteFavorite,
+    noteDatetime,
+    noteCategory,
+    listAi,
+    listAddItems,
+    listDatetime,
+    listFavorite,
+    listCategory,
+    eventStartDate,
+    eventEndDate,
+    eventStartTime,
+    eventEndTime,
+    eventDatetime,
+    eventAllDay,
+    eventType
 };
 
 QString modalEntityName(ModalEntity entity);

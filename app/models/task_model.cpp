@@ -7,26 +7,32 @@
 namespace brevola {
 
 namespace {
-const QString kEveryDay = QStringLiteral("MONDAY,TUESDAY,WEDNESDAY,THURSDAY,FRIDAY,SATURDAY,SUNDAY");
+const QString kEveryDay =
+    QStringLiteral("MONDAY,TUESDAY,WEDNESDAY,THURSDAY,FRIDAY,SATURDAY,SUNDAY");
 
 // Creation date of an older document: a timestamp, a short "dd/MM/yyyy" text (now when it
 // fails) or an ISO-8601 text (a failure fails the read).
 DateTime legacyTaskDate(const QVariantMap& map) {
     const QString key = QStringLiteral("date");
-    if (fields::isAbsent(map, key)) return DateTime::now();
+    if (fields::isAbsent(map, key))
+        return DateTime::now();
     const QVariant v = map.value(key);
     const QString form = fields::textForm(v);
     if (form.size() > 12) {
-        if (fields::isTimestamp(v)) return v.value<DateTime>().toLocal();
-        if (auto parsed = DateTime::tryParse(form)) return *parsed;
+        if (fields::isTimestamp(v))
+            return v.value<DateTime>().toLocal();
+        if (auto parsed = DateTime::tryParse(form))
+            return *parsed;
         throw RecordFormatError(QStringLiteral("field \"date\" is not a date: ") + form);
     }
-    if (auto parsed = parseDayMonthYear(form)) return *parsed;
+    if (auto parsed = parseDayMonthYear(form))
+        return *parsed;
     return DateTime::now();
 }
 
 std::optional<DateTime> optionalIso(const QVariantMap& map, const QString& key) {
-    if (fields::isAbsent(map, key)) return std::nullopt;
+    if (fields::isAbsent(map, key))
+        return std::nullopt;
     return DateTime::tryParse(fields::textForm(map.value(key)));
 }
 }  // namespace
@@ -45,33 +51,52 @@ bool operator==(const TaskModel& a, const TaskModel& b) {
            a.calendarEventId == b.calendarEventId;
 }
 
-TaskModel TaskModel::copyWith() const { return copyWith(Changes{}); }
+TaskModel TaskModel::copyWith() const {
+    return copyWith(Changes{});
+}
 
 TaskModel TaskModel::copyWith(const Changes& c) const {
     TaskModel t = *this;
     t._rule.reset();
-    if (c.id) t.id = *c.id;
-    if (c.title) t.title = *c.title;
-    if (c.text) t.text = *c.text;
-    if (c.isdone) t.isdone = *c.isdone;
-    if (c.favorite) t.favorite = *c.favorite;
-    if (c.order) t.order = *c.order;
-    if (c.favoriteOrder) t.favoriteOrder = *c.favoriteOrder;
-    if (c.completedOrder) t.completedOrder = *c.completedOrder;
-    if (c.calendarOrder) t.calendarOrder = *c.calendarOrder;
-    if (c.categoryOrder) t.categoryOrder = *c.categoryOrder;
-    if (c.imagePath) t.imagePath = *c.imagePath;
-    if (c.underlineIndex) t.underlineIndex = *c.underlineIndex;
-    if (c.boldIndex) t.boldIndex = *c.boldIndex;
-    if (c.alignIndex) t.alignIndex = *c.alignIndex;
-    if (c.howToAchieve) t.howToAchieve = *c.howToAchieve;
-    if (c.calendarEventId) t.calendarEventId = *c.calendarEventId;
+    if (c.id)
+        t.id = *c.id;
+    if (c.title)
+        t.title = *c.title;
+    if (c.text)
+        t.text = *c.text;
+    if (c.isdone)
+        t.isdone = *c.isdone;
+    if (c.favorite)
+        t.favorite = *c.favorite;
+    if (c.order)
+        t.order = *c.order;
+    if (c.favoriteOrder)
+        t.favoriteOrder = *c.favoriteOrder;
+    if (c.completedOrder)
+        t.completedOrder = *c.completedOrder;
+    if (c.calendarOrder)
+        t.calendarOrder = *c.calendarOrder;
+    if (c.categoryOrder)
+        t.categoryOrder = *c.categoryOrder;
+    if (c.imagePath)
+        t.imagePath = *c.imagePath;
+    if (c.underlineIndex)
+        t.underlineIndex = *c.underlineIndex;
+    if (c.boldIndex)
+        t.boldIndex = *c.boldIndex;
+    if (c.alignIndex)
+        t.alignIndex = *c.alignIndex;
+    if (c.howToAchieve)
+        t.howToAchieve = *c.howToAchieve;
+    if (c.calendarEventId)
+        t.calendarEventId = *c.calendarEventId;
     return t;
 }
 
 TaskModel TaskModel::fromFirestore(const QVariantMap& map) {
     TaskModel t;
-    if (auto key = fields::optionalText(map, QStringLiteral("id"))) t.firestoreID = *key;
+    if (auto key = fields::optionalText(map, QStringLiteral("id")))
+        t.firestoreID = *key;
     t.title = fields::text(map, QStringLiteral("title"));
     t.text = fields::text(map, QStringLiteral("text"));
     t.date = legacyTaskDate(map);

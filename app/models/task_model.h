@@ -23,9 +23,9 @@ struct TaskModel {
     QString text{};
     DateTime date{};
     QString isdone = QStringLiteral("false");  // "true" / "false"
-    int favorite = 0;                           // 0 / 1
-    QString tobedone{};                           // due day "dd/MM/yyyy", may be empty
-    QString category{};                           // category key, empty for none
+    int favorite = 0;                          // 0 / 1
+    QString tobedone{};                        // due day "dd/MM/yyyy", may be empty
+    QString category{};                        // category key, empty for none
     int order = 0;
     int favoriteOrder = 0;
     int completedOrder = 0;
@@ -81,7 +81,8 @@ struct TaskModel {
     // Field by field (the kept rule is not compared).
     friend bool operator==(const TaskModel& a, const TaskModel& b);
 
-private:
+    // Internal: the kept rule (public only so that the record stays an aggregate and can be
+    // built with designated initializers).
     struct RuleCache;
     mutable std::shared_ptr<RuleCache> _rule{};
 };

@@ -17,7 +17,8 @@ std::optional<RepeatRule> TaskModel::repeatRule() const {
     if (!_rule || _rule->pattern != repeatPattern) {
         auto cache = std::make_shared<RuleCache>();
         cache->pattern = repeatPattern;
-        if (isRepeating()) cache->rule = RepeatRule::parse(*repeatPattern);
+        if (isRepeating())
+            cache->rule = RepeatRule::parse(*repeatPattern);
         _rule = std::move(cache);
     }
     return _rule->rule;
@@ -25,7 +26,8 @@ std::optional<RepeatRule> TaskModel::repeatRule() const {
 
 bool TaskModel::occursOn(const DateTime& day) const {
     const std::optional<RepeatRule> rule = repeatRule();
-    if (!rule) return false;
+    if (!rule)
+        return false;
     return rule->occursOn(day, repeatFrom.value_or(date), repeatUntil);
 }
 

@@ -12,7 +12,8 @@ QColor requiredColor(const QVariantMap& map, const QString& key) {
 
 // Decimal, or hexadecimal after "0x", with an optional sign; 0 when unreadable.
 QColor lenientColor(const QVariantMap& map, const QString& key) {
-    QString text = fields::isAbsent(map, key) ? QStringLiteral("0") : fields::textForm(map.value(key));
+    QString text =
+        fields::isAbsent(map, key) ? QStringLiteral("0") : fields::textForm(map.value(key));
     text = text.trimmed();
     bool negative = false;
     if (text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+'))) {
@@ -23,30 +24,38 @@ QColor lenientColor(const QVariantMap& map, const QString& key) {
     qint64 value = 0;
     if (text.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive)) {
         const QString digits = text.mid(2);
-        value = digits.isEmpty() || digits.startsWith(QLatin1Char('-')) || digits.startsWith(QLatin1Char('+'))
+        value = digits.isEmpty() || digits.startsWith(QLatin1Char('-')) ||
+                        digits.startsWith(QLatin1Char('+'))
                     ? 0
                     : digits.toLongLong(&ok, 16);
     } else {
         value = text.toLongLong(&ok, 10);
     }
-    if (!ok) value = 0;
-    if (negative) value = -value;
+    if (!ok)
+        value = 0;
+    if (negative)
+        value = -value;
     return ColorExtensions::fromArgb(quint32(quint64(value) & 0xFFFFFFFFu));
 }
 }  // namespace
 
-ThemeModel ThemeModel::copyWith() const { return copyWith(Changes{}); }
+ThemeModel ThemeModel::copyWith() const {
+    return copyWith(Changes{});
+}
 
 ThemeModel ThemeModel::copyWith(const Changes& c) const {
     ThemeModel t = *this;
-    if (c.id) t.id = *c.id;
-    if (c.firestoreID) t.firestoreID = *c.firestoreID;
+    if (c.id)
+        t.id = *c.id;
+    if (c.firestoreID)
+        t.firestoreID = *c.firestoreID;
     return t;
 }
 
 ThemeModel ThemeModel::fromFirestore(const QVariantMap& map) {
     ThemeModel t;
-    if (auto key = fields::optionalText(map, QStringLiteral("id"))) t.firestoreID = *key;
+    if (auto key = fields::optionalText(map, QStringLiteral("id")))
+        t.firestoreID = *key;
     t.user = fields::optionalText(map, QStringLiteral("user"));
     t.name = fields::isAbsent(map, QStringLiteral("name"))
                  ? QString()

@@ -72,6 +72,10 @@ bool QtEngine::start() {
     } catch (const std::exception& e) {
         qWarning().noquote() << "[engine] the app's entry point failed:" << e.what();
         return false;
+    } catch (...) {
+        // Whatever the app throws, the host must see a failed start, not end on it.
+        qWarning().noquote() << "[engine] the app's entry point failed with an unknown error";
+        return false;
     }
     if (status != 0) {
         qWarning().noquote() << "[engine] the app's entry point returned" << status;

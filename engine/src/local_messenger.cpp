@@ -80,6 +80,9 @@ LocalMessenger::~LocalMessenger() {
 
 void LocalMessenger::send(const std::string& channel, const uint8_t* message, size_t size,
                           BinaryReply reply) {
+    // While the messenger goes, what its dropped handlers own may still send: nobody is left.
+    if (!_state)
+        return;
     std::weak_ptr<State> weak = _state;
     Message bytes = message == nullptr ? Message{} : Message(message, message + size);
     _state->dispatch([weak, channel, bytes = std::move(bytes), reply = std::move(reply)]() mutable {
@@ -101,6 +104,8 @@ void LocalMessenger::send(const std::string& channel, const uint8_t* message, si
 }
 
 void LocalMessenger::setMessageHandler(const std::string& channel, BinaryMessageHandler handler) {
+    if (!_state)
+        return;  // the messenger is going; its handlers are already dropped
     if (handler) {
         _state->handlers[channel] = std::make_shared<BinaryMessageHandler>(std::move(handler));
     } else {
@@ -109,7 +114,7 @@ void LocalMessenger::setMessageHandler(const std::string& channel, BinaryMessage
 }
 
 bool LocalMessenger::hasHandler(const std::string& channel) const {
-    return _state->handlers.count(channel) != 0;
+    return _state && _state->handlers.count(channel) != 0;
 }
 
 }  // namespace brevola::engine

@@ -12,6 +12,7 @@ enum Type : uint8_t {
     kFalse = 2,
     kInt32 = 3,
     kInt64 = 4,
+    kLargeInt = 5,  // an integer wider than 64 bits, written as its hexadecimal digits
     kFloat64 = 6,
     kString = 7,
     kUint8List = 8,
@@ -185,6 +186,9 @@ public:
             case kFloat64:
                 align(8);
                 return raw<double>();
+            // We keep no integer wider than 64 bits: its digits arrive as a text, as other
+            // readers of the format give them.
+            case kLargeInt:
             case kString: {
                 const size_t n = size();
                 need(n);
@@ -328,6 +332,12 @@ MethodResponse StandardMethodCodec::decodeEnvelope(const uint8_t* data, size_t s
             throw CodecError("error message is neither a text nor null");
         }
         response.errorDetails = std::move(details);
+        // Some peers add a stack trace (a text) after the details; it is read and dropped.
+        if (!reader.atEnd()) {
+            const EncodableValue stackTrace = reader.value();
+            if (!stackTrace.isNull() && !stackTrace.is<std::string>())
+                throw CodecError("error stack trace is neither a text nor null");
+        }
     } else {
         throw CodecError("unknown envelope " + std::to_string(flag));
     }

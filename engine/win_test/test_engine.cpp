@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <shellscalingapi.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -126,8 +128,17 @@ void TestEngine::frameDrawn() {
 
 namespace brevola::engine {
 
-unsigned dpiForMonitor(intptr_t) {
-    return wintest::settings().dpi;
+unsigned dpiForMonitor(intptr_t monitor) {
+    if (const unsigned dpi = wintest::settings().dpi)
+        return dpi;
+    UINT dpiX = 0, dpiY = 0;
+    if (monitor &&
+        SUCCEEDED(GetDpiForMonitor(reinterpret_cast<HMONITOR>(monitor), MDT_EFFECTIVE_DPI, &dpiX,
+                                   &dpiY)) &&
+        dpiX != 0) {
+        return dpiX;
+    }
+    return 96;
 }
 
 void resyncOutputStreams() {

@@ -39,7 +39,8 @@ QFuture<QList<QVariant>> SqlBatch::commit(bool noResult) {
     auto work = [operations = std::move(operations), ownTransaction,
                  noResult](SqliteConnection& c) {
         QList<QVariant> results;
-        if (ownTransaction) c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        if (ownTransaction)
+            c.execute(QStringLiteral("BEGIN IMMEDIATE"));
         try {
             for (const Operation& op : operations) {
                 QVariant result;
@@ -57,9 +58,11 @@ QFuture<QList<QVariant>> SqlBatch::commit(bool noResult) {
                         result = QVariant(c.update(op.sql, op.args));
                         break;
                 }
-                if (!noResult) results.append(result);
+                if (!noResult)
+                    results.append(result);
             }
-            if (ownTransaction) c.execute(QStringLiteral("COMMIT"));
+            if (ownTransaction)
+                c.execute(QStringLiteral("COMMIT"));
         } catch (...) {
             if (ownTransaction) {
                 try {

@@ -14,11 +14,13 @@ QCoro::Task<void> runVersionStep(SqlDatabase db, SqlOpenOptions options) {
     auto readVersion = db.version();
     const int old = co_await readVersion;
     const int wanted = options.version;
-    if (old == wanted) co_return;
+    if (old == wanted)
+        co_return;
     const bool create = old == 0 && options.onCreate;
     const bool upgrade = !create && wanted > old && options.onUpgrade;
     const bool downgrade = wanted < old && options.onDowngrade;
-    if (!create && !upgrade && !downgrade && wanted < old) co_return;  // a newer file stays as is
+    if (!create && !upgrade && !downgrade && wanted < old)
+        co_return;  // a newer file stays as is
 
     auto begin = db.beginTransaction();
     SqlTransaction txn = co_await begin;
@@ -34,7 +36,8 @@ QCoro::Task<void> runVersionStep(SqlDatabase db, SqlOpenOptions options) {
             auto step = options.onDowngrade(txn, old, wanted);
             co_await step;
         }
-        auto store = txn.execute(QStringLiteral("PRAGMA user_version = ") + QString::number(wanted));
+        auto store =
+            txn.execute(QStringLiteral("PRAGMA user_version = ") + QString::number(wanted));
         co_await store;
     } catch (...) {
         failure = std::current_exception();
@@ -82,7 +85,8 @@ QCoro::Task<SqlDatabase> SqlDatabase::open(QString path, SqlOpenOptions options)
 }
 
 QCoro::Task<SqlTransaction> SqlDatabase::beginTransaction() const {
-    if (!_core) throw SqlException(kMisuse, QStringLiteral("database is not open"));
+    if (!_core)
+        throw SqlException(kMisuse, QStringLiteral("database is not open"));
     auto promise = std::make_shared<QPromise<void>>();
     QFuture<void> begun = promise->future();
     promise->start();

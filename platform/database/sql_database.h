@@ -17,7 +17,7 @@ class SqlDatabase;
 struct SqlOpenOptions {
     int version = 0;  // 0: the stored version is neither read nor written
     std::function<QCoro::Task<void>(SqlExecutor)> onConfigure;
-    std::function<QCoro::Task<void>(SqlExecutor, int)> onCreate;  // (db, version)
+    std::function<QCoro::Task<void>(SqlExecutor, int)> onCreate;          // (db, version)
     std::function<QCoro::Task<void>(SqlExecutor, int, int)> onUpgrade;    // (db, old, new)
     std::function<QCoro::Task<void>(SqlExecutor, int, int)> onDowngrade;  // (db, old, new)
     std::function<QCoro::Task<void>(SqlExecutor)> onOpen;
@@ -48,7 +48,8 @@ public:
     QFuture<void> close() const;
 
 private:
-    explicit SqlDatabase(std::shared_ptr<SqlDatabaseCore> core) : SqlExecutor(std::move(core), 0, {}) {}
+    explicit SqlDatabase(std::shared_ptr<SqlDatabaseCore> core)
+        : SqlExecutor(std::move(core), 0, {}) {}
 };
 
 }  // namespace brevola

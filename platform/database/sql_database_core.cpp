@@ -29,7 +29,8 @@ void SqlDatabaseCore::dispatch(Job job) {
 bool SqlDatabaseCore::submit(quint64 transaction, Job job) {
     Q_ASSERT(QThread::currentThread() == _owner);
     if (transaction != 0) {
-        if (transaction != _active) return false;
+        if (transaction != _active)
+            return false;
         dispatch(std::move(job));
         return true;
     }
@@ -55,7 +56,8 @@ quint64 SqlDatabaseCore::reserveTransaction(Job begin) {
 
 void SqlDatabaseCore::release(quint64 transaction) {
     Q_ASSERT(QThread::currentThread() == _owner);
-    if (transaction == 0 || transaction != _active) return;
+    if (transaction == 0 || transaction != _active)
+        return;
     _active = 0;
     drain();
 }
@@ -64,7 +66,8 @@ void SqlDatabaseCore::drain() {
     while (_active == 0 && !_waiting.empty()) {
         Waiting next = std::move(_waiting.front());
         _waiting.pop_front();
-        if (next.beginsTransaction != 0) _active = next.beginsTransaction;
+        if (next.beginsTransaction != 0)
+            _active = next.beginsTransaction;
         dispatch(std::move(next.job));
     }
 }

@@ -21,8 +21,8 @@ QString& databasesFolder() {
 
 void SqlDatabaseFactory::loadLibrary() {
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);
     sqlite3_close_v2(db);
     if (rc != SQLITE_OK) {
         throw SqlException(rc, QString::fromUtf8(sqlite3_errstr(rc)));
@@ -40,9 +40,11 @@ QString SqlDatabaseFactory::databasesPath() {
 }
 
 QString SqlDatabaseFactory::resolve(const QString& name) {
-    if (name == QStringLiteral(":memory:") || QFileInfo(name).isAbsolute()) return name;
+    if (name == QStringLiteral(":memory:") || QFileInfo(name).isAbsolute())
+        return name;
     const QString folder = databasesPath();
-    if (folder.isEmpty()) return name;
+    if (folder.isEmpty())
+        return name;
     return QDir(folder).filePath(name);
 }
 
@@ -61,10 +63,11 @@ QCoro::Task<SqlDatabase> SqlDatabaseFactory::openDatabase(QString name, SqlOpenO
 bool SqlDatabaseFactory::deleteDatabase(const QString& name) {
     const QString path = resolve(name);
     bool ok = true;
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"),
-                                  QStringLiteral("-journal")}) {
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
         QFile file(path + suffix);
-        if (file.exists() && !file.remove()) ok = false;
+        if (file.exists() && !file.remove())
+            ok = false;
     }
     return ok;
 }

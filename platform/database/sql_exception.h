@@ -21,9 +21,10 @@ public:
 
 private:
     static QString compose(int code, const QString& message, const QString& sql) {
-        QString text = QStringLiteral("DatabaseException(") + message +
-                       QStringLiteral(") code ") + QString::number(code);
-        if (!sql.isEmpty()) text += QStringLiteral(" sql '") + sql + QStringLiteral("'");
+        QString text = QStringLiteral("DatabaseException(") + message + QStringLiteral(") code ") +
+                       QString::number(code);
+        if (!sql.isEmpty())
+            text += QStringLiteral(" sql '") + sql + QStringLiteral("'");
         return text;
     }
 

@@ -37,7 +37,8 @@ QString SqlExecutor::insertStatement(const QString& table, const SqlValues& valu
                                      ConflictAlgorithm conflict, SqlArgs& args) {
     QString sql = QStringLiteral("INSERT") + conflictClause(conflict) + QStringLiteral(" INTO ") +
                   quoteIdentifier(table);
-    if (values.empty()) return sql + QStringLiteral(" DEFAULT VALUES");
+    if (values.empty())
+        return sql + QStringLiteral(" DEFAULT VALUES");
     QString columns;
     QString marks;
     for (const auto& [column, value] : values) {
@@ -56,30 +57,35 @@ QString SqlExecutor::insertStatement(const QString& table, const SqlValues& valu
 QString SqlExecutor::updateStatement(const QString& table, const SqlValues& values,
                                      const QString& where, const SqlArgs& whereArgs,
                                      ConflictAlgorithm conflict, SqlArgs& args) {
-    if (values.empty()) throw std::invalid_argument("update without values");
+    if (values.empty())
+        throw std::invalid_argument("update without values");
     QString sql = QStringLiteral("UPDATE") + conflictClause(conflict) + QLatin1Char(' ') +
                   quoteIdentifier(table) + QStringLiteral(" SET ");
     bool first = true;
     for (const auto& [column, value] : values) {
-        if (!first) sql += QStringLiteral(", ");
+        if (!first)
+            sql += QStringLiteral(", ");
         first = false;
         sql += quoteIdentifier(column) + QStringLiteral(" = ?");
         args.append(value);
     }
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
     args.append(whereArgs);
     return sql;
 }
 
 QString SqlExecutor::deleteStatement(const QString& table, const QString& where) {
     QString sql = QStringLiteral("DELETE FROM ") + quoteIdentifier(table);
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
     return sql;
 }
 
 QString SqlExecutor::queryStatement(const QString& table, const SqlQuery& o) {
     QString sql = QStringLiteral("SELECT ");
-    if (o.distinct) sql += QStringLiteral("DISTINCT ");
+    if (o.distinct)
+        sql += QStringLiteral("DISTINCT ");
     if (o.columns.isEmpty()) {
         sql += QLatin1Char('*');
     } else {
@@ -88,13 +94,19 @@ QString SqlExecutor::queryStatement(const QString& table, const SqlQuery& o) {
         sql += quoted.join(QStringLiteral(", "));
     }
     sql += QStringLiteral(" FROM ") + quoteIdentifier(table);
-    if (!o.where.isEmpty()) sql += QStringLiteral(" WHERE ") + o.where;
-    if (!o.groupBy.isEmpty()) sql += QStringLiteral(" GROUP BY ") + o.groupBy;
-    if (!o.having.isEmpty()) sql += QStringLiteral(" HAVING ") + o.having;
-    if (!o.orderBy.isEmpty()) sql += QStringLiteral(" ORDER BY ") + o.orderBy;
-    if (o.limit >= 0) sql += QStringLiteral(" LIMIT ") + QString::number(o.limit);
+    if (!o.where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + o.where;
+    if (!o.groupBy.isEmpty())
+        sql += QStringLiteral(" GROUP BY ") + o.groupBy;
+    if (!o.having.isEmpty())
+        sql += QStringLiteral(" HAVING ") + o.having;
+    if (!o.orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + o.orderBy;
+    if (o.limit >= 0)
+        sql += QStringLiteral(" LIMIT ") + QString::number(o.limit);
     if (o.offset >= 0) {
-        if (o.limit < 0) sql += QStringLiteral(" LIMIT -1");
+        if (o.limit < 0)
+            sql += QStringLiteral(" LIMIT -1");
         sql += QStringLiteral(" OFFSET ") + QString::number(o.offset);
     }
     return sql;
@@ -142,6 +154,8 @@ QFuture<int> SqlExecutor::remove(const QString& table, const QString& where,
     return rawUpdate(sql, whereArgs);
 }
 
-SqlBatch SqlExecutor::batch() const { return SqlBatch(*this); }
+SqlBatch SqlExecutor::batch() const {
+    return SqlBatch(*this);
+}
 
 }  // namespace brevola

@@ -35,6 +35,12 @@ public:
     QFuture<qint64> rawInsert(const QString& sql, const SqlArgs& args = {}) const;
 
     QFuture<SqlRows> query(const QString& table, const SqlQuery& options = {}) const;
+    // Turns each row into a value on the worker itself; a row whose reader throws is left out
+    // and handed to onSkipped (on the worker) with the exception.
+    template <class T>
+    QFuture<QList<T>> rawQueryMapped(
+        const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
+        std::function<void(const SqlRowView&, const std::exception&)> onSkipped = {}) const;
     // Returns the new row id (0 when the conflict rule ignored the row).
     QFuture<qint64> insert(const QString& table, const SqlValues& values,
                            ConflictAlgorithm conflict = ConflictAlgorithm::none) const;
@@ -103,6 +109,25 @@ QFuture<T> SqlExecutor::run(F work) const {
         refuse(QStringLiteral("the transaction has already ended"));
     }
     return future;
+}
+
+template <class T>
+QFuture<QList<T>> SqlExecutor::rawQueryMapped(
+    const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
+    std::function<void(const SqlRowView&, const std::exception&)> onSkipped) const {
+    auto work = [sql, args, read, onSkipped](SqliteConnection& c) {
+        QList<T> values;
+        c.forEachRow(sql, args, [&values, read, &onSkipped](const SqlRowView& row) {
+            try {
+                values.append(read(row));
+            } catch (const std::exception& e) {
+                if (onSkipped)
+                    onSkipped(row, e);
+            }
+        });
+        return values;
+    };
+    return run<QList<T>>(std::move(work));
 }
 
 }  // namespace brevola

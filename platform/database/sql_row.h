@@ -24,10 +24,13 @@ public:
     SqlRow(std::shared_ptr<const SqlColumns> columns, QList<QVariant> values)
         : _columns(std::move(columns)), _values(std::move(values)) {}
 
-    QVariant value(const QString& column) const {
-        if (!_columns) return {};
+    // A reference into the row (no copy of the value); an absent column reads as null.
+    const QVariant& value(const QString& column) const {
+        static const QVariant null;
+        if (!_columns)
+            return null;
         const int i = _columns->index.value(column, -1);
-        return i < 0 ? QVariant() : _values.at(i);
+        return i < 0 ? null : _values.at(i);
     }
     bool contains(const QString& column) const {
         return _columns && _columns->index.contains(column);

@@ -8,7 +8,8 @@ struct SqlTransaction::State {
     bool finished = false;
 
     ~State() {
-        if (finished) return;
+        if (finished)
+            return;
         // Dropped without commit: undo its work and let the others in.
         if (auto c = core.lock()) {
             c->submit(id, [](SqliteConnection& connection) {
@@ -69,7 +70,11 @@ QFuture<void> SqlTransaction::finish(bool commit) const {
     return future;
 }
 
-QFuture<void> SqlTransaction::commit() const { return finish(true); }
-QFuture<void> SqlTransaction::rollback() const { return finish(false); }
+QFuture<void> SqlTransaction::commit() const {
+    return finish(true);
+}
+QFuture<void> SqlTransaction::rollback() const {
+    return finish(false);
+}
 
 }  // namespace brevola

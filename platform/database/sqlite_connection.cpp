@@ -23,12 +23,15 @@ private:
 };
 }  // namespace
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+    close();
+}
 
 void SqliteConnection::open(const QString& path, bool readOnly) {
     close();
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                      SQLITE_OPEN_NOMUTEX;
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+        SQLITE_OPEN_NOMUTEX;
     sqlite3* db = nullptr;
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
@@ -47,7 +50,8 @@ void SqliteConnection::open(const QString& path, bool readOnly) {
 void SqliteConnection::close() {
     for (sqlite3_stmt* s : std::as_const(_statements)) sqlite3_finalize(s);
     _statements.clear();
-    if (_db) sqlite3_close_v2(_db);
+    if (_db)
+        sqlite3_close_v2(_db);
     _db = nullptr;
 }
 
@@ -58,14 +62,18 @@ void SqliteConnection::fail(int code, const QString& sql) const {
 }
 
 sqlite3_stmt* SqliteConnection::prepare(const QString& sql) {
-    if (!_db) throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
-    if (sqlite3_stmt* cached = _statements.value(sql, nullptr)) return cached;
+    if (!_db)
+        throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
+    if (sqlite3_stmt* cached = _statements.value(sql, nullptr))
+        return cached;
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(_db, text.constData(), int(text.size()),
                                       SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    if (rc != SQLITE_OK) fail(rc, sql);
-    if (!stmt) throw SqlException(SQLITE_MISUSE, QStringLiteral("empty statement"), sql);
+    if (rc != SQLITE_OK)
+        fail(rc, sql);
+    if (!stmt)
+        throw SqlException(SQLITE_MISUSE, QStringLiteral("empty statement"), sql);
     if (_statements.size() >= kStatementCacheLimit) {
         for (sqlite3_stmt* s : std::as_const(_statements)) sqlite3_finalize(s);
         _statements.clear();
@@ -77,9 +85,9 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql) {
 void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QString& sql) {
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != int(args.size())) {
-        throw SqlException(SQLITE_RANGE,
-                           QStringLiteral("expected %1 arguments, got %2").arg(expected).arg(args.size()),
-                           sql);
+        throw SqlException(
+            SQLITE_RANGE,
+            QStringLiteral("expected %1 arguments, got %2").arg(expected).arg(args.size()), sql);
     }
     for (int i = 0; i < int(args.size()); ++i) {
         const QVariant& v = args.at(i);
@@ -109,8 +117,8 @@ void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QStri
                     break;
                 case QMetaType::QByteArray: {
                     const QByteArray blob = v.toByteArray();
-                    rc = sqlite3_bind_blob64(stmt, pos, blob.constData(), sqlite3_uint64(blob.size()),
-                                             SQLITE_TRANSIENT);
+                    rc = sqlite3_bind_blob64(stmt, pos, blob.constData(),
+                                             sqlite3_uint64(blob.size()), SQLITE_TRANSIENT);
                     break;
                 }
                 default: {
@@ -121,7 +129,8 @@ void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QStri
                 }
             }
         }
-        if (rc != SQLITE_OK) fail(rc, sql);
+        if (rc != SQLITE_OK)
+            fail(rc, sql);
     }
 }
 
@@ -129,7 +138,8 @@ void SqliteConnection::step(sqlite3_stmt* stmt, const QString& sql) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) fail(rc, sql);
+    if (rc != SQLITE_DONE)
+        fail(rc, sql);
 }
 
 void SqliteConnection::execute(const QString& sql, const SqlArgs& args) {
@@ -148,7 +158,8 @@ SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
     for (int c = 0; c < count; ++c) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
         columns->names.append(name);
-        if (!columns->index.contains(name)) columns->index.insert(name, c);
+        if (!columns->index.contains(name))
+            columns->index.insert(name, c);
     }
     std::shared_ptr<const SqlColumns> shared = columns;
     SqlRows rows;
@@ -181,8 +192,29 @@ SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
         }
         rows.append(SqlRow(shared, std::move(values)));
     }
-    if (rc != SQLITE_DONE) fail(rc, sql);
+    if (rc != SQLITE_DONE)
+        fail(rc, sql);
     return rows;
+}
+
+void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
+                                  const std::function<void(const SqlRowView&)>& onRow) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt);
+    bind(stmt, args, sql);
+    SqlColumns columns;
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        columns.names.append(name);
+        if (!columns.index.contains(name))
+            columns.index.insert(name, c);
+    }
+    const SqlRowView view(stmt, &columns);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(view);
+    if (rc != SQLITE_DONE)
+        fail(rc, sql);
 }
 
 qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
@@ -191,7 +223,8 @@ qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
     bind(stmt, args, sql);
     step(stmt, sql);
     // An insert that the conflict rule ignored changes nothing and has no new row.
-    if (sqlite3_changes(_db) == 0) return 0;
+    if (sqlite3_changes(_db) == 0)
+        return 0;
     return sqlite3_last_insert_rowid(_db);
 }
 
@@ -204,7 +237,8 @@ int SqliteConnection::update(const QString& sql, const SqlArgs& args) {
 }
 
 void SqliteConnection::executeScript(const QString& sql) {
-    if (!_db) throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
+    if (!_db)
+        throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
     char* error = nullptr;
     const QByteArray text = sql.toUtf8();
     const int rc = sqlite3_exec(_db, text.constData(), nullptr, nullptr, &error);

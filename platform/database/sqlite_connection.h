@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/database/sql_row.h"
+#include "platform/database/sql_row_view.h"
 #include "platform/database/sql_types.h"
 
 #include <QHash>
 #include <QString>
+
+#include <functional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,6 +30,9 @@ public:
 
     void execute(const QString& sql, const SqlArgs& args = {});
     SqlRows query(const QString& sql, const SqlArgs& args = {});
+    // Hands each row to onRow in place, without copying it into values.
+    void forEachRow(const QString& sql, const SqlArgs& args,
+                    const std::function<void(const SqlRowView&)>& onRow);
     qint64 insert(const QString& sql, const SqlArgs& args);  // the new row id, 0 when ignored
     int update(const QString& sql, const SqlArgs& args);     // rows changed
 

@@ -4,14 +4,18 @@
 #include "base/async/worker.h"
 #include "support/captured_errors.h"
 #include "support/wait_for.h"
+#include "support/wait_until.h"
 
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace brevola::async;
@@ -58,7 +62,8 @@ QCoro::Task<void> voidAfter(std::chrono::milliseconds ms, std::shared_ptr<int> c
 }
 
 QCoro::Task<int> limited(QCoro::Task<int> task, std::chrono::milliseconds limit) {
-    int value = co_await withTimeout(std::move(task), limit);
+    auto timed = withTimeout(std::move(task), limit);
+    int value = co_await timed;
     co_return value;
 }
 
@@ -79,14 +84,14 @@ TEST(WithTimeoutTest, PassesResultsAndErrorsWithinTheLimit) {
 TEST(WithTimeoutTest, StopsWaitingWithoutCancellingTheWork) {
     auto finished = std::make_shared<bool>(false);
     try {
-        bt::waitFor(withTimeout(markAfter(80ms, finished), 10ms));
+        bt::waitFor(withTimeout(markAfter(250ms, finished), 10ms));
         FAIL() << "no time-out";
     } catch (const TimeoutError& e) {
         EXPECT_STREQ(e.what(), "Timed out after 10 ms");
         EXPECT_EQ(e.limit(), 10ms);
     }
     EXPECT_FALSE(*finished);
-    spinFor(150ms);
+    spinFor(320ms);
     EXPECT_TRUE(*finished);  // ran on; its late value was dropped
 
     // A late failure is dropped as well, and nested awaits see the time-out as an exception.
@@ -94,6 +99,22 @@ TEST(WithTimeoutTest, StopsWaitingWithoutCancellingTheWork) {
     spinFor(80ms);
     EXPECT_EQ(TimeoutError(4s).what(), std::string("Timed out after 4 seconds"));
     EXPECT_EQ(TimeoutError(1s).what(), std::string("Timed out after 1 second"));
+}
+
+TEST(WithTimeoutTest, WorkRunsOnWhenTheAwaiterIsGone) {
+    // Every order of finish, time-out and the awaiter's end; ASan sees any late touch.
+    auto finished = std::make_shared<int>(0);
+    for (int work = 0; work < 6; ++work) {
+        for (int limit = 0; limit < 6; ++limit) {
+            auto task = voidAfter(std::chrono::milliseconds(work), finished);
+            { auto dropped = withTimeout(std::move(task), std::chrono::milliseconds(limit)); }
+            auto nested = limited(valueAfter(std::chrono::milliseconds(work), 1),
+                                  std::chrono::milliseconds(limit));
+            nested = QCoro::Task<int>();
+        }
+    }
+    spinFor(60ms);
+    EXPECT_EQ(*finished, 36);
 }
 
 class ErrorReporterTest : public ::testing::Test {
@@ -180,6 +201,33 @@ TEST(SharedFutureTest, FailureReachesAllWaitersAndIsForgotten) {
     EXPECT_THROW(bt::waitFor(throwingFactory.get()), std::runtime_error);
 }
 
+QCoro::Task<void> collect(QCoro::Task<int> task, std::shared_ptr<QList<int>> values) {
+    const int v = co_await task;
+    values->append(v);
+}
+
+TEST(SharedFutureTest, WaitersThatGoAwayLeaveTheOthersTheirValue) {
+    auto counter = std::make_shared<Counter>();
+    auto values = std::make_shared<QList<int>>();
+    auto future = std::make_unique<SharedFuture<int>>([counter]() { return countedWork(counter); });
+    std::vector<QCoro::Task<int>> kept;
+    for (int i = 0; i < 20; ++i) {
+        if (i % 2 == 0) {
+            kept.push_back(future->get());
+        } else {
+            auto dropped = future->get();  // its awaiter gone before the flight lands
+            fireAndForget(collect(future->get(), values));
+        }
+    }
+    future.reset();  // the future (its only owner) goes too; the flight still answers
+    for (auto& task : kept) {
+        EXPECT_EQ(bt::waitFor(std::move(task)), 100);
+    }
+    spinFor(20ms);
+    EXPECT_EQ(*values, QList<int>(10, 100));
+    EXPECT_EQ(counter->starts, 1);
+}
+
 TEST(RunOnWorkerTest, RunsOffTheUiThreadAndCarriesErrors) {
     QThreadPool pool;
     makeSerial(pool);
@@ -216,6 +264,23 @@ TEST(WaitForTest, TimesOutAndRethrows) {
     EXPECT_THROW(bt::waitFor(valueAfter(200ms, 1), 10ms), brevola::test::WaitTimeout);
     EXPECT_THROW(bt::waitFor(failAfter(1ms, QStringLiteral("x"))), std::runtime_error);
     spinFor(250ms);
+}
+
+TEST(WaitUntilTest, SleepsBetweenEventsAndSeesOtherThreads) {
+    // A false condition for 300 ms costs little processor time: the wait sleeps, not spins.
+    const std::clock_t before = std::clock();
+    EXPECT_FALSE(bt::waitUntil([] { return false; }, 300));
+    const double cpuMs = double(std::clock() - before) * 1000 / CLOCKS_PER_SEC;
+    EXPECT_LT(cpuMs, 150);
+
+    // A flag set by another thread, with no event posted, is still seen.
+    std::atomic<bool> flag = false;
+    std::thread setter([&flag] {
+        std::this_thread::sleep_for(30ms);
+        flag = true;
+    });
+    EXPECT_TRUE(bt::waitUntil([&flag] { return flag.load(); }, 5000));
+    setter.join();
 }
 
 }  // namespace

@@ -53,8 +53,10 @@ TEST_F(DateTimeTest, ParsesAcceptedForms) {
         {"2024-03-05T10:20:30.123456", DateTime(2024, 3, 5, 10, 20, 30, 123, 456)},
         {"2024-03-05T10:20:30.1", DateTime(2024, 3, 5, 10, 20, 30, 100)},
         {"2024-03-05T10:20:30,5", DateTime(2024, 3, 5, 10, 20, 30, 500)},
-        {"2024-03-05T10:20:30.1234565", DateTime(2024, 3, 5, 10, 20, 30, 123, 457)},
-        {"2024-03-05T10:20:30.9999999", DateTime(2024, 3, 5, 10, 20, 31)},
+        // Past microseconds the digits are dropped: a value never moves past its text.
+        {"2024-03-05T10:20:30.1234565", DateTime(2024, 3, 5, 10, 20, 30, 123, 456)},
+        {"2024-03-05T10:20:30.9999999", DateTime(2024, 3, 5, 10, 20, 30, 999, 999)},
+        {"2024-12-31T23:59:59.999999999Z", DateTime::utc(2024, 12, 31, 23, 59, 59, 999, 999)},
         {"2024-03-05T10:20:30", DateTime(2024, 3, 5, 10, 20, 30)},
         {"2024-03-05T10:20", DateTime(2024, 3, 5, 10, 20)},
         {"2024-03-05T10", DateTime(2024, 3, 5, 10)},
@@ -191,6 +193,24 @@ TEST_F(DateTimeTest, ArithmeticAndComparison) {
     EXPECT_EQ(a.compareTo(a + 1us), -1);
     EXPECT_EQ((a + 1us).compareTo(a), 1);
     EXPECT_EQ(a.compareTo(a.toLocal()), 0);
+}
+
+TEST_F(DateTimeTest, ArithmeticPastTheRangeThrows) {
+    // Huge amounts would overflow 64 bits on the way; they are out of range instead.
+    const DateTime utc = DateTime::utc(2024, 1, 1);
+    const DateTime local(2024, 1, 1);
+    const DateTime last = DateTime::fromMicrosecondsSinceEpoch(8'640'000'000'000'000'000, true);
+    for (const DateTime& v : {utc, local}) {
+        EXPECT_THROW(v.addDays(2'000'000'000), std::out_of_range);
+        EXPECT_THROW(v.addDays(-2'000'000'000), std::out_of_range);
+        EXPECT_THROW(v.addDays(100'000'000), std::out_of_range);
+        EXPECT_THROW(v.add(brevola::Duration::max()), std::out_of_range);
+        EXPECT_THROW(v.subtract(brevola::Duration::min()), std::out_of_range);
+        EXPECT_THROW(v - brevola::Duration::max(), std::out_of_range);
+    }
+    EXPECT_THROW(last + 1us, std::out_of_range);
+    EXPECT_EQ(last - std::chrono::days(1), DateTime::utc(275760, 9, 12));
+    EXPECT_EQ(utc.addDays(-738'885), DateTime::utc(1, 1, 1));
 }
 
 TEST_F(DateTimeTest, LocalTimeAcrossDaylightSaving) {

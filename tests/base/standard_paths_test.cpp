@@ -38,4 +38,12 @@ TEST(StandardPathsTest, FixtureOverridesAndCleansUp) {
     EXPECT_NE(StandardPaths::documents(), root + QStringLiteral("/documents"));
 }
 
+TEST(StandardPathsTest, NestedFixtureRestoresTheOuterFolders) {
+    brevola::test::ScopedAppFolders outer;
+    { brevola::test::ScopedAppFolders inner; }
+    EXPECT_EQ(StandardPaths::applicationSupport(), outer.applicationSupport());
+    EXPECT_EQ(StandardPaths::documents(), outer.documents());
+    EXPECT_EQ(StandardPaths::temporary(), outer.temporary());
+}
+
 }  // namespace

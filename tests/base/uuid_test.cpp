@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+
 using brevola::Uuid;
 
 namespace {
@@ -49,8 +52,12 @@ TEST(UuidTest, V1IsUniqueMonotonicAndSharesNodeAndSequence) {
     }
     // The node is random: its multicast bit is set.
     EXPECT_EQ(first.mid(24, 2).toInt(nullptr, 16) & 1, 1);
-    // Timestamps are real: 2020 and later.
-    EXPECT_GT(last, 0x01EA0000'00000000ULL);
+    // Timestamps count 100-ns steps since 1582-10-15: the first one names about now.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const qint64 nowSteps =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100 +
+        0x01B21DD213814000LL;
+    EXPECT_LT(std::abs(qint64(v1Timestamp(first)) - nowSteps), 600'000'000LL);  // a minute
 }
 
 }  // namespace

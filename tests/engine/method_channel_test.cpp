@@ -223,3 +223,29 @@ TEST(LocalMessenger, QueuedWorkIsDroppedWithTheMessenger) {
     kept = nullptr;
     EXPECT_FALSE(replied);
 }
+
+TEST(LocalMessenger, HandlersMayOwnChannelsWhenTheMessengerGoes) {
+    bool replied = false;
+    {
+        LocalMessenger messenger;
+        // The handler owns a channel of the same messenger and an object that sends on it:
+        // when the messenger drops the handler, the channel removes its own handler and the
+        // object sends a last message. Neither may reach the messenger that is going.
+        struct Sender {
+            LocalMessenger* messenger;
+            bool* replied;
+            ~Sender() {
+                messenger->send("c", nullptr, 0,
+                                [flag = replied](const uint8_t*, size_t) { *flag = true; });
+            }
+        };
+        auto owned = std::make_shared<MethodChannel>(&messenger, "owned");
+        owned->setMethodCallHandler(
+            [](const MethodCall&, std::unique_ptr<MethodResult> r) { r->success(); });
+        auto sender = std::make_shared<Sender>(&messenger, &replied);
+        messenger.setMessageHandler("c", [owned, sender](const uint8_t*, size_t, BinaryReply) {});
+        owned.reset();
+        sender.reset();
+    }
+    EXPECT_FALSE(replied);
+}

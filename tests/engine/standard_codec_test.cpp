@@ -94,7 +94,7 @@ TEST(StandardMessageCodec, NestedValuesRoundTrip) {
 TEST(StandardMessageCodec, MalformedInputIsACodecError) {
     const std::vector<std::pair<const char*, Bytes>> cases = {
         {"unknown type byte", {0x0f}},
-        {"large-integer type is not ours", {0x05, 0x01, '1'}},
+        {"large integer shorter than its size", {0x05, 0x03, 'f', 'f'}},
         {"truncated int32", {0x03, 0x01, 0x02}},
         {"truncated int64", {0x04, 0x01, 0, 0, 0}},
         {"float64 without its padding", {0x06, 0, 0}},
@@ -110,6 +110,14 @@ TEST(StandardMessageCodec, MalformedInputIsACodecError) {
         SCOPED_TRACE(name);
         EXPECT_THROW(StandardMessageCodec::decode(bytes), CodecError);
     }
+}
+
+TEST(StandardMessageCodec, IntegersWiderThan64BitsDecodeAsTheirHexDigits) {
+    const Bytes hex = concat({{0x05, 0x11, '1'}, repeat('0', 16)});
+    EXPECT_EQ(StandardMessageCodec::decode(hex), EncodableValue("10000000000000000"));
+    // Inside a list, followed by more values.
+    const Bytes list = {0x0c, 0x02, 0x05, 0x02, '-', '1', 0x01};
+    EXPECT_EQ(StandardMessageCodec::decode(list), EncodableValue(EncodableList{"-1", true}));
 }
 
 TEST(StandardMessageCodec, DeepNestingIsRefusedNotOverflowed) {
@@ -170,12 +178,27 @@ TEST(StandardMethodCodec, Envelopes) {
     EXPECT_EQ(StandardMethodCodec::decodeEnvelope(nullptr, 0).kind,
               MethodResponse::Kind::notImplemented);
 
+    // An error may carry a stack trace after its details.
+    for (const Bytes& traced :
+         {Bytes{0x01, 0x07, 0x01, 'e', 0x07, 0x01, 'm', 0x00, 0x07, 0x02, 'a', 't'},
+          Bytes{0x01, 0x07, 0x01, 'e', 0x07, 0x01, 'm', 0x00, 0x00}}) {
+        const MethodResponse withTrace =
+            StandardMethodCodec::decodeEnvelope(traced.data(), traced.size());
+        EXPECT_EQ(withTrace.kind, MethodResponse::Kind::error);
+        EXPECT_EQ(withTrace.errorCode, "e");
+        EXPECT_EQ(withTrace.errorMessage, "m");
+        EXPECT_TRUE(withTrace.errorDetails.isNull());
+    }
+
     const std::vector<std::pair<const char*, Bytes>> malformed = {
         {"unknown envelope", {0x02, 0x00}},
         {"success without value", {0x00}},
         {"error code not a text", {0x01, 0x00, 0x00, 0x00}},
         {"error message a number", {0x01, 0x07, 0x01, 'e', 0x03, 1, 0, 0, 0, 0x00}},
         {"error without details", {0x01, 0x07, 0x01, 'e', 0x00}},
+        {"error stack trace a number", {0x01, 0x07, 0x01, 'e', 0x00, 0x00, 0x03, 1, 0, 0, 0}},
+        {"error with bytes after its stack trace",
+         {0x01, 0x07, 0x01, 'e', 0x00, 0x00, 0x07, 0x00, 0x00}},
         {"trailing bytes", {0x00, 0x00, 0x00}},
     };
     for (const auto& [name, bytes] : malformed) {

@@ -88,6 +88,8 @@ TEST(ViewController, NoEngineNorViewWhenTheAppCannotStart) {
         {"missing library", Project("no_such_data_folder")},
         {"missing entry point", noSymbol},
         {"entry point returns non-zero", testProject({"fail"})},
+        {"entry point throws", testProject({"throw"})},
+        {"entry point throws something else", testProject({"throw_other"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

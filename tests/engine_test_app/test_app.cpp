@@ -1,5 +1,6 @@
 // A tiny app library for the view-controller tests. Its arguments steer it: "fail" makes the
-// entry point return non-zero, "late_root" sets the root widget only after a while.
+// entry point return non-zero, "throw" and "throw_other" make it throw a standard exception
+// or another value, "late_root" sets the root widget only after a while.
 #include "engine_test_app/engine_test_service.h"
 
 #include "brevola/engine/method_channel.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 using namespace brevola::engine;
 
@@ -58,6 +60,10 @@ bool has(const std::vector<std::string>& args, const char* arg) {
 extern "C" __attribute__((visibility("default"))) int brevola_app_main(AppContext* context) {
     if (has(context->arguments(), "fail"))
         return 7;
+    if (has(context->arguments(), "throw"))
+        throw std::runtime_error("the app could not start");
+    if (has(context->arguments(), "throw_other"))
+        throw 7;
     if (has(context->arguments(), "late_root")) {
         QTimer::singleShot(100, [context] { setRoot(context); });
     } else {

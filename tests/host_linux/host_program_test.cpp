@@ -12,9 +12,13 @@ TEST(HostProgram, ArgumentsAfterTheProgramNameAsUtf8) {
     char accented[] = "caf\xc3\xa9 list";
     char broken[] = "bad\xff";
     char empty[] = "";
-    char* argv[] = {program, plain, accented, broken, empty};
-    EXPECT_EQ(commandLineArgumentsUtf8(5, argv),
-              (std::vector<std::string>{"--open", "caf\xc3\xa9 list", "", ""}));
+    char cutOff[] = "caf\xc3";
+    char withMark[] = "\xef\xbb\xbfnote";
+    char overlong[] = "\xc0\xaf";
+    char* argv[] = {program, plain, accented, broken, empty, cutOff, withMark, overlong};
+    EXPECT_EQ(commandLineArgumentsUtf8(8, argv),
+              (std::vector<std::string>{"--open", "caf\xc3\xa9 list", "", "", "",
+                                        "\xef\xbb\xbfnote", ""}));
     EXPECT_TRUE(commandLineArgumentsUtf8(1, argv).empty());
 }
 

@@ -189,6 +189,34 @@ TEST_F(TesseractChannelTest, ExifOrientationIsAppliedBeforeRecognition) {
     EXPECT_EQ(text.value, EncodableValue("Renew the passport"));
 }
 
+TEST_F(TesseractChannelTest, ImagesLongerThanTesseractTakesAreScaledDown) {
+    OcrChannel channel(&messenger);
+    struct Case {
+        const char* name;
+        QSize size;
+        QString text;
+    };
+    for (const Case& c : {Case{"wide strip", {40000, 120}, QStringLiteral("Long receipt strip")},
+                          Case{"one pixel wide", {1, 40000}, QString()}}) {
+        SCOPED_TRACE(c.name);
+        QImage image(c.size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        if (!c.text.isEmpty()) {
+            QPainter painter(&image);
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setPixelSize(40);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(40, 80, c.text);
+        }
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".png"));
+        ASSERT_TRUE(image.save(path, "PNG"));
+        const MethodResponse response = recognize(path.toStdString());
+        ASSERT_EQ(response.kind, MethodResponse::Kind::success) << response.errorMessage;
+        EXPECT_EQ(response.value, EncodableValue(c.text.toStdString()));
+    }
+}
+
 TEST_F(TesseractChannelTest, UnreadableFilesFailWithTheReason) {
     OcrChannel channel(&messenger);
     QFile notImage(dir.filePath(QStringLiteral("notes.png")));

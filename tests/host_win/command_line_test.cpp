@@ -20,6 +20,7 @@ TEST_CASE("command line: WideToUtf8 converts valid text and gives empty text oth
          L"b",
          ""},  // unpaired surrogate
         {L"a\xDC00", ""},
+        {L"up to\0 the first zero", "up to"},
     };
     for (const auto& c : cases) CHECK_EQ(host::WideToUtf8(c.wide), c.utf8);
 

@@ -17,6 +17,7 @@ TEST_CASE("window: origin and outer size are scaled by the monitor's DPI") {
         {120, {12, 12, 12 + 1375, 12 + 975}},
         {144, {15, 15, 15 + 1650, 15 + 1170}},
         {100, {10, 10, 10 + 1145, 10 + 812}},  // 1145.83 and 812.5 are truncated
+        {0, {10, 10, 10 + 1100, 10 + 780}},    // the monitor's own DPI: 96 on the test display
     };
     for (const auto& c : cases) {
         ScopedEngineSettings settings;
@@ -121,6 +122,9 @@ TEST_CASE("window: an engine without a view or without an engine fails the creat
         window.reset();
         CHECK_EQ(host::activeWindowCount, 0);
         CHECK(!host::classRegistered);
+        // The window still existed when its object went: the class must be gone all the same.
+        WNDCLASSW info{};
+        CHECK(!GetClassInfoW(GetModuleHandleW(nullptr), host::kHostWindowClassName, &info));
         CHECK(wintest::currentEngine() == nullptr);
     }
 }
@@ -149,4 +153,6 @@ TEST_CASE("window: closing removes the channel before the engine and unregisters
     window.reset();
     CHECK_EQ(host::activeWindowCount, 0);
     CHECK(!host::classRegistered);
+    WNDCLASSW info{};
+    CHECK(!GetClassInfoW(GetModuleHandleW(nullptr), host::kHostWindowClassName, &info));
 }

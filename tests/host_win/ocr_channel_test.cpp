@@ -225,6 +225,8 @@ TEST_CASE("ocr: a request whose window is gone is freed by its worker, unanswere
     CHECK(pumpUntil([] { return host::LiveOcrRequestCount() == 0; }));
     pumpFor(50);
     CHECK(f.replies->empty());
+    // Its reply handle is gone too: nothing but the fixture holds the list it would fill.
+    CHECK_EQ(f.replies.use_count(), 1L);
 }
 
 TEST_CASE("ocr: a forged result message is ignored and the real one still answers") {
@@ -293,7 +295,7 @@ TEST_CASE("ocr: a result that cannot be posted is posted again until the window 
     REQUIRE(f.created);
     refusedPosts = 0;
     host::SetOcrMessagePoster(refusingPoster);
-    f.recognize(OcrFixture::pathArgument("C:\a.png"));
+    f.recognize(OcrFixture::pathArgument("C:\\a.png"));
     CHECK(pumpUntil([&] { return f.replies->size() == 1; }, 15000));
     pumpFor(30);
     CHECK(refusedPosts.load() >= 6);
@@ -304,11 +306,12 @@ TEST_CASE("ocr: a result that cannot be posted is posted again until the window 
     // Refused until the window goes: the worker then frees the request, unanswered.
     refusedPosts = -1000000;
     f.replies->clear();
-    f.recognize(OcrFixture::pathArgument("C:\a.png"));
+    f.recognize(OcrFixture::pathArgument("C:\\a.png"));
     pumpFor(100);
     CHECK_EQ(host::LiveOcrRequestCount(), size_t{1});
     SendMessageW(f.window->WindowHandle(), WM_CLOSE, 0, 0);
     CHECK(pumpUntil([] { return host::LiveOcrRequestCount() == 0; }, 5000));
     CHECK(f.replies->empty());
+    CHECK_EQ(f.replies.use_count(), 1L);
     host::SetOcrMessagePoster(nullptr);
 }

@@ -56,6 +56,7 @@ TEST_CASE("title bar: dark only for AppsUseLightTheme 0; unchanged unless a 32-b
         {"2", REG_DWORD, &two, sizeof two, FALSE},
         {"text", REG_SZ, text, sizeof text, std::nullopt},
         {"64-bit", REG_QWORD, &wide, sizeof wide, std::nullopt},
+        {"4 bytes, not a DWORD", REG_BINARY, &zero, sizeof zero, std::nullopt},
         {"missing", REG_NONE, nullptr, 0, std::nullopt},
     };
     host::SetWindowAttributeSetter(recordAttribute);

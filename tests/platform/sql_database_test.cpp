@@ -1,10 +1,10 @@
-#include "platform/database/sql_batch.h"
 #include "platform/database/sql_database.h"
+#include "platform/database/sql_batch.h"
 #include "platform/database/sql_database_factory.h"
 #include "tests/platform/sql_wait.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace brevola {
 namespace {
@@ -22,10 +22,12 @@ Calls* calls = nullptr;
 
 QCoro::Task<void> onCreate(SqlExecutor db, int) {
     ++calls->creates;
-    const QString sql = QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT UNIQUE, n INTEGER)");
+    const QString sql =
+        QStringLiteral("CREATE TABLE t(id INTEGER PRIMARY KEY, name TEXT UNIQUE, n INTEGER)");
     auto f = db.execute(sql);
     co_await f;
-    if (calls->failCreate) throw std::runtime_error("create failed");
+    if (calls->failCreate)
+        throw std::runtime_error("create failed");
 }
 QCoro::Task<void> onUpgrade(SqlExecutor db, int from, int) {
     ++calls->upgrades;
@@ -56,7 +58,10 @@ protected:
         return wait(SqlDatabase::open(dir.filePath(QStringLiteral("t.db")), options));
     }
     static int count(const SqlExecutor& db) {
-        return wait(db.rawQuery(QStringLiteral("SELECT COUNT(*) AS c FROM t"))).first().at(0).toInt();
+        return wait(db.rawQuery(QStringLiteral("SELECT COUNT(*) AS c FROM t")))
+            .first()
+            .at(0)
+            .toInt();
     }
 
     QTemporaryDir dir;
@@ -99,8 +104,8 @@ TEST_F(SqlDatabaseTest, FailedCreateLeavesAFreshFileAndTheNextOpenCreatesAgain) 
 TEST_F(SqlDatabaseTest, StructuredStatementsBindEveryValue) {
     SqlDatabase db = open(1);
     const QString hostile = QStringLiteral("x'); DROP TABLE t; --");
-    const qint64 id = wait(db.insert(QStringLiteral("t"), {{QStringLiteral("name"), hostile},
-                                                          {QStringLiteral("n"), 7}}));
+    const qint64 id = wait(db.insert(
+        QStringLiteral("t"), {{QStringLiteral("name"), hostile}, {QStringLiteral("n"), 7}}));
     EXPECT_GT(id, 0);
     // Conflict rules: ignore gives no row id, replace takes the old row's place.
     EXPECT_EQ(wait(db.insert(QStringLiteral("t"), {{QStringLiteral("name"), hostile}},

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <qcoro/qcorofuture.h>
+#include <qcoro/qcorotask.h>
 #include <QEventLoop>
 #include <QFuture>
 #include <QTimer>
-#include <qcoro/qcorofuture.h>
-#include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <memory>
@@ -39,7 +39,8 @@ QCoro::Task<void> drive(QCoro::Task<T> task, std::shared_ptr<WaitState<T>> state
         state->error = std::current_exception();
     }
     state->done = true;
-    if (state->loop) state->loop->quit();
+    if (state->loop)
+        state->loop->quit();
 }
 
 // Runs the event loop until the task ends (10 s at most); returns its value or rethrows.
@@ -54,9 +55,12 @@ T wait(QCoro::Task<T> task) {
         loop.exec();
         state->loop = nullptr;
     }
-    if (!state->done) throw std::runtime_error("wait: the task did not finish in time");
-    if (state->error) std::rethrow_exception(state->error);
-    if constexpr (!std::is_void_v<T>) return std::move(*state->value);
+    if (!state->done)
+        throw std::runtime_error("wait: the task did not finish in time");
+    if (state->error)
+        std::rethrow_exception(state->error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*state->value);
 }
 
 template <class T>

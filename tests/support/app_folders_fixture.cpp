@@ -17,12 +17,20 @@ ScopedAppFolders::ScopedAppFolders() {
                    {Folder::temporary, temporary()}};
     for (const auto& f : folders) {
         QDir().mkpath(f.path);
+        _previous[static_cast<int>(f.folder)] = StandardPaths::overrideFor(f.folder);
         StandardPaths::setOverride(f.folder, f.path);
     }
 }
 
 ScopedAppFolders::~ScopedAppFolders() {
-    StandardPaths::clearOverrides();
+    for (int i = 0; i < int(_previous.size()); ++i) {
+        const auto folder = static_cast<StandardPaths::Folder>(i);
+        if (_previous[i]) {
+            StandardPaths::setOverride(folder, *_previous[i]);
+        } else {
+            StandardPaths::clearOverride(folder);
+        }
+    }
 }
 
 }  // namespace brevola::test

@@ -6,12 +6,16 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <array>
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace brevola::test {
 
 // Points the application-support, documents and temporary folders at fresh folders under a
-// temporary directory, removed (and the overrides cleared) when the object goes.
+// temporary directory, removed when the object goes; the overrides found before come back
+// then, so a nested one does not send the rest of a test to the real folders.
 class ScopedAppFolders {
 public:
     ScopedAppFolders();
@@ -26,6 +30,7 @@ public:
 
 private:
     QTemporaryDir _root;
+    std::array<std::optional<QString>, 3> _previous;
 };
 
 class AppFoldersTest : public ::testing::Test {

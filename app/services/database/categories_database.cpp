@@ -21,7 +21,9 @@ SqlValues CategoriesDatabase::toValues(const CategoriesModel& c) {
             {QStringLiteral("iconKey"), c.iconKey}};
 }
 
-CategoriesModel CategoriesDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+CategoriesModel readRecord(const Row& row) {
     CategoriesModel c;
     c.id = rows::optionalInteger(row, QStringLiteral("id"));
     c.categoryID = rows::textOr(row, QStringLiteral("categoryID"));
@@ -31,15 +33,24 @@ CategoriesModel CategoriesDatabase::fromRow(const SqlRow& row) {
     c.iconKey = rows::textOr(row, QStringLiteral("iconKey"), defaultActivityIconKey());
     return c;
 }
+CategoriesModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+CategoriesModel CategoriesDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<CategoriesModel>> CategoriesDatabase::getCategories() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
     SqlQuery q;
     q.orderBy = QStringLiteral("categoriesOrdering");
-    auto reading = db.query(kTable, q);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<CategoriesModel>(kTable, result, &CategoriesDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, q);
+    auto reading = db.rawQueryMapped<CategoriesModel>(sql, q.whereArgs, &readRecordView,
+                                                      rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> CategoriesDatabase::createCategory(CategoriesModel category) {
@@ -69,7 +80,8 @@ QCoro::Task<void> CategoriesDatabase::remove(qint64 id) {
 
 QCoro::Task<void> CategoriesDatabase::reorder(QList<CategoriesModel> categories) {
     for (const CategoriesModel& c : categories) {
-        if (!c.id) throw std::invalid_argument("reorder: a category has no row id");
+        if (!c.id)
+            throw std::invalid_argument("reorder: a category has no row id");
     }
     auto opening = database();
     const SqlDatabase db = co_await opening;

@@ -4,9 +4,9 @@
 #include "platform/database/sql_database_factory.h"
 #include "services/database/database_schema.h"
 
+#include <qcoro/qcorofuture.h>
 #include <QFuture>
 #include <QPromise>
-#include <qcoro/qcorofuture.h>
 
 #include <optional>
 
@@ -47,7 +47,8 @@ QCoro::Task<void> openInto(std::shared_ptr<QPromise<SqlDatabase>> promise, quint
     }
     if (failure) {
         // Forgotten before the waiters hear of it, so that any of them may retry at once.
-        if (memo().generation == generation) memo().future.reset();
+        if (memo().generation == generation)
+            memo().future.reset();
         promise->setException(failure);
     } else {
         promise->addResult(db);
@@ -75,7 +76,8 @@ QCoro::Task<SqlDatabase> database() {
 
 QCoro::Task<void> closeDatabase() {
     Memo& m = memo();
-    if (!m.future) co_return;
+    if (!m.future)
+        co_return;
     QFuture<SqlDatabase> shared = *m.future;
     m.future.reset();
     ++m.generation;
@@ -92,8 +94,8 @@ QCoro::Task<void> closeDatabase() {
 QCoro::Task<void> emptyDatabase() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    const QString outboxSql = QStringLiteral(
-        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'syncOutbox'");
+    const QString outboxSql =
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'syncOutbox'");
     auto probe = db.rawQuery(outboxSql);
     const SqlRows outbox = co_await probe;
     const bool hasOutbox = !outbox.isEmpty();
@@ -101,7 +103,8 @@ QCoro::Task<void> emptyDatabase() {
     auto begin = db.beginTransaction();
     const SqlTransaction txn = co_await begin;
     auto batch = txn.batch();
-    if (hasOutbox) batch.execute(QStringLiteral("UPDATE syncFlags SET applying = 1 WHERE id = 0"));
+    if (hasOutbox)
+        batch.execute(QStringLiteral("UPDATE syncFlags SET applying = 1 WHERE id = 0"));
     for (const char* table : {"tasks", "steps", "categories", "notes", "lists", "listItems",
                               "themes", "events", "tasksStats"}) {
         batch.remove(QString::fromLatin1(table));

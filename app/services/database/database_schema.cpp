@@ -2,10 +2,10 @@
 
 #include "services/synchronization/sync_table.h"
 
+#include <qcoro/qcorofuture.h>
 #include <QDebug>
 #include <QHash>
 #include <QSet>
-#include <qcoro/qcorofuture.h>
 
 namespace brevola {
 
@@ -22,31 +22,44 @@ QHash<QString, QStringList> makeColumns() {
         {QStringLiteral("categories"),
          s({"categoryID TEXT", "name TEXT", "categoriesOrdering INTEGER", "date TEXT",
             "iconKey TEXT"})},
-        {QStringLiteral("tasks"),
-         s({"firestoreID TEXT", "title TEXT", "text TEXT", "isdone TEXT", "date TEXT",
-            "favorite INTEGER", "tobedone DATE", "category TEXT", "allTasksOrder INTEGER",
-            "favoriteOrder INTEGER", "completedOrder INTEGER", "calendarOrder INTEGER",
-            "categoryOrder INTEGER", "imagePath TEXT", "underlineIndex INTEGER",
-            "boldIndex INTEGER", "alignIndex INTEGER", "repeatPatern TEXT", "repeatFrom DATE",
-            "repeatUntil DATE", "pendingUpdate INTEGER DEFAULT 0", "howToAchieve TEXT",
-            "calendarEventId TEXT"})},
-        {QStringLiteral("steps"),
-         s({"firestoreID TEXT", "text TEXT", "isdone TEXT", "time TEXT", "stepsOrder INTEGER",
-            "taskID INTEGER"})},
+        {QStringLiteral("tasks"), s({"firestoreID TEXT",
+                                     "title TEXT",
+                                     "text TEXT",
+                                     "isdone TEXT",
+                                     "date TEXT",
+                                     "favorite INTEGER",
+                                     "tobedone DATE",
+                                     "category TEXT",
+                                     "allTasksOrder INTEGER",
+                                     "favoriteOrder INTEGER",
+                                     "completedOrder INTEGER",
+                                     "calendarOrder INTEGER",
+                                     "categoryOrder INTEGER",
+                                     "imagePath TEXT",
+                                     "underlineIndex INTEGER",
+                                     "boldIndex INTEGER",
+                                     "alignIndex INTEGER",
+                                     "repeatPatern TEXT",
+                                     "repeatFrom DATE",
+                                     "repeatUntil DATE",
+                                     "pendingUpdate INTEGER DEFAULT 0",
+                                     "howToAchieve TEXT",
+                                     "calendarEventId TEXT"})},
+        {QStringLiteral("steps"), s({"firestoreID TEXT", "text TEXT", "isdone TEXT", "time TEXT",
+                                     "stepsOrder INTEGER", "taskID INTEGER"})},
         {QStringLiteral("lists"),
          s({"firestoreID TEXT", "title TEXT", "date TEXT", "isdone TEXT", "favorite INTEGER",
-            "category TEXT", "listsOrder INTEGER", "categoryOrder INTEGER",
-            "favoriteOrder INTEGER", "insights TEXT"})},
+            "category TEXT", "listsOrder INTEGER", "categoryOrder INTEGER", "favoriteOrder INTEGER",
+            "insights TEXT"})},
         {QStringLiteral("listItems"),
-         s({"firestoreID TEXT", "text TEXT", "isdone TEXT", "time TEXT",
-            "listsItemsOrder INTEGER", "listID INTEGER"})},
+         s({"firestoreID TEXT", "text TEXT", "isdone TEXT", "time TEXT", "listsItemsOrder INTEGER",
+            "listID INTEGER"})},
         {QStringLiteral("notes"),
          s({"firestoreID TEXT", "title TEXT", "delta TEXT", "date TEXT", "category TEXT",
-            "notesOrder INTEGER", "favoriteOrder INTEGER", "favorite INTEGER",
-            "canvaColor TEXT"})},
+            "notesOrder INTEGER", "favoriteOrder INTEGER", "favorite INTEGER", "canvaColor TEXT"})},
         {QStringLiteral("events"),
-         s({"firestoreID TEXT", "title TEXT", "startDate TEXT", "endDate TEXT",
-            "startTime TEXT", "endTime TEXT", "eventType INTEGER", "calendarEventId TEXT"})},
+         s({"firestoreID TEXT", "title TEXT", "startDate TEXT", "endDate TEXT", "startTime TEXT",
+            "endTime TEXT", "eventType INTEGER", "calendarEventId TEXT"})},
         {QStringLiteral("themes"),
          s({"firestoreID TEXT", "user TEXT", "name TEXT", "primaryColor INTEGER",
             "fontColor INTEGER", "background INTEGER", "opacity DOUBLE", "themesOrder INTEGER",
@@ -100,7 +113,8 @@ QCoro::Task<bool> syncSchemaComplete(SqlExecutor db) {
     QStringList wanted = syncTriggerNames();
     wanted << QStringLiteral("syncOutbox") << QStringLiteral("syncFlags");
     for (const QString& name : wanted) {
-        if (!present.contains(name)) co_return false;
+        if (!present.contains(name))
+            co_return false;
     }
     const QString flagSql = QStringLiteral("SELECT 1 FROM syncFlags WHERE id = 0");
     auto flag = db.rawQuery(flagSql);
@@ -111,9 +125,9 @@ QCoro::Task<bool> syncSchemaComplete(SqlExecutor db) {
 
 const QStringList& contentTables() {
     static const QStringList tables{
-        QStringLiteral("categories"), QStringLiteral("tasks"),  QStringLiteral("steps"),
+        QStringLiteral("categories"), QStringLiteral("tasks"),     QStringLiteral("steps"),
         QStringLiteral("lists"),      QStringLiteral("listItems"), QStringLiteral("notes"),
-        QStringLiteral("events"),     QStringLiteral("themes"), QStringLiteral("tasksStats")};
+        QStringLiteral("events"),     QStringLiteral("themes"),    QStringLiteral("tasksStats")};
     return tables;
 }
 
@@ -131,8 +145,7 @@ const QStringList& indexStatements() {
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_tasks_firestoreID ON tasks(firestoreID);"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_lists_firestoreID ON lists(firestoreID);"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS idx_notes_firestoreID ON notes(firestoreID);"),
-        QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS idx_events_firestoreID ON events(firestoreID);"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS idx_events_firestoreID ON events(firestoreID);"),
     };
     return statements;
 }
@@ -183,7 +196,8 @@ QCoro::Task<void> createSyncSchema(SqlExecutor db) {
                 present.insert(row.value(QStringLiteral("name")).toString());
             }
             for (const QString& column : t.watchedColumns()) {
-                if (present.contains(column)) continue;
+                if (present.contains(column))
+                    continue;
                 const QString sql = QStringLiteral("ALTER TABLE ") + t.table +
                                     QStringLiteral(" ADD ") + column + QLatin1Char(';');
                 auto add = db.execute(sql);

@@ -11,9 +11,12 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("events");
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 std::optional<QString> nonEmpty(std::optional<QString> v) {
-    if (v && v->isEmpty()) return std::nullopt;
+    if (v && v->isEmpty())
+        return std::nullopt;
     return v;
 }
 }  // namespace
@@ -29,17 +32,21 @@ SqlValues EventsDatabase::toValues(const EventsModel& e) {
             {QStringLiteral("calendarEventId"), orNull(e.calendarEventId)}};
 }
 
-EventsModel EventsDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+EventsModel readRecord(const Row& row) {
     EventsModel e;
     e.id = rows::optionalInteger(row, QStringLiteral("id"));
-    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID"))) e.firestoreID = *key;
+    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID")))
+        e.firestoreID = *key;
     e.title = rows::textOr(row, QStringLiteral("title"));
     e.startDate = rows::dateOrNow(row, QStringLiteral("startDate"));
     e.endDate = rows::dateOrNow(row, QStringLiteral("endDate"));
     const qint64 index = rows::integerOr(row, QStringLiteral("eventType"));
     const auto type = eventTypeFromIndex(index);
     if (!type) {
-        throw RecordFormatError(QStringLiteral("eventType out of range: ") + QString::number(index));
+        throw RecordFormatError(QStringLiteral("eventType out of range: ") +
+                                QString::number(index));
     }
     e.eventType = *type;
     e.startTime = nonEmpty(rows::optionalText(row, QStringLiteral("startTime")));
@@ -47,13 +54,22 @@ EventsModel EventsDatabase::fromRow(const SqlRow& row) {
     e.calendarEventId = rows::optionalText(row, QStringLiteral("calendarEventId"));
     return e;
 }
+EventsModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+EventsModel EventsDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<EventsModel>> EventsDatabase::getEvents() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<EventsModel>(kTable, result, &EventsDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<EventsModel>(sql, SqlArgs(), &readRecordView,
+                                                  rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> EventsDatabase::createEvent(EventsModel event) {

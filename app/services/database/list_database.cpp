@@ -32,10 +32,11 @@ SqlValues ListDatabase::toValues(const ListModel& l) {
             {QStringLiteral("insights"), l.insights ? QVariant(*l.insights) : QVariant()}};
 }
 
-ListModel ListDatabase::fromRow(const SqlRow& row) {
-    ListModel l;
-    l.id = rows::integerOr(row, QStringLiteral("id"));
-    l.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+namespace {
+template <class Row>
+ListModel readRecord(const Row& row) {
+    ListModel l{.id = rows::integerOr(row, QStringLiteral("id")),
+                .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     l.title = rows::textOr(row, QStringLiteral("title"));
     l.category = rows::textOr(row, QStringLiteral("category"));
     l.date = rows::dateOrNow(row, QStringLiteral("date"));
@@ -47,13 +48,22 @@ ListModel ListDatabase::fromRow(const SqlRow& row) {
     l.insights = rows::optionalText(row, QStringLiteral("insights"));
     return l;
 }
+ListModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+ListModel ListDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<ListModel>> ListDatabase::geLists() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<ListModel>(kTable, result, &ListDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<ListModel>(sql, SqlArgs(), &readRecordView,
+                                                rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> ListDatabase::createList(ListModel list) {
@@ -92,13 +102,15 @@ QCoro::Task<void> ListDatabase::reorder(QList<ListModel> lists, QString column) 
         throw std::invalid_argument("not an order column of lists: " + column.toStdString());
     }
     for (const ListModel& l : lists) {
-        if (!l.id) throw std::invalid_argument("reorder: a list has no row id");
+        if (!l.id)
+            throw std::invalid_argument("reorder: a list has no row id");
     }
     auto opening = database();
     const SqlDatabase db = co_await opening;
     for (int i = 0; i < lists.size(); ++i) {
-        rows::printIfFails(db.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*lists.at(i).id}),
-                           QStringLiteral("reordering lists"));
+        rows::printIfFails(
+            db.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*lists.at(i).id}),
+            QStringLiteral("reordering lists"));
     }
 }
 

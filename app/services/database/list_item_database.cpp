@@ -12,7 +12,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("listItems");
-QString truthText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString truthText(bool v) {
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
 }  // namespace
 
 SqlValues ListItemDatabase::toValues(const ListItemModel& i, qint64 listID) {
@@ -24,24 +26,34 @@ SqlValues ListItemDatabase::toValues(const ListItemModel& i, qint64 listID) {
             {QStringLiteral("listID"), listID}};
 }
 
-ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
-    ListItemModel i;
-    i.id = rows::optionalInteger(row, QStringLiteral("id"));
-    i.listID = rows::optionalInteger(row, QStringLiteral("listID"));
-    i.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+namespace {
+template <class Row>
+ListItemModel readRecord(const Row& row) {
+    ListItemModel i{.id = rows::optionalInteger(row, QStringLiteral("id")),
+                    .listID = rows::optionalInteger(row, QStringLiteral("listID")),
+                    .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     i.text = rows::textOr(row, QStringLiteral("text"));
     i.time = rows::dateOrNow(row, QStringLiteral("time"));
     i.isdone = rows::textOr(row, QStringLiteral("isdone")) == QStringLiteral("true");
     i.order = int(rows::integerOr(row, QStringLiteral("listsItemsOrder")));
     return i;
 }
+ListItemModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<ListItemModel>> ListItemDatabase::getListItems() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<ListItemModel>(kTable, result, &ListItemDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<ListItemModel>(sql, SqlArgs(), &readRecordView,
+                                                    rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> ListItemDatabase::createListItem(ListItemModel item, qint64 listID) {
@@ -97,7 +109,8 @@ QCoro::Task<void> ListItemDatabase::reorder(QList<ListItemModel> items, qint64 l
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < items.size(); ++i) {
-        if (!items.at(i).id) throw std::invalid_argument("reorder: an item has no row id");
+        if (!items.at(i).id)
+            throw std::invalid_argument("reorder: an item has no row id");
         batch.update(kTable, {{QStringLiteral("listsItemsOrder"), i}},
                      QStringLiteral("id = ? AND listID = ?"), {*items.at(i).id, listID});
     }

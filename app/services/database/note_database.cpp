@@ -12,7 +12,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("notes");
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 }  // namespace
 
 const QStringList& NoteDatabase::orderColumns() {
@@ -32,10 +34,11 @@ SqlValues NoteDatabase::toValues(const NoteModel& n) {
             {QStringLiteral("canvaColor"), orNull(n.canvaColor)}};
 }
 
-NoteModel NoteDatabase::fromRow(const SqlRow& row) {
-    NoteModel n;
-    n.id = rows::integerOr(row, QStringLiteral("id"));
-    n.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+namespace {
+template <class Row>
+NoteModel readRecord(const Row& row) {
+    NoteModel n{.id = rows::integerOr(row, QStringLiteral("id")),
+                .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     n.title = rows::textOr(row, QStringLiteral("title"));
     n.category = rows::textOr(row, QStringLiteral("category"));
     n.date = rows::dateOrNow(row, QStringLiteral("date"));
@@ -46,13 +49,22 @@ NoteModel NoteDatabase::fromRow(const SqlRow& row) {
     n.favoriteOrder = int(rows::integerOr(row, QStringLiteral("favoriteOrder")));
     return n;
 }
+NoteModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+NoteModel NoteDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<NoteModel>> NoteDatabase::getNotes() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<NoteModel>(kTable, result, &NoteDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<NoteModel>(sql, SqlArgs(), &readRecordView,
+                                                rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> NoteDatabase::createNote(NoteModel note) {
@@ -92,7 +104,8 @@ QCoro::Task<void> NoteDatabase::reorder(QList<NoteModel> notes, QString column) 
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < notes.size(); ++i) {
-        if (!notes.at(i).id) throw std::invalid_argument("reorder: a note has no row id");
+        if (!notes.at(i).id)
+            throw std::invalid_argument("reorder: a note has no row id");
         batch.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*notes.at(i).id});
     }
     auto committing = batch.commit(true);

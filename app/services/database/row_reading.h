@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "platform/database/sql_row.h"
+#include "platform/database/sql_row_view.h"
 
 #include <QDebug>
 #include <QFuture>
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 namespace brevola::rows {
@@ -27,6 +29,19 @@ std::optional<DateTime> optionalDate(const SqlRow& row, const QString& column);
 
 // A statement started without waiting: its failure is printed, not passed on.
 void printIfFails(QFuture<int> future, const QString& context);
+
+// The same readers over a row read in place on the worker.
+QString textOr(const SqlRowView& row, const QString& column, const QString& fallback = {});
+std::optional<QString> optionalText(const SqlRowView& row, const QString& column);
+std::optional<qint64> optionalInteger(const SqlRowView& row, const QString& column);
+qint64 integerOr(const SqlRowView& row, const QString& column, qint64 fallback = 0);
+double realOr(const SqlRowView& row, const QString& column, double fallback = 0.0);
+DateTime dateOrNow(const SqlRowView& row, const QString& column);
+std::optional<DateTime> optionalDate(const SqlRowView& row, const QString& column);
+
+// What a mapped read does with a row that does not read: prints it.
+std::function<void(const SqlRowView&, const std::exception&)> skippedRowPrinter(
+    const QString& table);
 
 // Prints the console line of a guarded operation's failure.
 void reportGuardedFailure(const std::exception& error);

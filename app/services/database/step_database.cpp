@@ -6,13 +6,16 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("steps");
-QString truthText(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+QString truthText(bool v) {
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
 }  // namespace
 
 SqlValues StepDatabase::toValues(const TaskStepModel& s, qint64 taskID) {
@@ -24,10 +27,11 @@ SqlValues StepDatabase::toValues(const TaskStepModel& s, qint64 taskID) {
             {QStringLiteral("taskID"), taskID}};
 }
 
-TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
-    TaskStepModel s;
-    s.id = rows::integerOr(row, QStringLiteral("id"));
-    s.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+namespace {
+template <class Row>
+TaskStepModel readRecord(const Row& row) {
+    TaskStepModel s{.id = rows::integerOr(row, QStringLiteral("id")),
+                    .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     s.text = rows::textOr(row, QStringLiteral("text"));
     s.taskID = rows::optionalInteger(row, QStringLiteral("taskID"));
     s.isdone = rows::textOr(row, QStringLiteral("isdone"), QStringLiteral("false")) ==
@@ -36,15 +40,28 @@ TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
     s.time = rows::dateOrNow(row, QStringLiteral("time"));
     return s;
 }
+TaskStepModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    SqlQuery q;
-    q.orderBy = QStringLiteral("stepsOrder");
-    auto reading = db.query(kTable, q);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<TaskStepModel>(kTable, result, &StepDatabase::fromRow);
+    // Ordered here rather than by the engine: a stable sort of the rows in table order gives
+    // the same list (equal orders by row id) at a fraction of the engine's sorting cost.
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<TaskStepModel>(sql, SqlArgs(), &readRecordView,
+                                                    rows::skippedRowPrinter(kTable));
+    QList<TaskStepModel> steps = co_await reading;
+    std::stable_sort(
+        steps.begin(), steps.end(),
+        [](const TaskStepModel& a, const TaskStepModel& b) { return a.stepsOrder < b.stepsOrder; });
+    co_return steps;
 }
 
 QCoro::Task<qint64> StepDatabase::createStep(TaskStepModel step, qint64 taskID) {
@@ -100,7 +117,8 @@ QCoro::Task<void> StepDatabase::reorder(QList<TaskStepModel> steps, qint64 taskI
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < steps.size(); ++i) {
-        if (!steps.at(i).id) throw std::invalid_argument("reorder: a step has no row id");
+        if (!steps.at(i).id)
+            throw std::invalid_argument("reorder: a step has no row id");
         batch.update(kTable, {{QStringLiteral("stepsOrder"), i}},
                      QStringLiteral("id = ? AND taskID = ?"), {*steps.at(i).id, taskID});
     }

@@ -14,23 +14,27 @@ namespace brevola {
 namespace {
 const QString kTable = QStringLiteral("tasks");
 
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant orNull(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
+QVariant orNull(const std::optional<int>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
 QVariant orNull(const std::optional<DateTime>& v) {
     return v ? QVariant(v->toIso8601String()) : QVariant();
 }
-std::optional<int> optionalInt(const SqlRow& row, const QString& column) {
+template <class Row>
+std::optional<int> optionalInt(const Row& row, const QString& column) {
     const auto v = rows::optionalInteger(row, column);
     return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
 }  // namespace
 
 const QStringList& TaskDatabase::orderColumns() {
-    static const QStringList columns{QStringLiteral("allTasksOrder"),
-                                     QStringLiteral("favoriteOrder"),
-                                     QStringLiteral("completedOrder"),
-                                     QStringLiteral("calendarOrder"),
-                                     QStringLiteral("categoryOrder")};
+    static const QStringList columns{
+        QStringLiteral("allTasksOrder"), QStringLiteral("favoriteOrder"),
+        QStringLiteral("completedOrder"), QStringLiteral("calendarOrder"),
+        QStringLiteral("categoryOrder")};
     return columns;
 }
 
@@ -63,10 +67,12 @@ SqlValues TaskDatabase::toValues(const TaskModel& t) {
     };
 }
 
-TaskModel TaskDatabase::fromRow(const SqlRow& row) {
-    TaskModel t;
-    t.id = rows::optionalInteger(row, QStringLiteral("id"));
-    t.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+namespace {
+template <class Row>
+TaskModel readRecord(const Row& row) {
+    // The key is given at construction: no fresh key is drawn for a row that has one.
+    TaskModel t{.id = rows::optionalInteger(row, QStringLiteral("id")),
+                .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     t.title = rows::textOr(row, QStringLiteral("title"));
     t.text = rows::textOr(row, QStringLiteral("text"));
     t.isdone = rows::textOr(row, QStringLiteral("isdone"));
@@ -91,14 +97,23 @@ TaskModel TaskDatabase::fromRow(const SqlRow& row) {
     t.calendarEventId = rows::optionalText(row, QStringLiteral("calendarEventId"));
     return t;
 }
+TaskModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+TaskModel TaskDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<TaskModel>> TaskDatabase::getTasks() {
     requestWidgetRefresh();
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<TaskModel>(kTable, result, &TaskDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<TaskModel>(sql, SqlArgs(), &readRecordView,
+                                                rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> TaskDatabase::createTask(TaskModel task) {
@@ -156,7 +171,8 @@ QCoro::Task<void> TaskDatabase::reorder(QList<TaskModel> tasks, QString column) 
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
     for (int i = 0; i < tasks.size(); ++i) {
-        if (!tasks.at(i).id) throw std::invalid_argument("reorder: a task has no row id");
+        if (!tasks.at(i).id)
+            throw std::invalid_argument("reorder: a task has no row id");
         batch.update(kTable, {{column, i}}, QStringLiteral("id = ?"), {*tasks.at(i).id});
     }
     auto committing = batch.commit(true);

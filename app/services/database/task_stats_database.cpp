@@ -10,7 +10,9 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("tasksStats");
-QVariant idOrNull(const std::optional<qint64>& id) { return id ? QVariant(*id) : QVariant(); }
+QVariant idOrNull(const std::optional<qint64>& id) {
+    return id ? QVariant(*id) : QVariant();
+}
 }  // namespace
 
 SqlValues TaskStatsDatabase::toValues(const TaskStatsModel& s) {
@@ -22,16 +24,26 @@ SqlValues TaskStatsDatabase::toValues(const TaskStatsModel& s) {
             {QStringLiteral("pendingUpdate"), s.pendingUpdate}};
 }
 
-TaskStatsModel TaskStatsDatabase::fromRow(const SqlRow& row) {
-    TaskStatsModel s;
-    s.id = rows::optionalInteger(row, QStringLiteral("id"));
-    s.firestoreID = rows::textOr(row, QStringLiteral("firestoreID"));
+namespace {
+template <class Row>
+TaskStatsModel readRecord(const Row& row) {
+    TaskStatsModel s{.id = rows::optionalInteger(row, QStringLiteral("id")),
+                     .firestoreID = rows::textOr(row, QStringLiteral("firestoreID"))};
     s.date = rows::dateOrNow(row, QStringLiteral("date"));
     s.isdoneToday = rows::textOr(row, QStringLiteral("isdoneToday"), QStringLiteral("false"));
     s.taskId = rows::integerOr(row, QStringLiteral("taskId"));
-    s.stepsDoneToday = TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
+    s.stepsDoneToday =
+        TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
     s.pendingUpdate = int(rows::integerOr(row, QStringLiteral("pendingUpdate")));
     return s;
+}
+TaskStatsModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+TaskStatsModel TaskStatsDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
 }
 
 QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel task) {
@@ -41,9 +53,10 @@ QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel tas
     SqlQuery q;
     q.where = QStringLiteral("taskId = ?");
     q.whereArgs = {idOrNull(task.id)};
-    auto reading = db.query(kTable, q);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<TaskStatsModel>(kTable, result, &TaskStatsDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, q);
+    auto reading = db.rawQueryMapped<TaskStatsModel>(sql, q.whereArgs, &readRecordView,
+                                                     rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> TaskStatsDatabase::createTaskStats(TaskStatsModel stats) {

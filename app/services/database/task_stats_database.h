@@ -5,8 +5,8 @@
 #include "platform/database/sql_row.h"
 #include "platform/database/sql_types.h"
 
-#include <QList>
 #include <qcoro/qcorotask.h>
+#include <QList>
 
 namespace brevola {
 

@@ -12,12 +12,17 @@ namespace brevola {
 
 namespace {
 const QString kTable = QStringLiteral("themes");
-QVariant orNull(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-QColor colorOf(const SqlRow& row, const QString& column) {
+QVariant orNull(const std::optional<QString>& v) {
+    return v ? QVariant(*v) : QVariant();
+}
+template <class Row>
+QColor colorOf(const Row& row, const QString& column) {
     const qint64 value = rows::integerOr(row, column);
     return ColorExtensions::fromArgb(quint32(quint64(value) & 0xFFFFFFFFu));
 }
-qint64 argb(const QColor& c) { return qint64(ColorExtensions::getValue(c)); }
+qint64 argb(const QColor& c) {
+    return qint64(ColorExtensions::getValue(c));
+}
 }  // namespace
 
 SqlValues ThemesDatabase::toValues(const ThemeModel& t) {
@@ -33,10 +38,13 @@ SqlValues ThemesDatabase::toValues(const ThemeModel& t) {
             {QStringLiteral("alternativeAppbar"), t.alternativeAppbar ? 1 : 0}};
 }
 
-ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
+namespace {
+template <class Row>
+ThemeModel readRecord(const Row& row) {
     ThemeModel t;
     t.id = rows::optionalInteger(row, QStringLiteral("id"));
-    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID"))) t.firestoreID = *key;
+    if (auto key = rows::optionalText(row, QStringLiteral("firestoreID")))
+        t.firestoreID = *key;
     t.user = rows::optionalText(row, QStringLiteral("user"));
     t.fontFamily = rows::optionalText(row, QStringLiteral("fontFamily"));
     t.name = rows::textOr(row, QStringLiteral("name"));
@@ -48,13 +56,22 @@ ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
     t.alternativeAppbar = rows::optionalInteger(row, QStringLiteral("alternativeAppbar")) == 1;
     return t;
 }
+ThemeModel readRecordView(const SqlRowView& row) {
+    return readRecord(row);
+}
+}  // namespace
+
+ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
+    return readRecord(row);
+}
 
 QCoro::Task<QList<ThemeModel>> ThemesDatabase::getThemes() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto reading = db.query(kTable);
-    const SqlRows result = co_await reading;
-    co_return rows::readAll<ThemeModel>(kTable, result, &ThemesDatabase::fromRow);
+    const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
+    auto reading = db.rawQueryMapped<ThemeModel>(sql, SqlArgs(), &readRecordView,
+                                                 rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
 }
 
 QCoro::Task<qint64> ThemesDatabase::createTheme(ThemeModel theme) {
@@ -90,7 +107,8 @@ QCoro::Task<void> ThemesDatabase::deleteItem(qint64 id) {
 
 QCoro::Task<void> ThemesDatabase::reorder(QList<ThemeModel> themes) {
     for (const ThemeModel& t : themes) {
-        if (!t.id) throw std::invalid_argument("reorder: a theme has no row id");
+        if (!t.id)
+            throw std::invalid_argument("reorder: a theme has no row id");
     }
     auto opening = database();
     const SqlDatabase db = co_await opening;

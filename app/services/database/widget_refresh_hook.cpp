@@ -9,10 +9,13 @@ std::function<void()>& hook() {
 }
 }  // namespace
 
-void setWidgetRefreshHook(std::function<void()> h) { hook() = std::move(h); }
+void setWidgetRefreshHook(std::function<void()> h) {
+    hook() = std::move(h);
+}
 
 void requestWidgetRefresh() {
-    if (hook()) hook()();
+    if (hook())
+        hook()();
 }
 
 }  // namespace brevola

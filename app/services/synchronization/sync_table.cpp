@@ -12,28 +12,48 @@ QList<SyncTable> makeSyncTables() {
         return list;
     };
     return {
-        {QStringLiteral("categories"), QStringLiteral("categoryID"),
-         s({"name", "categoriesOrdering", "date", "iconKey"}), {}, {}, {}},
-        {QStringLiteral("tasks"), QStringLiteral("firestoreID"),
-         s({"title", "text", "isdone", "date", "favorite", "tobedone", "category",
-            "allTasksOrder", "favoriteOrder", "completedOrder", "calendarOrder", "categoryOrder",
-            "underlineIndex", "boldIndex", "alignIndex", "repeatPatern", "repeatFrom",
-            "repeatUntil", "howToAchieve"}),
-         {}, {}, {}},
-        {QStringLiteral("lists"), QStringLiteral("firestoreID"),
+        {QStringLiteral("categories"),
+         QStringLiteral("categoryID"),
+         s({"name", "categoriesOrdering", "date", "iconKey"}),
+         {},
+         {},
+         {}},
+        {QStringLiteral("tasks"),
+         QStringLiteral("firestoreID"),
+         s({"title", "text", "isdone", "date", "favorite", "tobedone", "category", "allTasksOrder",
+            "favoriteOrder", "completedOrder", "calendarOrder", "categoryOrder", "underlineIndex",
+            "boldIndex", "alignIndex", "repeatPatern", "repeatFrom", "repeatUntil",
+            "howToAchieve"}),
+         {},
+         {},
+         {}},
+        {QStringLiteral("lists"),
+         QStringLiteral("firestoreID"),
          s({"title", "date", "isdone", "favorite", "category", "listsOrder", "categoryOrder",
             "favoriteOrder", "insights"}),
-         {}, {}, {}},
-        {QStringLiteral("notes"), QStringLiteral("firestoreID"),
+         {},
+         {},
+         {}},
+        {QStringLiteral("notes"),
+         QStringLiteral("firestoreID"),
          s({"title", "delta", "date", "category", "notesOrder", "favoriteOrder", "favorite",
             "canvaColor"}),
-         {}, {}, {}},
-        {QStringLiteral("events"), QStringLiteral("firestoreID"),
-         s({"title", "startDate", "endDate", "startTime", "endTime", "eventType"}), {}, {}, {}},
-        {QStringLiteral("themes"), QStringLiteral("firestoreID"),
+         {},
+         {},
+         {}},
+        {QStringLiteral("events"),
+         QStringLiteral("firestoreID"),
+         s({"title", "startDate", "endDate", "startTime", "endTime", "eventType"}),
+         {},
+         {},
+         {}},
+        {QStringLiteral("themes"),
+         QStringLiteral("firestoreID"),
          s({"user", "name", "primaryColor", "fontColor", "background", "opacity", "themesOrder",
             "fontFamily", "alternativeAppbar"}),
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         {QStringLiteral("steps"), QStringLiteral("firestoreID"),
          s({"text", "isdone", "time", "stepsOrder"}), QStringLiteral("taskID"),
          QStringLiteral("tasks"), QStringLiteral("taskFid")},
@@ -64,13 +84,15 @@ const QList<SyncTable>& syncTables() {
 
 std::optional<SyncTable> syncTableNamed(const QString& table) {
     for (const SyncTable& t : syncTables()) {
-        if (t.table == table) return t;
+        if (t.table == table)
+            return t;
     }
     return std::nullopt;
 }
 
 std::optional<SyncTable> SyncTable::parent() const {
-    if (parentTable.isEmpty()) return std::nullopt;
+    if (parentTable.isEmpty())
+        return std::nullopt;
     return syncTableNamed(parentTable);
 }
 
@@ -86,9 +108,11 @@ QString SyncTable::keyExpr(const QString& alias) const {
 QStringList SyncTable::watchedColumns() const {
     QStringList watched{keyColumn};
     for (const QString& c : columns) {
-        if (!watched.contains(c)) watched.append(c);
+        if (!watched.contains(c))
+            watched.append(c);
     }
-    if (!parentColumn.isEmpty() && !watched.contains(parentColumn)) watched.append(parentColumn);
+    if (!parentColumn.isEmpty() && !watched.contains(parentColumn))
+        watched.append(parentColumn);
     return watched;
 }
 

@@ -15,8 +15,6 @@
 namespace brevola {
 namespace {
 
-
-
 const DateTime kMoment(2024, 3, 5, 10, 20, 30, 123, 456);
 
 class AccessClassesTest : public test::DatabaseTest {
@@ -73,7 +71,8 @@ TEST_F(AccessClassesTest, TasksRoundTripAndRepeatingTasksAreStoredNotDone) {
     EXPECT_EQ(tasks.at(1).isdone, "false");
     EXPECT_GT(refreshes, 0);
 
-    const TaskModel changed = plain.copyWith({.title = "Feed", .howToAchieve = std::optional<QString>()});
+    const TaskModel changed =
+        plain.copyWith({.title = "Feed", .howToAchieve = std::optional<QString>()});
     EXPECT_EQ(test::waitFor(TaskDatabase::update(changed)), 1);
     test::waitFor(TaskDatabase::isDone(*plain.id, "false"));
     tasks = test::waitFor(TaskDatabase::getTasks());
@@ -107,7 +106,8 @@ TEST_F(AccessClassesTest, AGuardedDeleteThatFailsSaysSo) {
 TEST_F(AccessClassesTest, OneUnreadableRowDoesNotHideTheOthers) {
     TaskModel good = fullTask();
     test::waitFor(TaskDatabase::createTask(good));
-    exec(db(), "INSERT INTO tasks(firestoreID, title, favorite) VALUES('bad', 'x', 'not a number')");
+    exec(db(),
+         "INSERT INTO tasks(firestoreID, title, favorite) VALUES('bad', 'x', 'not a number')");
     const QList<TaskModel> tasks = test::waitFor(TaskDatabase::getTasks());
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_EQ(tasks.first().firestoreID, good.firestoreID);
@@ -133,7 +133,8 @@ TEST_F(AccessClassesTest, StepsKeepTheirTaskAndOrder) {
     TaskStepModel b{.text = "b", .time = kMoment, .stepsOrder = 0};
     a.id = test::waitFor(StepDatabase::createStep(a, 7));
     b.id = test::waitFor(StepDatabase::createStep(b, 7));
-    const qint64 other = test::waitFor(StepDatabase::createStep(TaskStepModel{.text = "c", .stepsOrder = 2}, 8));
+    const qint64 other =
+        test::waitFor(StepDatabase::createStep(TaskStepModel{.text = "c", .stepsOrder = 2}, 8));
 
     QList<TaskStepModel> steps = test::waitFor(StepDatabase::getSteps());
     ASSERT_EQ(steps.size(), 3);
@@ -158,14 +159,16 @@ TEST_F(AccessClassesTest, StepsKeepTheirTaskAndOrder) {
 TEST_F(AccessClassesTest, PerDayRowsKeepTheirStepLists) {
     TaskModel task = fullTask();
     task.id = test::waitFor(TaskDatabase::createTask(task));
-    const std::optional<QList<qint64>> cases[] = {std::nullopt, QList<qint64>{}, QList<qint64>{3, 5}};
+    const std::optional<QList<qint64>> cases[] = {std::nullopt, QList<qint64>{},
+                                                  QList<qint64>{3, 5}};
     for (const auto& steps : cases) {
         TaskStatsModel row{.date = kMoment, .taskId = *task.id, .stepsDoneToday = steps};
         row.id = test::waitFor(TaskStatsDatabase::createTaskStats(row));
         const QList<TaskStatsModel> rows = test::waitFor(TaskStatsDatabase::getTaskStats(task));
         // An absent list is stored as the empty text and reads back as the empty list.
         TaskStatsModel expected = row;
-        if (!expected.stepsDoneToday) expected.stepsDoneToday = QList<qint64>{};
+        if (!expected.stepsDoneToday)
+            expected.stepsDoneToday = QList<qint64>{};
         EXPECT_EQ(rows.last(), expected);
     }
     exec(db(), "UPDATE tasksStats SET stepsDoneToday = '1,x,3' WHERE id = 3");
@@ -185,14 +188,22 @@ TEST_F(AccessClassesTest, PerDayRowsKeepTheirStepLists) {
 }
 
 TEST_F(AccessClassesTest, ListsAndItemsRoundTrip) {
-    ListModel list{.title = "Shop", .date = kMoment, .favorite = 1, .category = "c",
-                   .order = 2, .categoryOrder = 3, .favoriteOrder = 4, .insights = "buy less"};
+    ListModel list{.title = "Shop",
+                   .date = kMoment,
+                   .favorite = 1,
+                   .category = "c",
+                   .order = 2,
+                   .categoryOrder = 3,
+                   .favoriteOrder = 4,
+                   .insights = "buy less"};
     list.id = test::waitFor(ListDatabase::createList(list));
     ListModel second{.title = "Pack", .date = kMoment};
     second.id = test::waitFor(ListDatabase::createList(second));
     EXPECT_EQ(test::waitFor(ListDatabase::geLists()).first(), list);
 
-    EXPECT_EQ(test::waitFor(ListDatabase::update(list.copyWith({.insights = std::optional<QString>()}))), 1);
+    EXPECT_EQ(
+        test::waitFor(ListDatabase::update(list.copyWith({.insights = std::optional<QString>()}))),
+        1);
     // The updates are only started; the next read still comes after them.
     test::waitFor(ListDatabase::reorder({second, list}, "favoriteOrder"));
     QList<ListModel> lists = test::waitFor(ListDatabase::geLists());
@@ -222,8 +233,13 @@ TEST_F(AccessClassesTest, ListsAndItemsRoundTrip) {
 }
 
 TEST_F(AccessClassesTest, NotesUpdateOnlyTheirEditableColumns) {
-    NoteModel note{.title = "Idea", .delta = "[{\"insert\":\"x\\n\"}]", .date = kMoment,
-                   .category = "c", .order = 3, .favoriteOrder = 4, .favorite = 1,
+    NoteModel note{.title = "Idea",
+                   .delta = "[{\"insert\":\"x\\n\"}]",
+                   .date = kMoment,
+                   .category = "c",
+                   .order = 3,
+                   .favoriteOrder = 4,
+                   .favorite = 1,
                    .canvaColor = "FF112233"};
     note.id = test::waitFor(NoteDatabase::createNote(note));
     EXPECT_EQ(test::waitFor(NoteDatabase::getNotes()).first(), note);
@@ -248,13 +264,17 @@ TEST_F(AccessClassesTest, NotesUpdateOnlyTheirEditableColumns) {
 }
 
 TEST_F(AccessClassesTest, EventsRoundTrip) {
-    EventsModel event{.title = "Birthday", .startDate = DateTime(2024, 5, 1),
-                      .endDate = DateTime(2024, 5, 2), .startTime = "10:00", .endTime = "11:00",
-                      .eventType = EventType::birthday, .calendarEventId = "device-1"};
+    EventsModel event{.title = "Birthday",
+                      .startDate = DateTime(2024, 5, 1),
+                      .endDate = DateTime(2024, 5, 2),
+                      .startTime = "10:00",
+                      .endTime = "11:00",
+                      .eventType = EventType::birthday,
+                      .calendarEventId = "device-1"};
     event.id = test::waitFor(EventsDatabase::createEvent(event));
     EXPECT_EQ(test::waitFor(EventsDatabase::getEvents()).first(), event);
-    const EventsModel moved =
-        event.copyWith({.endDate = DateTime(2024, 5, 3), .calendarEventId = std::optional<QString>()});
+    const EventsModel moved = event.copyWith(
+        {.endDate = DateTime(2024, 5, 3), .calendarEventId = std::optional<QString>()});
     EXPECT_EQ(test::waitFor(EventsDatabase::updateEvent(moved)), 1);
     EXPECT_EQ(test::waitFor(EventsDatabase::getEvents()).first(), moved);
     const int before = refreshes;
@@ -270,7 +290,8 @@ TEST_F(AccessClassesTest, CategoriesKeepThePlainDateFormAndTheirOrder) {
     work.id = test::waitFor(CategoriesDatabase::createCategory(work));
     EXPECT_EQ(query(db(), "SELECT date FROM categories ORDER BY id").first().at(0).toString(),
               "2024-03-05 10:20:30.123456");
-    exec(db(), "INSERT INTO categories(categoryID, name, categoriesOrdering) VALUES('x', 'Old', 5)");
+    exec(db(),
+         "INSERT INTO categories(categoryID, name, categoriesOrdering) VALUES('x', 'Old', 5)");
 
     QList<CategoriesModel> categories = test::waitFor(CategoriesDatabase::getCategories());
     ASSERT_EQ(categories.size(), 3);
@@ -279,7 +300,8 @@ TEST_F(AccessClassesTest, CategoriesKeepThePlainDateFormAndTheirOrder) {
     EXPECT_EQ(categories.at(2).iconKey, "default");
 
     test::waitFor(CategoriesDatabase::update(home.copyWith({.name = "House", .iconKey = "pets"})));
-    test::waitFor(CategoriesDatabase::reorder({categories.at(2), categories.at(1), categories.at(0)}));
+    test::waitFor(
+        CategoriesDatabase::reorder({categories.at(2), categories.at(1), categories.at(0)}));
     categories = test::waitFor(CategoriesDatabase::getCategories());
     EXPECT_EQ(categories.at(0).name, "Old");
     EXPECT_EQ(categories.at(1).name, "House");
@@ -289,16 +311,23 @@ TEST_F(AccessClassesTest, CategoriesKeepThePlainDateFormAndTheirOrder) {
 }
 
 TEST_F(AccessClassesTest, ThemesKeepTheirColoursAsArgb) {
-    ThemeModel theme{.user = "u1", .name = "Sea", .primaryColor = QColor::fromRgba(0xFF4E5F8C),
-                     .fontColor = QColor::fromRgba(0x80FFF9F1), .background = QColor::fromRgba(0xFFFAF6F0),
-                     .opacity = 0.5, .order = 2, .fontFamily = "Manrope", .alternativeAppbar = true};
+    ThemeModel theme{.user = "u1",
+                     .name = "Sea",
+                     .primaryColor = QColor::fromRgba(0xFF4E5F8C),
+                     .fontColor = QColor::fromRgba(0x80FFF9F1),
+                     .background = QColor::fromRgba(0xFFFAF6F0),
+                     .opacity = 0.5,
+                     .order = 2,
+                     .fontFamily = "Manrope",
+                     .alternativeAppbar = true};
     theme.id = test::waitFor(ThemesDatabase::createTheme(theme));
     EXPECT_EQ(test::waitFor(ThemesDatabase::getThemes()).first(), theme);
-    EXPECT_EQ(query(db(), "SELECT primaryColor, alternativeAppbar FROM themes").first().toMap(),
-              (QVariantMap{{"primaryColor", qint64(0xFF4E5F8C)}, {"alternativeAppbar", qint64(1)}}));
+    EXPECT_EQ(
+        query(db(), "SELECT primaryColor, alternativeAppbar FROM themes").first().toMap(),
+        (QVariantMap{{"primaryColor", qint64(0xFF4E5F8C)}, {"alternativeAppbar", qint64(1)}}));
 
-    ThemeModel other{.name = "Sand", .primaryColor = Qt::black, .fontColor = Qt::white,
-                     .background = Qt::white};
+    ThemeModel other{
+        .name = "Sand", .primaryColor = Qt::black, .fontColor = Qt::white, .background = Qt::white};
     other.id = test::waitFor(ThemesDatabase::createTheme(other));
     theme.name = "Ocean";
     theme.alternativeAppbar = false;

@@ -1,7 +1,7 @@
 #include "tests/app/database/database_fixture.h"
 
-#include <QMap>
 #include <gtest/gtest.h>
+#include <QMap>
 
 namespace brevola {
 namespace {
@@ -42,7 +42,8 @@ TEST_F(ChangeCaptureTest, EachChangeOfAMirroredRowRaisesItsRevision) {
         {"UPDATE tasks SET firestoreID = 'c'", {{"tasks/a", 4}, {"tasks/c", 1}}},
         {"DELETE FROM tasks", {{"tasks/a", 4}, {"tasks/c", 2}}},
         // No key, nothing queued; a key given later records only the new key.
-        {"INSERT INTO lists(firestoreID, title) VALUES('', 'no key')", {{"tasks/a", 4}, {"tasks/c", 2}}},
+        {"INSERT INTO lists(firestoreID, title) VALUES('', 'no key')",
+         {{"tasks/a", 4}, {"tasks/c", 2}}},
         {"INSERT INTO lists(firestoreID, title) VALUES(NULL, 'no key')",
          {{"tasks/a", 4}, {"tasks/c", 2}}},
         {"UPDATE lists SET firestoreID = 'l' WHERE firestoreID = ''",

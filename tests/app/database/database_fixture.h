@@ -30,6 +30,7 @@ protected:
         QDir().mkpath(QFileInfo(databasePath()).absolutePath());
         return test::waitFor(SqlDatabase::open(databasePath(), SqlOpenOptions{}));
     }
+
 public:
     static SqlRows query(const SqlExecutor& e, const QString& sql, const SqlArgs& args = {}) {
         return sqltest::wait(e.rawQuery(sql, args));

@@ -1,8 +1,8 @@
 #include "tests/app/database/database_fixture.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QMap>
-#include <gtest/gtest.h>
 
 namespace brevola {
 namespace {
@@ -85,7 +85,8 @@ TEST_F(DatabaseTest, AFreshFileHasTheCurrentSchemaStatementForStatement) {
     EXPECT_EQ(sqltest::wait(database.version()), 21);
     const QMap<QString, QString> schema = schemaOf(database);
 
-    for (auto it = kExpectedTablesAndIndices.cbegin(); it != kExpectedTablesAndIndices.cend(); ++it) {
+    for (auto it = kExpectedTablesAndIndices.cbegin(); it != kExpectedTablesAndIndices.cend();
+         ++it) {
         EXPECT_EQ(schema.value(it.key()), it.value()) << it.key().toStdString();
     }
 
@@ -180,27 +181,33 @@ void buildOlderFile(test::DatabaseTest& t, SqlDatabase raw, int version) {
         "CREATE TABLE repeat(id INTEGER PRIMARY KEY, taskID INTEGER)",
     };
     for (const QString& sql : first) t.exec(raw, sql);
-    t.exec(raw, "INSERT INTO categories(categoryID, name, categoriesOrdering, date) "
-                "VALUES('c1', 'Home', 0, '2021-03-05 10:00:00.000')");
-    t.exec(raw, "INSERT INTO tasks(firestoreID, title, text, isdone, date, favorite, tobedone, "
-                "category, allTasksOrder, favoriteOrder, completedOrder, calendarOrder, "
-                "categoryOrder, repeat) VALUES('t1', 'Water', 'plants', 'false', "
-                "'2021-03-05T10:00:00.000', 0, '05/03/2021', 'c1', 0, 0, 0, 0, 0, 1)");
-    t.exec(raw, "INSERT INTO steps(firestoreID, text, isdone, time, stepsOrder, taskID) "
-                "VALUES('s1', 'fill can', 'true', '2021-03-05T10:00:00.000', 0, 1)");
-    t.exec(raw, "INSERT INTO lists(firestoreID, title, date, isdone, favorite, category, "
-                "listsOrder, categoryOrder, favoriteOrder) VALUES('l1', 'Shop', "
-                "'2021-03-05T10:00:00.000', 'false', 1, '', 0, 0, 0)");
-    t.exec(raw, "INSERT INTO notes(firestoreID, title, delta, date, category, notesOrder, "
-                "favorite) VALUES('n1', 'Idea', '[]', '2021-03-05T10:00:00.000', '', 0, 0)");
-    t.exec(raw, "INSERT INTO themes(firestoreID, name, primaryColor, fontColor, background, "
-                "opacity, themesOrder) VALUES('th1', 'Dark', 4278190080, 4294967295, 4278190080, "
-                "1.0, 0)");
+    t.exec(raw,
+           "INSERT INTO categories(categoryID, name, categoriesOrdering, date) "
+           "VALUES('c1', 'Home', 0, '2021-03-05 10:00:00.000')");
+    t.exec(raw,
+           "INSERT INTO tasks(firestoreID, title, text, isdone, date, favorite, tobedone, "
+           "category, allTasksOrder, favoriteOrder, completedOrder, calendarOrder, "
+           "categoryOrder, repeat) VALUES('t1', 'Water', 'plants', 'false', "
+           "'2021-03-05T10:00:00.000', 0, '05/03/2021', 'c1', 0, 0, 0, 0, 0, 1)");
+    t.exec(raw,
+           "INSERT INTO steps(firestoreID, text, isdone, time, stepsOrder, taskID) "
+           "VALUES('s1', 'fill can', 'true', '2021-03-05T10:00:00.000', 0, 1)");
+    t.exec(raw,
+           "INSERT INTO lists(firestoreID, title, date, isdone, favorite, category, "
+           "listsOrder, categoryOrder, favoriteOrder) VALUES('l1', 'Shop', "
+           "'2021-03-05T10:00:00.000', 'false', 1, '', 0, 0, 0)");
+    t.exec(raw,
+           "INSERT INTO notes(firestoreID, title, delta, date, category, notesOrder, "
+           "favorite) VALUES('n1', 'Idea', '[]', '2021-03-05T10:00:00.000', '', 0, 0)");
+    t.exec(raw,
+           "INSERT INTO themes(firestoreID, name, primaryColor, fontColor, background, "
+           "opacity, themesOrder) VALUES('th1', 'Dark', 4278190080, 4294967295, 4278190080, "
+           "1.0, 0)");
     const QList<std::pair<int, QStringList>> steps{
         {2, {"ALTER TABLE tasks ADD imagePath TEXT;"}},
         {3,
-         {"ALTER TABLE tasks ADD underlineIndex INTEGER;", "ALTER TABLE tasks ADD boldIndex INTEGER;",
-          "ALTER TABLE tasks ADD alignIndex INTEGER;"}},
+         {"ALTER TABLE tasks ADD underlineIndex INTEGER;",
+          "ALTER TABLE tasks ADD boldIndex INTEGER;", "ALTER TABLE tasks ADD alignIndex INTEGER;"}},
         {4,
          {"CREATE TABLE events(id INTEGER PRIMARY KEY AUTOINCREMENT NOT NULL, firestoreID TEXT, "
           "title TEXT, startDate TEXT, endDate TEXT, startTime TEXT, endTime TEXT, eventType "
@@ -217,7 +224,8 @@ void buildOlderFile(test::DatabaseTest& t, SqlDatabase raw, int version) {
         {10, {"ALTER TABLE notes ADD canvaColor TEXT;"}},
     };
     for (const auto& [reached, statements] : steps) {
-        if (reached > version) break;
+        if (reached > version)
+            break;
         for (const QString& sql : statements) t.exec(raw, sql);
     }
     t.exec(raw, "PRAGMA user_version = " + QString::number(version));
@@ -240,7 +248,8 @@ TEST_F(DatabaseTest, AVersion10FileMigratesToTheCurrentVersionKeepingItsRows) {
     EXPECT_TRUE(query(database, "SELECT insights FROM lists").first().value("insights").isNull());
     EXPECT_EQ(query(database, "SELECT alternativeAppbar FROM themes").first().at(0).toInt(), 0);
     for (const char* table : {"categories", "steps", "lists", "notes", "themes"}) {
-        EXPECT_EQ(query(database, QString("SELECT COUNT(*) FROM ") + table).first().at(0).toInt(), 1)
+        EXPECT_EQ(query(database, QString("SELECT COUNT(*) FROM ") + table).first().at(0).toInt(),
+                  1)
             << table;
     }
     const QMap<QString, QString> schema = schemaOf(database);
@@ -276,12 +285,14 @@ TEST_F(DatabaseTest, EmptyingDeletesEveryRowWithoutQueuingAnything) {
     const SqlDatabase database = db();
     exec(database, "INSERT INTO tasks(firestoreID, title) VALUES('t', 'x')");
     exec(database, "INSERT INTO categories(categoryID, name) VALUES('c', 'x')");
-    exec(database, "INSERT INTO tasksStats(firestoreID, date, taskId) VALUES('s', '2024-01-01', 1)");
+    exec(database,
+         "INSERT INTO tasksStats(firestoreID, date, taskId) VALUES('s', '2024-01-01', 1)");
     ASSERT_GT(query(database, "SELECT COUNT(*) FROM syncOutbox").first().at(0).toInt(), 0);
 
     test::waitFor(emptyDatabase());
     for (const char* table : {"tasks", "categories", "tasksStats", "syncOutbox"}) {
-        EXPECT_EQ(query(database, QString("SELECT COUNT(*) FROM ") + table).first().at(0).toInt(), 0)
+        EXPECT_EQ(query(database, QString("SELECT COUNT(*) FROM ") + table).first().at(0).toInt(),
+                  0)
             << table;
     }
     EXPECT_EQ(query(database, "SELECT applying FROM syncFlags").first().at(0).toInt(), 0);
@@ -290,7 +301,8 @@ TEST_F(DatabaseTest, EmptyingDeletesEveryRowWithoutQueuingAnything) {
 TEST_F(DatabaseTest, EmptyingAFileWithoutTheOutboxTouchesNoSyncTable) {
     const SqlDatabase database = db();
     for (const QString& trigger : schemaOf(database).keys()) {
-        if (trigger.startsWith("sync_")) exec(database, "DROP TRIGGER " + trigger);
+        if (trigger.startsWith("sync_"))
+            exec(database, "DROP TRIGGER " + trigger);
     }
     exec(database, "DROP TABLE syncOutbox");
     exec(database, "DROP TABLE syncFlags");

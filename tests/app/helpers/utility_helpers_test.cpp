@@ -16,15 +16,11 @@ TEST(ColorHelpers, HexTextsAndArgbValues) {
         std::optional<quint32> argb;
     };
     const Case cases[] = {
-        {QString("#112233"), 0xFF112233},
-        {QString("80112233"), 0x80112233},
-        {QString("#80112233"), 0x80112233},
-        {QString(" 112233 "), 0xFF112233},
+        {QString("#112233"), 0xFF112233},   {QString("80112233"), 0x80112233},
+        {QString("#80112233"), 0x80112233}, {QString(" 112233 "), 0xFF112233},
         {QString("abc"), 0xFF000ABC},  // short forms are not expanded
-        {QString("11223g"), std::nullopt},
-        {QString("0x112233"), std::nullopt},
-        {QString(""), std::nullopt},
-        {std::nullopt, std::nullopt},
+        {QString("11223g"), std::nullopt},  {QString("0x112233"), std::nullopt},
+        {QString(""), std::nullopt},        {std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         const auto color = ColorExtensions::fromHex(c.text);
@@ -46,10 +42,15 @@ TEST_F(DaysRemainingTest, CountsWholeDaysFromTodaysMidnight) {
     test::ScopedTimeZone zone("Europe/Berlin");
     clock.set(DateTime(2024, 3, 30, 15, 0));
     const QList<QPair<QString, int>> cases{
-        {"", 0},           {"30/03/2024", 0}, {"31/03/2024", 1},
+        {"", 0},
+        {"30/03/2024", 0},
+        {"31/03/2024", 1},
         // Summer time starts on 31 March: two days apart are only 47 hours.
-        {"01/04/2024", 1}, {"02/04/2024", 2}, {"29/03/2024", 0},
-        {"31/02/2024", 0}, {"tomorrow", 0},
+        {"01/04/2024", 1},
+        {"02/04/2024", 2},
+        {"29/03/2024", 0},
+        {"31/02/2024", 0},
+        {"tomorrow", 0},
     };
     for (const auto& [text, days] : cases) {
         EXPECT_EQ(StringExtensions::daysRemaining(text), days) << text.toStdString();

@@ -40,8 +40,10 @@ TEST_F(OlderDocumentTest, ListDatesTakeEveryOlderForm) {
     };
     for (const Case& c : cases) {
         QVariantMap map{{"title", "t"}, {"isdone", "false"}};
-        if (c.date.isValid()) map.insert("date", c.date);
-        EXPECT_EQ(ListModel::fromFirestore(map).date, c.expected) << c.date.toString().toStdString();
+        if (c.date.isValid())
+            map.insert("date", c.date);
+        EXPECT_EQ(ListModel::fromFirestore(map).date, c.expected)
+            << c.date.toString().toStdString();
     }
     EXPECT_THROW(ListModel::fromFirestore({{"title", "t"}, {"isdone", false}}), RecordFormatError);
 
@@ -85,12 +87,16 @@ TEST_F(OlderDocumentTest, NotesEventsAndCategories) {
 }
 
 TEST(ThemeRecords, OlderDocumentsBuiltInEntriesAndAssistantObjects) {
-    const QVariantMap doc{{"name", "Sea"}, {"primary", qint64(0xFF4E5F8C)}, {"fontColor", 0},
-                          {"background", qint64(0xFFFFFFFF)}, {"opacity", 0.5}};
+    const QVariantMap doc{{"name", "Sea"},
+                          {"primary", qint64(0xFF4E5F8C)},
+                          {"fontColor", 0},
+                          {"background", qint64(0xFFFFFFFF)},
+                          {"opacity", 0.5}};
     for (const auto& [value, expected] : QList<QPair<QVariant, bool>>{
              {QVariant(), false}, {1, false}, {true, true}, {"true", false}}) {
         QVariantMap map = doc;
-        if (value.isValid()) map.insert("alternativeAppbar", value);
+        if (value.isValid())
+            map.insert("alternativeAppbar", value);
         EXPECT_EQ(ThemeModel::fromFirestore(map).alternativeAppbar, expected)
             << value.toString().toStdString();
     }
@@ -101,27 +107,34 @@ TEST(ThemeRecords, OlderDocumentsBuiltInEntriesAndAssistantObjects) {
     noColour.remove("primary");
     EXPECT_THROW(ThemeModel::fromFirestore(noColour), RecordFormatError);
 
-    const ThemeModel builtIn = ThemeModel::fromJson(
-        {{"title", "Dawn"}, {"primary", qint64(0xFFF44336)}, {"fontColor", qint64(0xFF000000)},
-         {"backGroundprimary", qint64(0xFFFFFFFF)}});
+    const ThemeModel builtIn = ThemeModel::fromJson({{"title", "Dawn"},
+                                                     {"primary", qint64(0xFFF44336)},
+                                                     {"fontColor", qint64(0xFF000000)},
+                                                     {"backGroundprimary", qint64(0xFFFFFFFF)}});
     EXPECT_EQ(builtIn.name, "Dawn");
     EXPECT_EQ(builtIn.opacity, 1.0);
     EXPECT_FALSE(builtIn.fontFamily.has_value());
-    EXPECT_NE(builtIn.firestoreID, ThemeModel::fromJson({{"title", "Dawn"}, {"primary", 0}, {"fontColor", 0},
-                                                         {"backGroundprimary", 0}})
-                                       .firestoreID);
+    EXPECT_NE(builtIn.firestoreID,
+              ThemeModel::fromJson(
+                  {{"title", "Dawn"}, {"primary", 0}, {"fontColor", 0}, {"backGroundprimary", 0}})
+                  .firestoreID);
 
     struct Case {
         QVariant value;
         quint32 argb;
     };
     const Case cases[] = {
-        {"4294198070", 0xFFF44336}, {"0xFFF44336", 0xFFF44336}, {qint64(4294198070), 0xFFF44336},
-        {"tomato", 0}, {QVariant(), 0}, {"-1", 0xFFFFFFFF},
+        {"4294198070", 0xFFF44336},
+        {"0xFFF44336", 0xFFF44336},
+        {qint64(4294198070), 0xFFF44336},
+        {"tomato", 0},
+        {QVariant(), 0},
+        {"-1", 0xFFFFFFFF},
     };
     for (const Case& c : cases) {
         QVariantMap map{{"title", "AI"}};
-        if (c.value.isValid()) map.insert("primary", c.value);
+        if (c.value.isValid())
+            map.insert("primary", c.value);
         EXPECT_EQ(ColorExtensions::getValue(ThemeModel::fromAiJson(map).primaryColor), c.argb)
             << c.value.toString().toStdString();
     }

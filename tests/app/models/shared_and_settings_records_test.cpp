@@ -15,7 +15,8 @@ class SharedItemTest : public test::FakeClockTest {};
 TEST_F(SharedItemTest, DocumentsReadWithTheirDefaultsAndWriteBackTheSameFields) {
     for (const QVariant& type : {QVariant(), QVariant("poem"), QVariant("task")}) {
         QVariantMap data{{"title", "x"}};
-        if (type.isValid()) data.insert("type", type);
+        if (type.isValid())
+            data.insert("type", type);
         EXPECT_EQ(CollaborateModel::fromFirestore("d", data).type, CollaborateType::task);
     }
     const CollaborateModel empty = CollaborateModel::fromFirestore("d", {});
@@ -24,15 +25,19 @@ TEST_F(SharedItemTest, DocumentsReadWithTheirDefaultsAndWriteBackTheSameFields) 
     EXPECT_EQ(empty.date, DateTime::now());
     EXPECT_FALSE(empty.receiverCanEdit);
 
-    const QVariantMap data{
-        {"type", "list"}, {"title", "Trip"}, {"text", ""},
-        {"date", QVariant::fromValue(DateTime::utc(2024, 5, 1, 8))},
-        {"updatedAt", QVariant::fromValue(DateTime::utc(2024, 5, 2, 8))},
-        {"receivers", QVariantList{"a@x.org", "b@x.org"}}, {"sender", "s@x.org"},
-        {"senderUid", "uid-1"}, {"isDone", true}, {"receiverCanEdit", true},
-        {"isFavorite", QVariantMap{{"uid-1", true}}},
-        {"items", QVariantList{QVariantMap{{"text", "tent"}, {"isDone", true}},
-                               QVariantMap{{"text", "map"}, {"order", 1}}}}};
+    const QVariantMap data{{"type", "list"},
+                           {"title", "Trip"},
+                           {"text", ""},
+                           {"date", QVariant::fromValue(DateTime::utc(2024, 5, 1, 8))},
+                           {"updatedAt", QVariant::fromValue(DateTime::utc(2024, 5, 2, 8))},
+                           {"receivers", QVariantList{"a@x.org", "b@x.org"}},
+                           {"sender", "s@x.org"},
+                           {"senderUid", "uid-1"},
+                           {"isDone", true},
+                           {"receiverCanEdit", true},
+                           {"isFavorite", QVariantMap{{"uid-1", true}}},
+                           {"items", QVariantList{QVariantMap{{"text", "tent"}, {"isDone", true}},
+                                                  QVariantMap{{"text", "map"}, {"order", 1}}}}};
     const CollaborateModel item = CollaborateModel::fromFirestore("doc-1", data);
     EXPECT_EQ(item.id, QString("doc-1"));
     EXPECT_EQ(item.type, CollaborateType::list);
@@ -91,8 +96,10 @@ TEST(SettingsRecords, CategoryDefaultsMapForm) {
 
 QVariantMap section(const char* key, QVariant visible, QVariant order) {
     QVariantMap map{{"key", key}};
-    if (visible.isValid()) map.insert("visible", visible);
-    if (order.isValid()) map.insert("order", order);
+    if (visible.isValid())
+        map.insert("visible", visible);
+    if (order.isValid())
+        map.insert("order", order);
     return map;
 }
 
@@ -116,18 +123,22 @@ TEST(SettingsRecords, SavedSectionsMergeIntoTheDefaults) {
     EXPECT_EQ(config.sectionsFor(ModalEntity::note).last().key, SectionKey::noteDatetime);
 
     const ModalCustomizationConfig defaults = ModalCustomizationConfig::defaults();
-    EXPECT_EQ(config.sections().value(ModalEntity::event), defaults.sections().value(ModalEntity::event));
+    EXPECT_EQ(config.sections().value(ModalEntity::event),
+              defaults.sections().value(ModalEntity::event));
     EXPECT_EQ(defaults.sections().value(ModalEntity::event).first().key, SectionKey::eventType);
     EXPECT_FALSE(config.isVisible(SectionKey::taskDate));
     EXPECT_TRUE(config.isVisible(SectionKey::taskAi));
     EXPECT_TRUE(config.copyWithEntity(ModalEntity::list, {}).isVisible(SectionKey::listAi));
-    EXPECT_TRUE(config.copyWithEntity(ModalEntity::list, {}).sectionsFor(ModalEntity::list).isEmpty());
+    EXPECT_TRUE(
+        config.copyWithEntity(ModalEntity::list, {}).sectionsFor(ModalEntity::list).isEmpty());
 
     EXPECT_EQ(ModalCustomizationConfig::fromMap(config.toMap()), config);
-    EXPECT_THROW(ModalCustomizationConfig::fromMap({{"task", QVariantList{section("taskAi", "yes", 0)}}}),
-                 RecordFormatError);
-    EXPECT_THROW(ModalCustomizationConfig::fromMap({{"task", QVariantList{section("taskAi", true, "1")}}}),
-                 RecordFormatError);
+    EXPECT_THROW(
+        ModalCustomizationConfig::fromMap({{"task", QVariantList{section("taskAi", "yes", 0)}}}),
+        RecordFormatError);
+    EXPECT_THROW(
+        ModalCustomizationConfig::fromMap({{"task", QVariantList{section("taskAi", true, "1")}}}),
+        RecordFormatError);
     EXPECT_EQ(entityForSection(SectionKey::listCategory), ModalEntity::list);
 }
 

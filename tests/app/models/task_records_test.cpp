@@ -1,6 +1,6 @@
 #include "base/uuid.h"
-#include "models/repeat_rule.h"
 #include "models/record_format_error.h"
+#include "models/repeat_rule.h"
 #include "models/task_model.h"
 #include "models/task_stats_model.h"
 #include "models/task_step_model.h"
@@ -14,8 +14,11 @@ namespace {
 using test::FakeClockTest;
 
 QVariantMap legacyTask(QVariantMap extra = {}) {
-    QVariantMap map{{"id", "legacy-1"}, {"title", "Call"}, {"text", "mum"},
-                    {"isdone", "false"}, {"tobedone", "06/03/2021"}};
+    QVariantMap map{{"id", "legacy-1"},
+                    {"title", "Call"},
+                    {"text", "mum"},
+                    {"isdone", "false"},
+                    {"tobedone", "06/03/2021"}};
     for (auto it = extra.cbegin(); it != extra.cend(); ++it) map.insert(it.key(), it.value());
     return map;
 }
@@ -77,7 +80,8 @@ TEST(TaskRecords, RepeatRuleFollowsThePattern) {
 class LegacyTaskTest : public FakeClockTest {};
 
 TEST_F(LegacyTaskTest, OlderDocumentsAreReadKeyByKey) {
-    const TaskModel t = TaskModel::fromFirestore(legacyTask({{"date", "05/03/2021"}, {"repeat", 1}}));
+    const TaskModel t =
+        TaskModel::fromFirestore(legacyTask({{"date", "05/03/2021"}, {"repeat", 1}}));
     EXPECT_EQ(t.firestoreID, "legacy-1");
     EXPECT_EQ(t.date, DateTime(2021, 3, 5));
     ASSERT_TRUE(t.repeatRule().has_value());
@@ -99,12 +103,19 @@ TEST_F(LegacyTaskTest, OlderDocumentsAreReadKeyByKey) {
     };
     for (const Case& c : cases) {
         QVariantMap map = legacyTask();
-        if (c.date.isValid()) map.insert("date", c.date);
-        EXPECT_EQ(TaskModel::fromFirestore(map).date, c.expected) << c.date.toString().toStdString();
+        if (c.date.isValid())
+            map.insert("date", c.date);
+        EXPECT_EQ(TaskModel::fromFirestore(map).date, c.expected)
+            << c.date.toString().toStdString();
     }
-    const TaskModel withoutId = TaskModel::fromFirestore(QVariantMap{
-        {"title", "a"}, {"text", "b"}, {"isdone", "true"}, {"tobedone", ""}, {"repeatPatern", "R1;f=D"},
-        {"repeatFrom", "2021-01-01T00:00:00.000"}, {"repeatUntil", "not a date"}});
+    const TaskModel withoutId =
+        TaskModel::fromFirestore(QVariantMap{{"title", "a"},
+                                             {"text", "b"},
+                                             {"isdone", "true"},
+                                             {"tobedone", ""},
+                                             {"repeatPatern", "R1;f=D"},
+                                             {"repeatFrom", "2021-01-01T00:00:00.000"},
+                                             {"repeatUntil", "not a date"}});
     EXPECT_EQ(Uuid::version(withoutId.firestoreID), 1);
     EXPECT_EQ(withoutId.repeatPattern, QString("R1;f=D"));
     EXPECT_EQ(withoutId.repeatFrom, DateTime(2021, 1, 1));
@@ -118,11 +129,13 @@ TEST_F(LegacyTaskTest, FieldsOfTheWrongTypeFailTheRead) {
         legacyTask({{"favorite", "1"}}),
         legacyTask({{"date", "a long text that is no date"}}),
     };
-    for (const QVariantMap& map : bad) EXPECT_THROW(TaskModel::fromFirestore(map), RecordFormatError);
+    for (const QVariantMap& map : bad)
+        EXPECT_THROW(TaskModel::fromFirestore(map), RecordFormatError);
 
-    EXPECT_THROW(TaskStepModel::fromFirestore({{"text", "x"}, {"isdone", "true"}}), RecordFormatError);
-    const TaskStepModel step = TaskStepModel::fromFirestore(
-        {{"id", "s"}, {"text", "x"}, {"isdone", true}, {"order", 2}});
+    EXPECT_THROW(TaskStepModel::fromFirestore({{"text", "x"}, {"isdone", "true"}}),
+                 RecordFormatError);
+    const TaskStepModel step =
+        TaskStepModel::fromFirestore({{"id", "s"}, {"text", "x"}, {"isdone", true}, {"order", 2}});
     EXPECT_EQ(step.time, DateTime::now());
     EXPECT_EQ(step.stepsOrder, 2);
     EXPECT_FALSE(step.taskID.has_value());

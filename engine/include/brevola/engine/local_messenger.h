@@ -19,7 +19,7 @@ public:
 
     explicit LocalMessenger(Dispatcher dispatcher = nullptr);
     // Deliveries and replies still queued are dropped; reply handles kept by handlers do
-    // nothing from then on.
+    // nothing from then on, nor do sends and handler changes made while the handlers go.
     ~LocalMessenger() override;
     LocalMessenger(const LocalMessenger&) = delete;
     LocalMessenger& operator=(const LocalMessenger&) = delete;
