@@ -3,8 +3,8 @@
 #include "widgets/generic_dialog.h"
 
 #include <gtest/gtest.h>
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -94,9 +94,9 @@ TEST_F(SnackbarTest, TitleAndMessageLineLimits) {
                       {.message = QStringLiteral("one\ntwo\nthree\nfour")});
     EXPECT_EQ(shown()->titleLabel()->shownLines(),
               (QStringList{QStringLiteral("Sync failed"), QStringLiteral("Try again")}));
-    EXPECT_EQ(shown()->messageLabel()->shownLines(),
-              (QStringList{QStringLiteral("one"), QStringLiteral("two"),
-                           QStringLiteral("three four")}));
+    EXPECT_EQ(
+        shown()->messageLabel()->shownLines(),
+        (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three four")}));
 }
 
 TEST_F(SnackbarTest, TypesDifferInIconAndAccent) {
@@ -153,7 +153,10 @@ TEST_F(SnackbarTest, AMessageThatTheActionShowsStaysOnScreen) {
     AppSnackbar::show(QStringLiteral("Task deleted"),
                       {.actionLabel = QStringLiteral("Undo"),
                        .onAction = [] { AppSnackbar::show(QStringLiteral("Could not restore")); },
-                       .onClosed = [&] { ++closed; }});
+                       .onClosed =
+                           [&] {
+                               ++closed;
+                           }});
     QTest::mouseClick(shown()->actionButton(), Qt::LeftButton);
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->titleLabel()->text(), QStringLiteral("Could not restore"));
