@@ -118,7 +118,9 @@ std::optional<qint64> SharedPreferencesService::getInt(const QString& key) const
     if (!v || !v->isDouble())
         return std::nullopt;
     const double d = v->toDouble();
-    if (d != static_cast<double>(static_cast<qint64>(d)))
+    // Outside the 64-bit range the cast below would be undefined.
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (!(d >= -limit && d < limit) || d != static_cast<double>(static_cast<qint64>(d)))
         return std::nullopt;
     return v->toInteger(static_cast<qint64>(d));
 }

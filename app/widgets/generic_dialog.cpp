@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -119,8 +120,13 @@ void GenericDialog::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0, 0, 0, 138));  // the modal scrim
 }
 
-void GenericDialog::mousePressEvent(QMouseEvent*) {
-    // The card takes its own clicks; a press that reaches the scrim dismisses.
+void GenericDialog::mousePressEvent(QMouseEvent* event) {
+    // Presses on the card's labels and blank parts bubble up here too; only the scrim
+    // dismisses.
+    if (_card->geometry().contains(event->position().toPoint())) {
+        event->accept();
+        return;
+    }
     choose(-1);
 }
 
@@ -138,6 +144,27 @@ bool GenericDialog::eventFilter(QObject* watched, QEvent* event) {
         _card->move((width() - _card->width()) / 2, (height() - _card->height()) / 2);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool GenericDialog::focusNextPrevChild(bool next) {
+    // Modal: Tab cycles through the dialog's buttons and never reaches the page below.
+    QList<QWidget*> chain;
+    for (auto* button : _card->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled())
+            chain << button;
+    }
+    if (chain.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    const qsizetype at = chain.indexOf(focusWidget());
+    qsizetype to = 0;
+    if (at < 0)
+        to = next ? 0 : chain.size() - 1;
+    else
+        to = (at + (next ? 1 : chain.size() - 1)) % chain.size();
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 QCoro::Task<std::optional<int>> openChoiceDialog(QPointer<QWidget> context, QString title,

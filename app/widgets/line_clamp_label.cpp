@@ -17,7 +17,10 @@ QStringList LineClampLabel::layoutLines(int width) const {
     if (width <= 0 || _text.isEmpty())
         return lines;
     const QFontMetrics fm(font());
-    QTextLayout layout(_text, font());
+    // QTextLayout breaks at line separators, not at line feeds; the swap keeps the indices.
+    QString laidOut = _text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);

@@ -48,10 +48,15 @@ void SnackbarHost::showSnackBar(SnackbarCard* card, std::chrono::milliseconds du
     }
     _card = card;
     card->setParent(_surface);
-    connect(card, &SnackbarCard::actionPressed, this,
-            [this] { hideCurrentSnackBar(CloseReason::action); });
-    connect(card, &SnackbarCard::swipedAway, this,
-            [this] { hideCurrentSnackBar(CloseReason::swipe); });
+    // Only while this card is the one on screen: an action may have shown a newer message.
+    connect(card, &SnackbarCard::actionPressed, this, [this, card] {
+        if (_card == card)
+            hideCurrentSnackBar(CloseReason::action);
+    });
+    connect(card, &SnackbarCard::swipedAway, this, [this, card] {
+        if (_card == card)
+            hideCurrentSnackBar(CloseReason::swipe);
+    });
     place();
     card->show();
     card->raise();

@@ -120,6 +120,20 @@ TEST_F(PrefsTest, WritesReachTheFileInOrderAndLeaveNoTemporaryFiles) {
               QStringList{QString::fromLatin1(SharedPreferencesService::kFileName)});
 }
 
+TEST_F(PrefsTest, AFailedWriteReachesTheCallerAndLaterWritesStillLand) {
+    auto p = opened();
+    ASSERT_TRUE(await(p->setInt(QStringLiteral("n"), 1)));
+    // A folder where the file should be: the replace cannot happen.
+    ASSERT_TRUE(QFile::remove(filePath()));
+    ASSERT_TRUE(QDir().mkpath(filePath()));
+    EXPECT_FALSE(await(p->setInt(QStringLiteral("n"), 2)));
+    EXPECT_EQ(p->getInt(QStringLiteral("n")), 2) << "the value stays in memory";
+    ASSERT_TRUE(QDir(filePath()).removeRecursively());
+    EXPECT_TRUE(await(p->setBool(QStringLiteral("b"))));
+    EXPECT_EQ(readFile().value(QStringLiteral("n")).toInt(), 2);
+    EXPECT_TRUE(readFile().value(QStringLiteral("b")).toBool());
+}
+
 TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     {
         QFile f(filePath());
@@ -187,6 +201,7 @@ TEST_F(PrefsTest, AcceptanceRulesActWhenReading) {
         {"task_text_size", 24.0, textSize, 24}, {"task_text_size", "20", textSize, 14},
         {"home_start_screen", 4, start, 0},     {"home_start_screen", -1, start, 0},
         {"home_start_screen", 3, start, 3},     {"home_start_screen", 2.5, start, 0},
+        {"home_start_screen", 1e300, start, 0}, {"home_start_screen", -1e19, start, 0},
     };
     for (const Case& c : cases) {
         writeFile({{QLatin1String(c.key), c.stored}});

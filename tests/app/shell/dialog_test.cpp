@@ -3,8 +3,10 @@
 #include "widgets/generic_dialog.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace brevola;
@@ -81,6 +83,41 @@ TEST_F(DialogTest, DeleteDialogAnswers) {
         QCoreApplication::processEvents();
         EXPECT_EQ(dialog(), nullptr);
     }
+}
+
+TEST_F(DialogTest, PressesOnTheCardItselfDoNotDismiss) {
+    Pending<bool> answer(showDeleteDialog(page));
+    ASSERT_NE(dialog(), nullptr);
+    QWidget* card = dialog()->card();
+    auto* title = dialog()->findChild<QLabel*>(QStringLiteral("dialogTitle"));
+    auto* content = dialog()->findChild<QLabel*>(QStringLiteral("dialogContent"));
+    for (auto [target, at] : {std::pair<QWidget*, QPoint>{title, title->rect().center()},
+                              {content, content->rect().center()},
+                              {card, QPoint(card->width() / 2, card->height() - 4)}}) {
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        ASSERT_NE(dialog(), nullptr) << "a press inside the card closed the dialog";
+    }
+    QTest::mouseClick(button(QStringLiteral("Yes")), Qt::LeftButton);
+    EXPECT_TRUE(answer.result());
+}
+
+TEST_F(DialogTest, KeyboardFocusStaysInsideTheOpenDialog) {
+    auto* field = new QLineEdit(page);
+    field->show();
+    field->setFocus();
+    Pending<bool> answer(showDeleteDialog(page));
+    ASSERT_NE(dialog(), nullptr);
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused == dialog() || dialog()->isAncestorOf(focused))
+            << "Tab left the dialog";
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    EXPECT_TRUE(field->text().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(answer.result());
 }
 
 TEST_F(DialogTest, TheWarningLineCanBeHidden) {

@@ -88,6 +88,15 @@ TEST_F(SnackbarTest, TitleAndMessageLineLimits) {
 
     AppSnackbar::show(QStringLiteral("Saved"), {.message = QStringLiteral("All good")});
     EXPECT_EQ(shown()->titleLabel()->shownLines(), QStringList{QStringLiteral("Saved")});
+
+    // Line feeds in a text break its lines; past the limit the rest joins the last one.
+    AppSnackbar::show(QStringLiteral("Sync failed\nTry again"),
+                      {.message = QStringLiteral("one\ntwo\nthree\nfour")});
+    EXPECT_EQ(shown()->titleLabel()->shownLines(),
+              (QStringList{QStringLiteral("Sync failed"), QStringLiteral("Try again")}));
+    EXPECT_EQ(
+        shown()->messageLabel()->shownLines(),
+        (QStringList{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three four")}));
 }
 
 TEST_F(SnackbarTest, TypesDifferInIconAndAccent) {
@@ -137,6 +146,21 @@ TEST_F(SnackbarTest, TapRunsOnlyOnTapAndTheActionRunsOnlyOnActionAndCloses) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 1000));
     QTest::qWait(20);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SnackbarTest, AMessageThatTheActionShowsStaysOnScreen) {
+    mount();
+    AppSnackbar::show(QStringLiteral("Task deleted"),
+                      {.actionLabel = QStringLiteral("Undo"),
+                       .onAction = [] { AppSnackbar::show(QStringLiteral("Could not restore")); },
+                       .onClosed =
+                           [&] {
+                               ++closed;
+                           }});
+    QTest::mouseClick(shown()->actionButton(), Qt::LeftButton);
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->titleLabel()->text(), QStringLiteral("Could not restore"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 1000));
 }
 
 TEST_F(SnackbarTest, ItClosesWhenItsTimeIsUpAlsoWithAnAction) {
