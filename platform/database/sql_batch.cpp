@@ -18,9 +18,24 @@ void SqlBatch::query(const QString& table, const SqlQuery& options) {
     rawQuery(SqlExecutor::queryStatement(table, options), options.whereArgs);
 }
 void SqlBatch::insert(const QString& table, const SqlValues& values, ConflictAlgorithm conflict) {
+    // Rows of one shape share one statement text (built once, shared by all of them).
+    bool same = _lastInsert.table == table && _lastInsert.conflict == conflict &&
+                _lastInsert.columns.size() == values.size();
+    for (std::size_t i = 0; same && i < values.size(); ++i) {
+        same = _lastInsert.columns.at(i) == values.at(i).first;
+    }
     SqlArgs args;
-    QString sql = SqlExecutor::insertStatement(table, values, conflict, args);
-    _operations.push_back({Kind::insert, std::move(sql), std::move(args)});
+    if (same) {
+        args.reserve(qsizetype(values.size()));
+        for (const auto& [column, value] : values) args.append(value);
+    } else {
+        _lastInsert.sql = SqlExecutor::insertStatement(table, values, conflict, args);
+        _lastInsert.table = table;
+        _lastInsert.conflict = conflict;
+        _lastInsert.columns.clear();
+        for (const auto& [column, value] : values) _lastInsert.columns.push_back(column);
+    }
+    _operations.push_back({Kind::insert, _lastInsert.sql, std::move(args)});
 }
 void SqlBatch::update(const QString& table, const SqlValues& values, const QString& where,
                       const SqlArgs& whereArgs, ConflictAlgorithm conflict) {

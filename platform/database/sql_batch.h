@@ -42,8 +42,16 @@ private:
         SqlArgs args;
     };
 
+    struct LastInsert {
+        QString table;
+        ConflictAlgorithm conflict = ConflictAlgorithm::none;
+        std::vector<QString> columns;
+        QString sql;
+    };
+
     SqlExecutor _executor;
     std::vector<Operation> _operations;
+    LastInsert _lastInsert;
 };
 
 }  // namespace brevola

@@ -12,14 +12,16 @@ constexpr int kStatementCacheLimit = 128;
 // Resets a cached statement on every way out of a call.
 class StatementReset {
 public:
-    explicit StatementReset(sqlite3_stmt* s) : _s(s) {}
+    StatementReset(sqlite3_stmt* s, std::vector<QByteArray>& texts) : _s(s), _texts(texts) {}
     ~StatementReset() {
         sqlite3_reset(_s);
         sqlite3_clear_bindings(_s);
+        _texts.clear();
     }
 
 private:
     sqlite3_stmt* _s;
+    std::vector<QByteArray>& _texts;
 };
 }  // namespace
 
@@ -89,6 +91,8 @@ void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QStri
             SQLITE_RANGE,
             QStringLiteral("expected %1 arguments, got %2").arg(expected).arg(args.size()), sql);
     }
+    _boundTexts.clear();
+    _boundTexts.reserve(args.size());
     for (int i = 0; i < int(args.size()); ++i) {
         const QVariant& v = args.at(i);
         const int pos = i + 1;
@@ -122,9 +126,12 @@ void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QStri
                     break;
                 }
                 default: {
-                    const QString text = v.toString();
-                    rc = sqlite3_bind_text16(stmt, pos, text.utf16(), int(text.size() * 2),
-                                             SQLITE_TRANSIENT);
+                    // UTF-8 is what the file stores; the bytes stay alive until the statement
+                    // is reset, so SQLite need not copy them.
+                    _boundTexts.push_back(v.toString().toUtf8());
+                    const QByteArray& text = _boundTexts.back();
+                    rc = sqlite3_bind_text(stmt, pos, text.constData(), int(text.size()),
+                                           SQLITE_STATIC);
                     break;
                 }
             }
@@ -144,14 +151,14 @@ void SqliteConnection::step(sqlite3_stmt* stmt, const QString& sql) {
 
 void SqliteConnection::execute(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt);
+    StatementReset reset(stmt, _boundTexts);
     bind(stmt, args, sql);
     step(stmt, sql);
 }
 
 SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt);
+    StatementReset reset(stmt, _boundTexts);
     bind(stmt, args, sql);
     const int count = sqlite3_column_count(stmt);
     auto columns = std::make_shared<SqlColumns>();
@@ -200,7 +207,7 @@ SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
 void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
                                   const std::function<void(const SqlRowView&)>& onRow) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt);
+    StatementReset reset(stmt, _boundTexts);
     bind(stmt, args, sql);
     SqlColumns columns;
     const int count = sqlite3_column_count(stmt);
@@ -219,7 +226,7 @@ void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
 
 qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt);
+    StatementReset reset(stmt, _boundTexts);
     bind(stmt, args, sql);
     step(stmt, sql);
     // An insert that the conflict rule ignored changes nothing and has no new row.
@@ -230,7 +237,7 @@ qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
 
 int SqliteConnection::update(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt);
+    StatementReset reset(stmt, _boundTexts);
     bind(stmt, args, sql);
     step(stmt, sql);
     return sqlite3_changes(_db);

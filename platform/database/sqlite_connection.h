@@ -4,10 +4,12 @@
 #include "platform/database/sql_row_view.h"
 #include "platform/database/sql_types.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -48,6 +50,7 @@ private:
     sqlite3* _db = nullptr;
     QString _path;
     QHash<QString, sqlite3_stmt*> _statements;
+    std::vector<QByteArray> _boundTexts;  // texts bound to the running statement
 };
 
 }  // namespace brevola

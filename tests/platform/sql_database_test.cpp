@@ -186,6 +186,29 @@ TEST_F(SqlDatabaseTest, ABatchOnTheDatabaseIsAllOrNothing) {
     EXPECT_EQ(count(db), 1);
 }
 
+TEST_F(SqlDatabaseTest, BatchRowsOfDifferentShapesKeepTheirOwnColumns) {
+    SqlDatabase db = open(1);
+    SqlBatch batch = db.batch();
+    batch.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("a")}});
+    batch.insert(QStringLiteral("t"),
+                 {{QStringLiteral("name"), QStringLiteral("b")}, {QStringLiteral("n"), 2}});
+    batch.insert(QStringLiteral("t"),
+                 {{QStringLiteral("n"), 3}, {QStringLiteral("name"), QStringLiteral("c")}});
+    batch.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("d")}});
+    wait(batch.commit(true));
+    const SqlRows rows = wait(db.rawQuery(QStringLiteral("SELECT name, n FROM t ORDER BY id")));
+    ASSERT_EQ(rows.size(), 4);
+    const QStringList names{"a", "b", "c", "d"};
+    const QList<QVariant> numbers{QVariant(), 2, 3, QVariant()};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows.at(i).value(QStringLiteral("name")).toString(), names.at(i));
+        EXPECT_EQ(rows.at(i).value(QStringLiteral("n")).isNull(), numbers.at(i).isNull());
+        if (!numbers.at(i).isNull()) {
+            EXPECT_EQ(rows.at(i).value(QStringLiteral("n")).toInt(), numbers.at(i).toInt());
+        }
+    }
+}
+
 TEST(SqlDatabaseFactoryTest, RelativeNamesOpenInTheDatabasesFolder) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("databases"));
