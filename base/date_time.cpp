@@ -3,7 +3,10 @@
 #include "base/civil_date.h"
 #include "base/clock.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <mutex>
+#include <string>
 
 namespace brevola {
 
@@ -20,9 +23,27 @@ using civil::floorDiv;
 using civil::floorMod;
 using Civil = civil::Date;
 
+// Re-reads the zone only when TZ changed: with TZ unset, every tzset() reloads the zone file,
+// which made reading thousands of stored dates take seconds.
+void refreshZoneIfChanged() {
+    static std::mutex mutex;
+    static bool known = false;
+    static bool lastUnset = true;
+    static std::string last;
+    const char* tz = std::getenv("TZ");
+    const std::lock_guard lock(mutex);
+    if (known && lastUnset == (tz == nullptr) && (tz == nullptr || last == tz)) {
+        return;
+    }
+    tzset();
+    known = true;
+    lastUnset = tz == nullptr;
+    last = tz == nullptr ? std::string() : std::string(tz);
+}
+
 // Offset of the system's local zone at an instant, in seconds east of UTC.
 int localOffsetAt(std::int64_t epochSeconds) {
-    tzset();  // picks up a changed TZ; cheap when it did not change
+    refreshZoneIfChanged();
     const std::time_t t = static_cast<std::time_t>(epochSeconds);
     std::tm tm{};
     if (!localtime_r(&t, &tm)) {
