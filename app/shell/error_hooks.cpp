@@ -3,6 +3,7 @@
 #include "base/async/error_reporter.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
+#include "services/secret_redactor.h"
 
 #include <QtGlobal>
 
@@ -41,14 +42,15 @@ void installErrorHooks() {
 }
 
 void reportUiError(const QString& error) {
-    debugPrint(error);
+    debugPrint(redactSecrets(error));
     CrashReporter::recordError(error, std::nullopt, QLatin1String(kUiErrorContext));
 }
 
 bool reportUncaughtAsync(std::exception_ptr error, const QString& context) {
     const QString text = CrashReporter::describe(error);
     // C++ exceptions carry no stack trace: the stack part of the line stays empty.
-    debugPrint(QStringLiteral("Uncaught async error: ") + text + QStringLiteral("\n"));
+    debugPrint(QStringLiteral("Uncaught async error: ") + redactSecrets(text) +
+               QStringLiteral("\n"));
     CrashReporter::recordError(text, std::nullopt, context);
     return true;
 }

@@ -54,4 +54,24 @@ TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashR
     CrashReporter::setLog(nullptr);
 }
 
+QCoro::Task<void> failsWithASecret() {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+    throw std::runtime_error("refresh rejected: Authorization: Bearer abc.def-123");
+}
+
+TEST(ErrorHooksTest, TheConsoleLineOfAnUncaughtErrorHidesSecrets) {
+    installErrorHooks();
+    shelltest::ConsoleCapture console;
+    async::fireAndForget(failsWithASecret());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !console.linesStartingWith(QStringLiteral("Uncaught async error: ")).isEmpty();
+        },
+        2000));
+    const QStringList lines = console.linesStartingWith(QStringLiteral("Uncaught async error: "));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_FALSE(lines.first().contains(QStringLiteral("abc.def-123")))
+        << lines.first().toStdString();
+}
+
 }  // namespace
