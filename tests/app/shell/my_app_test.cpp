@@ -324,6 +324,8 @@ TEST_F(MyAppTest, PauseCommitsDeletionsThenPausesTheSynchronisation) {
                     : QStringList{});
         app->lifecycle().report(AppLifecycleState::resumed);
     }
+    // Tearing the window down pauses once more: let that flush finish at once.
+    hooks->flushTakes = 0ms;
 }
 
 TEST_F(MyAppTest, MinimisingPausesRestoringResumesAndLosingFocusDoesNothing) {
