@@ -103,8 +103,33 @@ TEST_F(DatabaseTest, AFreshFileHasTheCurrentSchemaStatementForStatement) {
                   "NOT NEW.stepsOrder OR OLD.taskID IS NOT NEW.taskID) BEGIN " +
                   record("steps", "OLD.firestoreID") + " " + record("steps", "NEW.firestoreID") +
                   " END");
-    const QString statsKey =
-        "(SELECT firestoreID FROM tasks WHERE id = OLD.taskId) || '_' || substr(OLD.date, 1, 10)";
+    QStringList taskChanges;
+    for (const char* c :
+         {"firestoreID",    "title",         "text",          "isdone",         "date",
+          "favorite",       "tobedone",      "category",      "allTasksOrder",  "favoriteOrder",
+          "completedOrder", "calendarOrder", "categoryOrder", "underlineIndex", "boldIndex",
+          "alignIndex",     "repeatPatern",  "repeatFrom",    "repeatUntil",    "howToAchieve"}) {
+        taskChanges.append(QString("OLD.%1 IS NOT NEW.%1").arg(c));
+    }
+    EXPECT_EQ(schema.value("sync_tasks_upd"),
+              "CREATE TRIGGER sync_tasks_upd AFTER UPDATE ON tasks WHEN " + QString(kGuard) +
+                  " AND (" + taskChanges.join(" OR ") + ") BEGIN " +
+                  record("tasks", "OLD.firestoreID") + " " + record("tasks", "NEW.firestoreID") +
+                  " END");
+    const auto statsKeyOf = [](const QString& alias) -> QString {
+        return "(SELECT firestoreID FROM tasks WHERE id = " + alias + ".taskId) || '_' || substr(" +
+               alias + ".date, 1, 10)";
+    };
+    // The key column is watched once although it is also a mirrored column.
+    EXPECT_EQ(schema.value("sync_tasksStats_upd"),
+              "CREATE TRIGGER sync_tasksStats_upd AFTER UPDATE ON tasksStats WHEN " +
+                  QString(kGuard) +
+                  " AND (OLD.firestoreID IS NOT NEW.firestoreID OR OLD.date IS NOT NEW.date OR "
+                  "OLD.isdoneToday IS NOT NEW.isdoneToday OR OLD.stepsDoneToday IS NOT "
+                  "NEW.stepsDoneToday OR OLD.taskId IS NOT NEW.taskId) BEGIN " +
+                  record("tasksStats", statsKeyOf("OLD")) + " " +
+                  record("tasksStats", statsKeyOf("NEW")) + " END");
+    const QString statsKey = statsKeyOf("OLD");
     EXPECT_EQ(schema.value("sync_tasksStats_del"),
               "CREATE TRIGGER sync_tasksStats_del AFTER DELETE ON tasksStats WHEN " +
                   QString(kGuard) + " BEGIN " + record("tasksStats", statsKey) + " END");
