@@ -48,7 +48,12 @@ CollaborateModel CollaborateModel::fromFirestore(const QString& documentId,
                                                  const QVariantMap& data) {
     CollaborateModel m;
     m.id = documentId;
-    const QString typeName = fields::textOr(data, QStringLiteral("type"), QStringLiteral("task"));
+    // A type field of another kind names no member and so reads as a task, like an unknown name.
+    const QVariant typeField = data.value(QStringLiteral("type"));
+    const QString typeName =
+        fields::isAbsent(data, QStringLiteral("type"))
+            ? QStringLiteral("task")
+            : (typeField.typeId() == QMetaType::QString ? typeField.toString() : QString());
     for (CollaborateType t :
          {CollaborateType::task, CollaborateType::note, CollaborateType::list}) {
         if (collaborateTypeName(t) == typeName) {

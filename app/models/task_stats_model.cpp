@@ -17,6 +17,10 @@ TaskStatsModel TaskStatsModel::copyWith(const Changes& c) const {
     return s;
 }
 
+QString TaskStatsModel::cloudKey(const QString& taskKey) const {
+    return taskKey + QLatin1Char('_') + date.toIso8601String().left(10);
+}
+
 QString TaskStatsModel::joinSteps(const std::optional<QList<qint64>>& steps) {
     if (!steps)
         return QString();

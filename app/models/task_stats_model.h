@@ -29,6 +29,10 @@ struct TaskStatsModel {
     TaskStatsModel copyWith(const Changes& changes) const;
     TaskStatsModel copyWith() const;
 
+    // The row's key in the cloud: the task's key, "_" and the row's day as "yyyy-MM-dd" (the
+    // first ten characters of the stored date, as the change triggers form it).
+    QString cloudKey(const QString& taskKey) const;
+
     // The stored form of the steps: comma-joined ids, the empty text for none.
     static QString joinSteps(const std::optional<QList<qint64>>& steps);
     // Null stays none, the empty text is the empty list, a piece that is no number reads 0.

@@ -116,6 +116,11 @@ QStringList SyncTable::watchedColumns() const {
     return watched;
 }
 
+QString SyncTable::documentId(const QString& key) {
+    QString id = key;
+    return id.replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
 QStringList syncSchemaStatements() {
     QStringList statements{
         QStringLiteral("CREATE TABLE IF NOT EXISTS syncOutbox(tbl TEXT NOT NULL, k TEXT NOT NULL, "

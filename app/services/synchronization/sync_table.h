@@ -29,6 +29,10 @@ struct SyncTable {
 
     // Key column, data columns and parent column, without repeats, in that order.
     QStringList watchedColumns() const;
+
+    // The cloud document id of a row key: every "/" becomes "_" (the key itself travels in the
+    // document's field "k").
+    static QString documentId(const QString& key);
 };
 
 // The nine mirrored tables, parents first.

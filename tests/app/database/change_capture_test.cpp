@@ -1,3 +1,6 @@
+#include "services/database/task_database.h"
+#include "services/database/task_stats_database.h"
+#include "services/synchronization/sync_table.h"
 #include "tests/app/database/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +74,34 @@ TEST_F(ChangeCaptureTest, PerDayRowsAreKeyedByTheirTaskAndDay) {
     run("INSERT INTO tasksStats(firestoreID, date, taskId) VALUES('x', '2024-03-06', 99)");
     EXPECT_FALSE(outbox().contains("tasksStats/_2024-03-06"));
     EXPECT_EQ(outbox().size(), 2);
+}
+
+TEST_F(ChangeCaptureTest, ARecordsPerDayKeyIsTheOneItsRowQueues) {
+    TaskModel task;
+    task.title = "Run";
+    task.repeatPattern = QString("R1;f=D");
+    task.id = test::waitFor(TaskDatabase::createTask(task));
+    run("DELETE FROM syncOutbox");
+    // The first and last moment of a local day, and a UTC moment whose local day may differ.
+    const DateTime moments[] = {DateTime(2024, 3, 5), DateTime(2024, 3, 6, 23, 59, 59, 999, 999),
+                                DateTime::utc(2024, 3, 7, 23, 30)};
+    QStringList expected;
+    for (const DateTime& moment : moments) {
+        const TaskStatsModel row{.date = moment, .taskId = *task.id};
+        test::waitFor(TaskStatsDatabase::createTaskStats(row));
+        expected.append(row.cloudKey(task.firestoreID));
+    }
+    QStringList queued;
+    for (const SqlRow& row : query(database, "SELECT k FROM syncOutbox WHERE tbl = 'tasksStats'"))
+        queued.append(row.value("k").toString());
+    queued.sort();
+    EXPECT_EQ(queued, expected);
+    EXPECT_EQ(expected.first(), task.firestoreID + "_2024-03-05");
+    EXPECT_EQ(expected.last(), task.firestoreID + "_2024-03-07");
+
+    const QPair<QString, QString> ids[] = {
+        {"plain", "plain"}, {"a/b/c", "a_b_c"}, {"/", "_"}, {"", ""}};
+    for (const auto& [key, id] : ids) EXPECT_EQ(SyncTable::documentId(key), id);
 }
 
 TEST_F(ChangeCaptureTest, ChildRowsRecordTheirParentColumnToo) {

@@ -1,8 +1,10 @@
+#include "services/database/database_schema.h"
 #include "tests/app/database/database_fixture.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 namespace brevola {
 namespace {
@@ -101,8 +103,33 @@ TEST_F(DatabaseTest, AFreshFileHasTheCurrentSchemaStatementForStatement) {
                   "NOT NEW.stepsOrder OR OLD.taskID IS NOT NEW.taskID) BEGIN " +
                   record("steps", "OLD.firestoreID") + " " + record("steps", "NEW.firestoreID") +
                   " END");
-    const QString statsKey =
-        "(SELECT firestoreID FROM tasks WHERE id = OLD.taskId) || '_' || substr(OLD.date, 1, 10)";
+    QStringList taskChanges;
+    for (const char* c :
+         {"firestoreID",    "title",         "text",          "isdone",         "date",
+          "favorite",       "tobedone",      "category",      "allTasksOrder",  "favoriteOrder",
+          "completedOrder", "calendarOrder", "categoryOrder", "underlineIndex", "boldIndex",
+          "alignIndex",     "repeatPatern",  "repeatFrom",    "repeatUntil",    "howToAchieve"}) {
+        taskChanges.append(QString("OLD.%1 IS NOT NEW.%1").arg(c));
+    }
+    EXPECT_EQ(schema.value("sync_tasks_upd"),
+              "CREATE TRIGGER sync_tasks_upd AFTER UPDATE ON tasks WHEN " + QString(kGuard) +
+                  " AND (" + taskChanges.join(" OR ") + ") BEGIN " +
+                  record("tasks", "OLD.firestoreID") + " " + record("tasks", "NEW.firestoreID") +
+                  " END");
+    const auto statsKeyOf = [](const QString& alias) -> QString {
+        return "(SELECT firestoreID FROM tasks WHERE id = " + alias + ".taskId) || '_' || substr(" +
+               alias + ".date, 1, 10)";
+    };
+    // The key column is watched once although it is also a mirrored column.
+    EXPECT_EQ(schema.value("sync_tasksStats_upd"),
+              "CREATE TRIGGER sync_tasksStats_upd AFTER UPDATE ON tasksStats WHEN " +
+                  QString(kGuard) +
+                  " AND (OLD.firestoreID IS NOT NEW.firestoreID OR OLD.date IS NOT NEW.date OR "
+                  "OLD.isdoneToday IS NOT NEW.isdoneToday OR OLD.stepsDoneToday IS NOT "
+                  "NEW.stepsDoneToday OR OLD.taskId IS NOT NEW.taskId) BEGIN " +
+                  record("tasksStats", statsKeyOf("OLD")) + " " +
+                  record("tasksStats", statsKeyOf("NEW")) + " END");
+    const QString statsKey = statsKeyOf("OLD");
     EXPECT_EQ(schema.value("sync_tasksStats_del"),
               "CREATE TRIGGER sync_tasksStats_del AFTER DELETE ON tasksStats WHEN " +
                   QString(kGuard) + " BEGIN " + record("tasksStats", statsKey) + " END");
@@ -222,6 +249,14 @@ void buildOlderFile(test::DatabaseTest& t, SqlDatabase raw, int version) {
         {8, {"ALTER TABLE themes ADD fontFamily TEXT;"}},
         {9, {"ALTER TABLE categories ADD iconKey TEXT;"}},
         {10, {"ALTER TABLE notes ADD canvaColor TEXT;"}},
+        {15,
+         {"ALTER TABLE tasks ADD repeatFrom DATE;", "ALTER TABLE tasks ADD repeatUntil DATE;",
+          kExpectedTablesAndIndices.value("tasksStats")}},
+        {16, indexStatements()},
+        {17, {"ALTER TABLE tasks ADD howToAchieve TEXT;"}},
+        {18, {"ALTER TABLE lists ADD insights TEXT;"}},
+        {19, {"ALTER TABLE tasks ADD calendarEventId TEXT;"}},
+        {20, {"ALTER TABLE themes ADD COLUMN alternativeAppbar INTEGER DEFAULT 0;"}},
     };
     for (const auto& [reached, statements] : steps) {
         if (reached > version)
@@ -258,6 +293,52 @@ TEST_F(DatabaseTest, AVersion10FileMigratesToTheCurrentVersionKeepingItsRows) {
     EXPECT_TRUE(schema.contains("sync_tasksStats_upd"));
     // The migration itself records nothing; the rows are sent by the first synchronisation.
     EXPECT_EQ(query(database, "SELECT COUNT(*) FROM syncOutbox").first().at(0).toInt(), 0);
+}
+
+// Every table's columns with their declared types and defaults, as the file holds them.
+QMap<QString, QMap<QString, QString>> columnsOf(const SqlExecutor& db) {
+    QMap<QString, QMap<QString, QString>> columns;
+    const SqlRows tables = sqltest::wait(
+        db.rawQuery("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                    "'sqlite_%'"));
+    for (const SqlRow& table : tables) {
+        const QString name = table.value("name").toString();
+        for (const SqlRow& row : sqltest::wait(db.rawQuery("PRAGMA table_info(" + name + ")"))) {
+            columns[name].insert(
+                row.value("name").toString(),
+                row.value("type").toString() + " default " + row.value("dflt_value").toString());
+        }
+    }
+    return columns;
+}
+
+TEST_F(DatabaseTest, EveryOlderVersionEndsWithTheColumnsIndicesAndTriggersOfAFreshFile) {
+    QMap<QString, QMap<QString, QString>> fresh = columnsOf(db());
+    // The oldest files had a repeat flag on tasks; no step drops that column.
+    fresh["tasks"].insert("repeat", "INTEGER default ");
+    QSet<QString> freshNames;
+    for (const QString& name : schemaOf(db()).keys()) freshNames.insert(name);
+    test::waitFor(closeDatabase());
+
+    for (int version : {1, 2, 4, 5, 9, 14, 15, 16, 18, 20}) {
+        SCOPED_TRACE(version);
+        ASSERT_TRUE(SqlDatabaseFactory::deleteDatabase(databasePath()));
+        buildOlderFile(*this, rawOpen(), version);
+        const SqlDatabase database = db();
+        EXPECT_EQ(sqltest::wait(database.version()), 21);
+        EXPECT_EQ(columnsOf(database), fresh);
+        QSet<QString> names;
+        for (const QString& name : schemaOf(database).keys()) names.insert(name);
+        EXPECT_EQ(names, freshNames);
+        // The rows of the first schema are kept, with the defaults of the added columns.
+        const SqlRow task = query(database, "SELECT * FROM tasks").value(0);
+        EXPECT_EQ(task.value("title").toString(), "Water");
+        EXPECT_EQ(task.value("pendingUpdate").toInt(), 0);
+        EXPECT_EQ(query(database, "SELECT alternativeAppbar FROM themes").value(0).at(0).toInt(),
+                  0);
+        EXPECT_EQ(query(database, "SELECT COUNT(*) FROM steps").value(0).at(0).toInt(), 1);
+        test::waitFor(closeDatabase());
+    }
 }
 
 TEST_F(DatabaseTest, AVersion3FileGetsItsEventsTableAndOlderRepeatFlagsBecomeRules) {

@@ -13,7 +13,7 @@ namespace {
 class SharedItemTest : public test::FakeClockTest {};
 
 TEST_F(SharedItemTest, DocumentsReadWithTheirDefaultsAndWriteBackTheSameFields) {
-    for (const QVariant& type : {QVariant(), QVariant("poem"), QVariant("task")}) {
+    for (const QVariant& type : {QVariant(), QVariant("poem"), QVariant("task"), QVariant(2)}) {
         QVariantMap data{{"title", "x"}};
         if (type.isValid())
             data.insert("type", type);
