@@ -22,7 +22,9 @@ public:
     enum class Type { integer, real, text, blob, null };
 
     SqlRowView(sqlite3_stmt* stmt, const SqlColumns* columns)
-        : _stmt(stmt), _columns(columns), _types(std::size_t(columns->names.size()), kUnknownType) {}
+        : _stmt(stmt),
+          _columns(columns),
+          _types(std::size_t(columns->names.size()), kUnknownType) {}
 
     // Readers ask for the same columns in the same order on every row: that order is
     // remembered, so a row's lookups are one comparison each instead of a hash lookup.

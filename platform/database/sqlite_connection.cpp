@@ -6,7 +6,6 @@
 
 #include <mutex>
 
-
 namespace brevola {
 
 namespace {

@@ -7,8 +7,8 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
-#include <vector>
 #include <stdexcept>
+#include <vector>
 
 namespace brevola {
 
@@ -63,7 +63,8 @@ void sortByOrder(QList<TaskStepModel>& steps) {
         return;
     }
     std::vector<qsizetype> next(std::size_t(range) + 1, 0);
-    for (const TaskStepModel& s : std::as_const(steps)) ++next[std::size_t(s.stepsOrder - lowest + 1)];
+    for (const TaskStepModel& s : std::as_const(steps))
+        ++next[std::size_t(s.stepsOrder - lowest + 1)];
     for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
     std::vector<qsizetype> order(std::size_t(steps.size()));
     for (qsizetype i = 0; i < steps.size(); ++i) {
