@@ -3,6 +3,7 @@
 #include "base/civil_date.h"
 #include "base/clock.h"
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -24,52 +25,86 @@ using civil::floorMod;
 using Civil = civil::Date;
 
 // Re-reads the zone only when TZ changed: with TZ unset, every tzset() reloads the zone file,
-// which made reading thousands of stored dates take seconds.
-void refreshZoneIfChanged() {
+// which made reading thousands of stored dates take seconds. Returns the zone's generation,
+// which changes whenever the zone was re-read.
+std::uint64_t refreshZoneIfChanged() {
     static std::mutex mutex;
     static bool known = false;
     static bool lastUnset = true;
     static std::string last;
+    static std::uint64_t generation = 0;
     const char* tz = std::getenv("TZ");
     const std::lock_guard lock(mutex);
     if (known && lastUnset == (tz == nullptr) && (tz == nullptr || last == tz)) {
-        return;
+        return generation;
     }
     tzset();
     known = true;
     lastUnset = tz == nullptr;
     last = tz == nullptr ? std::string() : std::string(tz);
+    return ++generation;
 }
 
-// Offset of the system's local zone at an instant, in seconds east of UTC.
-int localOffsetAt(std::int64_t epochSeconds) {
-    refreshZoneIfChanged();
+// Offset of the system's local zone at an instant, in seconds east of UTC. The zone only
+// changes with its generation, so recent answers are remembered per thread: stored rows
+// repeat the same few days, and each local conversion asks for up to five instants.
+int localOffsetAt(std::int64_t epochSeconds, std::uint64_t generation) {
+    struct Entry {
+        std::uint64_t generation = 0;  // 0: empty (generations start at 1)
+        std::int64_t seconds = 0;
+        int offset = 0;
+    };
+    constexpr std::size_t kEntries = 1024;
+    thread_local std::array<Entry, kEntries> memo{};
+    const std::uint64_t key = std::uint64_t(epochSeconds);
+    Entry& entry = memo[std::size_t((key ^ (key >> 17) ^ (key >> 31)) % kEntries)];
+    if (entry.generation == generation && entry.seconds == epochSeconds) {
+        return entry.offset;
+    }
     const std::time_t t = static_cast<std::time_t>(epochSeconds);
     std::tm tm{};
     if (!localtime_r(&t, &tm)) {
         return 0;
     }
-    return static_cast<int>(tm.tm_gmtoff);
+    entry = {generation, epochSeconds, static_cast<int>(tm.tm_gmtoff)};
+    return entry.offset;
 }
 
-// The instant whose local wall time is wallSeconds. Gaps move forward, overlaps take the
-// earlier instant. Assumes at most one transition within a day either side.
-std::int64_t localWallToEpochSeconds(std::int64_t wallSeconds) {
-    const int before = localOffsetAt(wallSeconds - 86400);
-    const int after = localOffsetAt(wallSeconds + 86400);
+int localOffsetAt(std::int64_t epochSeconds) {
+    return localOffsetAt(epochSeconds, refreshZoneIfChanged());
+}
+
+struct LocalInstant {
+    std::int64_t seconds;
+    int offset;
+};
+
+// The instant whose local wall time is wallSeconds, with the zone's offset there. Gaps move
+// forward, overlaps take the earlier instant. Assumes at most one transition within a day
+// either side.
+LocalInstant localWallToEpochSeconds(std::int64_t wallSeconds) {
+    const std::uint64_t generation = refreshZoneIfChanged();
+    const int before = localOffsetAt(wallSeconds - 86400, generation);
+    const int after = localOffsetAt(wallSeconds + 86400, generation);
     const std::int64_t t1 = wallSeconds - before;
+    if (before == after) {
+        // Both candidates are the same instant: whether or not it is valid, it is the answer.
+        return {t1, localOffsetAt(t1, generation)};
+    }
     const std::int64_t t2 = wallSeconds - after;
-    const bool valid1 = localOffsetAt(t1) == before;
-    const bool valid2 = localOffsetAt(t2) == after;
+    const int at1 = localOffsetAt(t1, generation);
+    const int at2 = localOffsetAt(t2, generation);
+    const bool valid1 = at1 == before;
+    const bool valid2 = at2 == after;
     if (valid1 && valid2) {
-        return std::min(t1, t2);
+        return t1 <= t2 ? LocalInstant{t1, at1} : LocalInstant{t2, at2};
     }
     if (valid2) {
-        return t2;
+        return {t2, at2};
     }
     // Valid only with the earlier offset, or a gap: with the earlier offset the instant lies
     // past the transition, which is the wall time moved forward by the gap.
-    return t1;
+    return {t1, at1};
 }
 
 std::int64_t fieldsToWallUs(std::int64_t year, std::int64_t month, std::int64_t day,
@@ -97,10 +132,6 @@ void checkRange(__int128 us) {
     }
 }
 
-QString padded(std::int64_t value, int width) {
-    return QString::number(value).rightJustified(width, QLatin1Char('0'));
-}
-
 }  // namespace
 
 DateTimeParseError::DateTimeParseError(const QString& text)
@@ -114,10 +145,10 @@ DateTime DateTime::fromWallMicroseconds(std::int64_t wallUs, bool utc) {
     }
     const std::int64_t wallSeconds = floorDiv(wallUs, usPerSecond);
     const std::int64_t fraction = wallUs - wallSeconds * usPerSecond;
-    const std::int64_t instantSeconds = localWallToEpochSeconds(wallSeconds);
-    const std::int64_t us = instantSeconds * usPerSecond + fraction;
+    const LocalInstant instant = localWallToEpochSeconds(wallSeconds);
+    const std::int64_t us = instant.seconds * usPerSecond + fraction;
     checkRange(us);
-    return DateTime(us, false, localOffsetAt(instantSeconds));
+    return DateTime(us, false, instant.offset);
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
@@ -227,25 +258,47 @@ QString DateTime::format(QChar separator, bool isoYear) const {
     const Civil c = civilFromDays(floorDiv(wall, usPerDay));
     const std::int64_t inDay = floorMod(wall, usPerDay);
     const std::int64_t y = c.year;
-    QString year;
+    // Written into one buffer: stored rows format dates in bulk.
+    QChar buffer[48];
+    QChar* out = buffer;
+    auto put = [&out](std::int64_t value, int width) {  // value >= 0; never cut to width
+        char digits[20];
+        int n = 0;
+        do {
+            digits[n++] = char('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        for (int k = n; k < width; ++k) *out++ = QLatin1Char('0');
+        while (n > 0) *out++ = QLatin1Char(digits[--n]);
+    };
     if (isoYear && (y > 9999 || y < -9999)) {
-        year = (y < 0 ? QStringLiteral("-") : QStringLiteral("+")) + padded(y < 0 ? -y : y, 6);
+        *out++ = QLatin1Char(y < 0 ? '-' : '+');
+        put(y < 0 ? -y : y, 6);
     } else {
-        year = (y < 0 ? QStringLiteral("-") : QString()) + padded(y < 0 ? -y : y, 4);
+        if (y < 0)
+            *out++ = QLatin1Char('-');
+        put(y < 0 ? -y : y, 4);
     }
     const int us = int(inDay % 1000);
-    QString text = year + QLatin1Char('-') + padded(c.month, 2) + QLatin1Char('-') +
-                   padded(c.day, 2) + separator + padded(inDay / (3600 * usPerSecond), 2) +
-                   QLatin1Char(':') + padded(inDay / (60 * usPerSecond) % 60, 2) +
-                   QLatin1Char(':') + padded(inDay / usPerSecond % 60, 2) + QLatin1Char('.') +
-                   padded(inDay / 1000 % 1000, 3);
+    *out++ = QLatin1Char('-');
+    put(c.month, 2);
+    *out++ = QLatin1Char('-');
+    put(c.day, 2);
+    *out++ = separator;
+    put(inDay / (3600 * usPerSecond), 2);
+    *out++ = QLatin1Char(':');
+    put(inDay / (60 * usPerSecond) % 60, 2);
+    *out++ = QLatin1Char(':');
+    put(inDay / usPerSecond % 60, 2);
+    *out++ = QLatin1Char('.');
+    put(inDay / 1000 % 1000, 3);
     if (us != 0) {
-        text += padded(us, 3);
+        put(us, 3);
     }
     if (_utc) {
-        text += QLatin1Char('Z');
+        *out++ = QLatin1Char('Z');
     }
-    return text;
+    return QString(buffer, qsizetype(out - buffer));
 }
 
 QString DateTime::toIso8601String() const {
@@ -256,12 +309,19 @@ QString DateTime::toString() const {
     return format(QLatin1Char(' '), false);
 }
 
-// Hand-written reader: rows are read in bulk, and the grammar is small.
-std::optional<DateTime> DateTime::tryParse(const QString& text) {
-    const qsizetype n = text.size();
+namespace {
+struct ParsedWall {
+    std::int64_t wallUs;
+    bool utc;
+};
+
+// Hand-written reader: rows are read in bulk, and the grammar is small. The grammar is plain
+// ASCII, so UTF-16 units and UTF-8 bytes read the same (anything else fails either way).
+template <class Unit>
+std::optional<ParsedWall> parseWall(const Unit* text, qsizetype n) {
     qsizetype i = 0;
     auto isDigit = [&](qsizetype at) {
-        return at < n && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9');
+        return at < n && text[at] >= Unit('0') && text[at] <= Unit('9');
     };
     auto digitsAt = [&](qsizetype at, int count, std::int64_t& out) {
         std::int64_t v = 0;
@@ -269,13 +329,13 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
             if (!isDigit(at + k)) {
                 return false;
             }
-            v = v * 10 + (text[at + k].unicode() - '0');
+            v = v * 10 + (std::int64_t(text[at + k]) - '0');
         }
         out = v;
         return true;
     };
     auto at = [&](qsizetype k, char c) {
-        return k < n && text[k] == QLatin1Char(c);
+        return k < n && text[k] == Unit(c);
     };
 
     int sign = 1;
@@ -312,7 +372,7 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
         i += run;
     }
     year *= sign;
-    if (month < 1 || month > 12 || day < 1 || day > daysInMonth(int(year), int(month))) {
+    if (month < 1 || month > 12 || day < 1 || day > civil::daysInMonth(int(year), int(month))) {
         return std::nullopt;
     }
 
@@ -347,7 +407,7 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
                     int digits = 0;
                     while (isDigit(i)) {
                         if (digits < 6) {
-                            fractionUs = fractionUs * 10 + (text[i].unicode() - '0');
+                            fractionUs = fractionUs * 10 + (std::int64_t(text[i]) - '0');
                         }
                         ++digits;
                         ++i;
@@ -407,7 +467,32 @@ std::optional<DateTime> DateTime::tryParse(const QString& text) {
     try {
         const std::int64_t wall = fieldsToWallUs(year, month, day, hour, minute, second, 0, 0) +
                                   fractionUs - offsetMinutes * 60 * usPerSecond;
-        return fromWallMicroseconds(wall, utc);
+        return ParsedWall{wall, utc};
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+std::optional<DateTime> DateTime::tryParse(const QString& text) {
+    const std::optional<ParsedWall> wall =
+        parseWall(reinterpret_cast<const char16_t*>(text.utf16()), text.size());
+    if (!wall)
+        return std::nullopt;
+    try {
+        return fromWallMicroseconds(wall->wallUs, wall->utc);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<DateTime> DateTime::tryParseUtf8(const char* text, qsizetype size) {
+    const std::optional<ParsedWall> wall =
+        parseWall(reinterpret_cast<const unsigned char*>(text), size);
+    if (!wall)
+        return std::nullopt;
+    try {
+        return fromWallMicroseconds(wall->wallUs, wall->utc);
     } catch (const std::out_of_range&) {
         return std::nullopt;
     }

@@ -60,6 +60,8 @@ public:
     // optional, and so are "Z" or an offset "+hh:mm" / "+hhmm" / "+hh", which give a UTC value.
     // Without a zone the value is local. The compact form "20240305T102030" is read too.
     static std::optional<DateTime> tryParse(const QString& text);
+    // The same over UTF-8 bytes (a stored text read in place).
+    static std::optional<DateTime> tryParseUtf8(const char* text, qsizetype size);
     static DateTime parse(const QString& text);  // throws DateTimeParseError
 
     // Interop with Qt's widgets and formatting (milliseconds only).

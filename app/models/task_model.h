@@ -88,3 +88,7 @@ struct TaskModel {
 };
 
 }  // namespace brevola
+
+// Its members (texts, numbers, a shared pointer) may be moved in memory as they are: lists of
+// records then grow without moving each record one by one.
+Q_DECLARE_TYPEINFO(brevola::TaskModel, Q_RELOCATABLE_TYPE);

@@ -37,3 +37,7 @@ struct TaskStepModel {
 };
 
 }  // namespace brevola
+
+// Its members (texts, numbers, a shared pointer) may be moved in memory as they are: lists of
+// records then grow without moving each record one by one.
+Q_DECLARE_TYPEINFO(brevola::TaskStepModel, Q_RELOCATABLE_TYPE);

@@ -17,24 +17,45 @@ void SqlBatch::rawInsert(const QString& sql, const SqlArgs& args) {
 void SqlBatch::query(const QString& table, const SqlQuery& options) {
     rawQuery(SqlExecutor::queryStatement(table, options), options.whereArgs);
 }
-void SqlBatch::insert(const QString& table, const SqlValues& values, ConflictAlgorithm conflict) {
-    // Rows of one shape share one statement text (built once, shared by all of them).
+bool SqlBatch::sameShapeAsLast(const QString& table, const SqlValues& values,
+                               ConflictAlgorithm conflict) const {
     bool same = _lastInsert.table == table && _lastInsert.conflict == conflict &&
                 _lastInsert.columns.size() == values.size();
     for (std::size_t i = 0; same && i < values.size(); ++i) {
         same = _lastInsert.columns.at(i) == values.at(i).first;
     }
+    return same;
+}
+
+void SqlBatch::rememberShape(const QString& table, const SqlValues& values,
+                             ConflictAlgorithm conflict) {
+    _lastInsert.table = table;
+    _lastInsert.conflict = conflict;
+    _lastInsert.columns.clear();
+    for (const auto& [column, value] : values) _lastInsert.columns.push_back(column);
+}
+
+void SqlBatch::insert(const QString& table, const SqlValues& values, ConflictAlgorithm conflict) {
+    // Rows of one shape share one statement text (built once, shared by all of them).
     SqlArgs args;
-    if (same) {
+    if (sameShapeAsLast(table, values, conflict)) {
         args.reserve(qsizetype(values.size()));
         for (const auto& [column, value] : values) args.append(value);
     } else {
         _lastInsert.sql = SqlExecutor::insertStatement(table, values, conflict, args);
-        _lastInsert.table = table;
-        _lastInsert.conflict = conflict;
-        _lastInsert.columns.clear();
-        for (const auto& [column, value] : values) _lastInsert.columns.push_back(column);
+        rememberShape(table, values, conflict);
     }
+    _operations.push_back({Kind::insert, _lastInsert.sql, std::move(args)});
+}
+
+void SqlBatch::insert(const QString& table, SqlValues&& values, ConflictAlgorithm conflict) {
+    if (!sameShapeAsLast(table, values, conflict)) {
+        insert(table, std::as_const(values), conflict);
+        return;
+    }
+    SqlArgs args;
+    args.reserve(qsizetype(values.size()));
+    for (auto& [column, value] : values) args.append(std::move(value));
     _operations.push_back({Kind::insert, _lastInsert.sql, std::move(args)});
 }
 void SqlBatch::update(const QString& table, const SqlValues& values, const QString& where,

@@ -23,6 +23,9 @@ public:
     void query(const QString& table, const SqlQuery& options = {});
     void insert(const QString& table, const SqlValues& values,
                 ConflictAlgorithm conflict = ConflictAlgorithm::none);
+    // The same, taking the values over instead of copying them.
+    void insert(const QString& table, SqlValues&& values,
+                ConflictAlgorithm conflict = ConflictAlgorithm::none);
     void update(const QString& table, const SqlValues& values, const QString& where = {},
                 const SqlArgs& whereArgs = {},
                 ConflictAlgorithm conflict = ConflictAlgorithm::none);
@@ -48,6 +51,11 @@ private:
         std::vector<QString> columns;
         QString sql;
     };
+
+    // Whether the row has the last insert's shape (and so its statement text).
+    bool sameShapeAsLast(const QString& table, const SqlValues& values,
+                         ConflictAlgorithm conflict) const;
+    void rememberShape(const QString& table, const SqlValues& values, ConflictAlgorithm conflict);
 
     SqlExecutor _executor;
     std::vector<Operation> _operations;

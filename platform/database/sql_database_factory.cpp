@@ -1,6 +1,7 @@
 #include "platform/database/sql_database_factory.h"
 
 #include "platform/database/sql_exception.h"
+#include "platform/database/sqlite_connection.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@ QString& databasesFolder() {
 }  // namespace
 
 void SqlDatabaseFactory::loadLibrary() {
+    SqliteConnection::prepareLibrary();
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr);

@@ -5,7 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -17,20 +21,37 @@ class SqlRowView {
 public:
     enum class Type { integer, real, text, blob, null };
 
-    SqlRowView(sqlite3_stmt* stmt, const SqlColumns* columns) : _stmt(stmt), _columns(columns) {}
+    SqlRowView(sqlite3_stmt* stmt, const SqlColumns* columns)
+        : _stmt(stmt),
+          _columns(columns),
+          _types(std::size_t(columns->names.size()), kUnknownType) {}
 
-    int indexOf(const QString& column) const { return _columns->index.value(column, -1); }
+    // Readers ask for the same columns in the same order on every row: that order is
+    // remembered, so a row's lookups are one comparison each instead of a hash lookup.
+    int indexOf(const QString& column) const;
     Type type(int index) const;
     bool isNull(int index) const { return index < 0 || type(index) == Type::null; }
     qint64 integer(int index) const;
     double real(int index) const;
     QString text(int index) const;  // any value in its text form
+    // The same as UTF-8 bytes, valid until the row's next read; empty for a bad index.
+    std::string_view utf8(int index) const;
     // A copy of the row as values, for messages about it.
     QVariant value(const QString& column) const;
 
 private:
+    friend class SqliteConnection;
+    void startRow() const {
+        _cursor = 0;
+        std::fill(_types.begin(), _types.end(), kUnknownType);
+    }
+    static constexpr signed char kUnknownType = -1;
+
     sqlite3_stmt* _stmt;
     const SqlColumns* _columns;
+    mutable std::vector<std::pair<QString, int>> _asked;  // lookups of the first row, in order
+    mutable std::size_t _cursor = 0;
+    mutable std::vector<signed char> _types;  // the current row's column types, once asked
 };
 
 }  // namespace brevola

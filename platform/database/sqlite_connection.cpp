@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
 namespace brevola {
 
 namespace {
@@ -12,18 +14,50 @@ constexpr int kStatementCacheLimit = 128;
 // Resets a cached statement on every way out of a call.
 class StatementReset {
 public:
-    StatementReset(sqlite3_stmt* s, std::vector<QByteArray>& texts) : _s(s), _texts(texts) {}
+    StatementReset(sqlite3_stmt* s, std::vector<QByteArray>& texts, std::string& buffer)
+        : _s(s), _texts(texts), _buffer(buffer) {}
     ~StatementReset() {
         sqlite3_reset(_s);
         sqlite3_clear_bindings(_s);
         _texts.clear();
+        _buffer.clear();  // keeps its capacity for the next statement
     }
 
 private:
     sqlite3_stmt* _s;
     std::vector<QByteArray>& _texts;
+    std::string& _buffer;
 };
+
+// Appends text as UTF-8. Plain ASCII, which most stored texts are, is copied directly.
+void appendUtf8(std::string& out, const QString& text) {
+    const qsizetype n = text.size();
+    const QChar* chars = text.constData();
+    qsizetype i = 0;
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(n));
+    char* dst = out.data() + start;
+    for (; i < n; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80)
+            break;
+        dst[i] = char(c);
+    }
+    if (i == n)
+        return;
+    out.resize(start);
+    const QByteArray utf8 = text.toUtf8();
+    out.append(utf8.constData(), std::size_t(utf8.size()));
+}
 }  // namespace
+
+void SqliteConnection::prepareLibrary() {
+    // Allocation statistics take a global mutex around every SQLite allocation (and this
+    // build has no lookaside, so statements allocate a lot); nothing here reads them. They
+    // can only be switched off before the library starts.
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
 
 SqliteConnection::~SqliteConnection() {
     close();
@@ -31,6 +65,7 @@ SqliteConnection::~SqliteConnection() {
 
 void SqliteConnection::open(const QString& path, bool readOnly) {
     close();
+    prepareLibrary();
     const int flags =
         (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
         SQLITE_OPEN_NOMUTEX;
@@ -50,6 +85,8 @@ void SqliteConnection::open(const QString& path, bool readOnly) {
 }
 
 void SqliteConnection::close() {
+    _lastSql.clear();
+    _lastStatement = nullptr;
     for (sqlite3_stmt* s : std::as_const(_statements)) sqlite3_finalize(s);
     _statements.clear();
     if (_db)
@@ -66,8 +103,16 @@ void SqliteConnection::fail(int code, const QString& sql) const {
 sqlite3_stmt* SqliteConnection::prepare(const QString& sql) {
     if (!_db)
         throw SqlException(SQLITE_MISUSE, QStringLiteral("database is closed"), sql);
-    if (sqlite3_stmt* cached = _statements.value(sql, nullptr))
+    // Repeated statements (a batch's rows share one text) skip hashing the text: the same
+    // shared text is the same statement. _lastSql holds a reference, so the data cannot be
+    // reused for another text meanwhile.
+    if (_lastStatement && sql.size() == _lastSql.size() && sql.constData() == _lastSql.constData())
+        return _lastStatement;
+    if (sqlite3_stmt* cached = _statements.value(sql, nullptr)) {
+        _lastSql = sql;
+        _lastStatement = cached;
         return cached;
+    }
     const QByteArray text = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const int rc = sqlite3_prepare_v3(_db, text.constData(), int(text.size()),
@@ -81,6 +126,8 @@ sqlite3_stmt* SqliteConnection::prepare(const QString& sql) {
         _statements.clear();
     }
     _statements.insert(sql, stmt);
+    _lastSql = sql;
+    _lastStatement = stmt;
     return stmt;
 }
 
@@ -92,7 +139,15 @@ void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QStri
             QStringLiteral("expected %1 arguments, got %2").arg(expected).arg(args.size()), sql);
     }
     _boundTexts.clear();
-    _boundTexts.reserve(args.size());
+    _textBuffer.clear();
+    // All texts go into one buffer that never moves while they are bound: sized up front
+    // (UTF-8 takes at most three bytes per UTF-16 unit).
+    std::size_t room = 0;
+    for (const QVariant& v : args) {
+        if (v.typeId() == QMetaType::QString)
+            room += std::size_t(static_cast<const QString*>(v.constData())->size()) * 3;
+    }
+    _textBuffer.reserve(room);
     for (int i = 0; i < int(args.size()); ++i) {
         const QVariant& v = args.at(i);
         const int pos = i + 1;
@@ -125,9 +180,16 @@ void SqliteConnection::bind(sqlite3_stmt* stmt, const SqlArgs& args, const QStri
                                              sqlite3_uint64(blob.size()), SQLITE_TRANSIENT);
                     break;
                 }
-                default: {
+                case QMetaType::QString: {
                     // UTF-8 is what the file stores; the bytes stay alive until the statement
                     // is reset, so SQLite need not copy them.
+                    const std::size_t start = _textBuffer.size();
+                    appendUtf8(_textBuffer, *static_cast<const QString*>(v.constData()));
+                    rc = sqlite3_bind_text(stmt, pos, _textBuffer.data() + start,
+                                           int(_textBuffer.size() - start), SQLITE_STATIC);
+                    break;
+                }
+                default: {
                     _boundTexts.push_back(v.toString().toUtf8());
                     const QByteArray& text = _boundTexts.back();
                     rc = sqlite3_bind_text(stmt, pos, text.constData(), int(text.size()),
@@ -151,14 +213,14 @@ void SqliteConnection::step(sqlite3_stmt* stmt, const QString& sql) {
 
 void SqliteConnection::execute(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt, _boundTexts);
+    StatementReset reset(stmt, _boundTexts, _textBuffer);
     bind(stmt, args, sql);
     step(stmt, sql);
 }
 
 SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt, _boundTexts);
+    StatementReset reset(stmt, _boundTexts, _textBuffer);
     bind(stmt, args, sql);
     const int count = sqlite3_column_count(stmt);
     auto columns = std::make_shared<SqlColumns>();
@@ -207,7 +269,7 @@ SqlRows SqliteConnection::query(const QString& sql, const SqlArgs& args) {
 void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
                                   const std::function<void(const SqlRowView&)>& onRow) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt, _boundTexts);
+    StatementReset reset(stmt, _boundTexts, _textBuffer);
     bind(stmt, args, sql);
     SqlColumns columns;
     const int count = sqlite3_column_count(stmt);
@@ -219,14 +281,17 @@ void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
     }
     const SqlRowView view(stmt, &columns);
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(view);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        view.startRow();
+        onRow(view);
+    }
     if (rc != SQLITE_DONE)
         fail(rc, sql);
 }
 
 qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt, _boundTexts);
+    StatementReset reset(stmt, _boundTexts, _textBuffer);
     bind(stmt, args, sql);
     step(stmt, sql);
     // An insert that the conflict rule ignored changes nothing and has no new row.
@@ -237,7 +302,7 @@ qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
 
 int SqliteConnection::update(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
-    StatementReset reset(stmt, _boundTexts);
+    StatementReset reset(stmt, _boundTexts, _textBuffer);
     bind(stmt, args, sql);
     step(stmt, sql);
     return sqlite3_changes(_db);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -24,6 +25,10 @@ public:
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Library-wide settings, applied once before the library's first use (later calls do
+    // nothing).
+    static void prepareLibrary();
 
     void open(const QString& path, bool readOnly = false);
     void close();
@@ -51,6 +56,9 @@ private:
     QString _path;
     QHash<QString, sqlite3_stmt*> _statements;
     std::vector<QByteArray> _boundTexts;  // texts bound to the running statement
+    std::string _textBuffer;              // the same for texts held as QString
+    QString _lastSql;                     // the statement prepared or found last
+    sqlite3_stmt* _lastStatement = nullptr;
 };
 
 }  // namespace brevola

@@ -114,6 +114,58 @@ TEST_F(DateTimeTest, RejectsInvalidTexts) {
     }
 }
 
+// Stored texts are read from their UTF-8 bytes: the same result as from the text, for every
+// accepted and refused form, non-ASCII included.
+TEST_F(DateTimeTest, ReadingUtf8BytesAgreesWithReadingTheText) {
+    const QString texts[] = {
+        QStringLiteral("2024-03-05T10:20:30.123"),
+        QStringLiteral("2024-03-05 10:20:30.123456"),
+        QStringLiteral("20240305T102030"),
+        QStringLiteral("2024-03-05T10:20:30+02:00"),
+        QStringLiteral("-0044-03-15T00:00:00.000Z"),
+        QStringLiteral("2024-10-27T02:30:00.000"),
+        QStringLiteral("2024-03-31T02:30:00.000"),
+        QStringLiteral("2024-03-05"),
+        QStringLiteral(""),
+        QStringLiteral("2024-03-05T10:20:30Zjunk"),
+        QStringLiteral("2024-03-05T10:20:30\u00e9"),
+        QString::fromUtf8("2024-03-05T10:2\u00e90"),
+        QString::fromUtf8("\uff12024-03-05"),
+        QStringLiteral("05/03/2024"),
+    };
+    for (const QString& text : texts) {
+        const QByteArray bytes = text.toUtf8();
+        const auto fromBytes = DateTime::tryParseUtf8(bytes.constData(), bytes.size());
+        const auto fromText = DateTime::tryParse(text);
+        ASSERT_EQ(fromBytes.has_value(), fromText.has_value()) << text.toStdString();
+        if (fromText) {
+            EXPECT_EQ(*fromBytes, *fromText) << text.toStdString();
+            EXPECT_EQ(fromBytes->isUtc(), fromText->isUtc()) << text.toStdString();
+            EXPECT_EQ(fromBytes->timeZoneOffset(), fromText->timeZoneOffset())
+                << text.toStdString();
+        }
+    }
+}
+
+// Zone offsets are remembered per instant: a change of TZ must still be seen at once.
+TEST(DateTimeZoneTest, AChangedZoneIsSeenByTheNextConversion) {
+    const QString text = QStringLiteral("2024-07-01T12:00:00.000");
+    std::int64_t berlin = 0;
+    {
+        ScopedTimeZone zone{"Europe/Berlin"};
+        berlin = DateTime::parse(text).microsecondsSinceEpoch();
+        EXPECT_EQ(DateTime::parse(text).timeZoneOffset(), 2h);
+    }
+    {
+        ScopedTimeZone zone{"America/New_York"};
+        const DateTime there = DateTime::parse(text);
+        EXPECT_EQ(there.timeZoneOffset(), -4h);
+        EXPECT_EQ(there.microsecondsSinceEpoch() - berlin, std::int64_t(6) * 3600 * 1000000);
+    }
+    ScopedTimeZone zone{"Europe/Berlin"};
+    EXPECT_EQ(DateTime::parse(text).microsecondsSinceEpoch(), berlin);
+}
+
 TEST_F(DateTimeTest, RoundTripsThroughText) {
     const DateTime values[] = {DateTime(2024, 3, 5, 10, 20, 30, 123, 456),
                                DateTime(2024, 7, 1, 0, 0, 0, 0, 1),

@@ -209,6 +209,54 @@ TEST_F(SqlDatabaseTest, BatchRowsOfDifferentShapesKeepTheirOwnColumns) {
     }
 }
 
+// A reader in place sees each row's own values and types, whatever order it asks for the
+// columns in (the first row's order is remembered, later rows may differ).
+QString readShuffled(const SqlRowView& row) {
+    const int id = row.isNull(row.indexOf(QStringLiteral("id")))
+                       ? -1
+                       : int(row.integer(row.indexOf(QStringLiteral("id"))));
+    auto describe = [&row](const char* column) -> QString {
+        const int i = row.indexOf(QString::fromLatin1(column));
+        if (i < 0)
+            return QStringLiteral("absent");
+        switch (row.type(i)) {
+            case SqlRowView::Type::integer:
+                return QStringLiteral("int ") + QString::number(row.integer(i));
+            case SqlRowView::Type::null:
+                return QStringLiteral("null");
+            default:
+                return QStringLiteral("text ") + row.text(i);
+        }
+    };
+    QStringList parts;
+    if (id % 2 == 1) {
+        parts << describe("name") << describe("n") << describe("missing");
+    } else {
+        parts << describe("n") << describe("missing") << describe("name");
+    }
+    return QString::number(id) + QLatin1Char(':') + parts.join(QLatin1Char(','));
+}
+
+TEST_F(SqlDatabaseTest, AReaderInPlaceSeesEachRowWhateverItsOrderOfColumns) {
+    SqlDatabase db = open(1);
+    auto batch = db.batch();
+    batch.insert(QStringLiteral("t"),
+                 {{QStringLiteral("name"), QStringLiteral("a")}, {QStringLiteral("n"), 1}});
+    batch.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("b")},
+                                       {QStringLiteral("n"), QStringLiteral("two")}});
+    batch.insert(QStringLiteral("t"), {{QStringLiteral("name"), QStringLiteral("c")},
+                                       {QStringLiteral("n"), QVariant()}});
+    batch.insert(QStringLiteral("t"), {{QStringLiteral("name"), QString::fromUtf8("d\u00e9")},
+                                       {QStringLiteral("n"), 4}});
+    wait(batch.commit(true));
+    const QList<QString> read = wait(db.rawQueryMapped<QString>(
+        QStringLiteral("SELECT * FROM t ORDER BY id"), {}, &readShuffled));
+    const QList<QString> expected{
+        QStringLiteral("1:text a,int 1,absent"), QStringLiteral("2:text two,absent,text b"),
+        QStringLiteral("3:text c,null,absent"), QString::fromUtf8("4:int 4,absent,text d\u00e9")};
+    EXPECT_EQ(read, expected);
+}
+
 TEST(SqlDatabaseFactoryTest, RelativeNamesOpenInTheDatabasesFolder) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("databases"));

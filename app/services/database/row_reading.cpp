@@ -128,7 +128,9 @@ std::optional<DateTime> optionalDate(const SqlRowView& row, const QString& colum
     const int i = row.indexOf(column);
     if (row.isNull(i))
         return std::nullopt;
-    return DateTime::tryParse(row.text(i));
+    // Read from the stored bytes: no text is built for a date.
+    const std::string_view text = row.utf8(i);
+    return DateTime::tryParseUtf8(text.data(), qsizetype(text.size()));
 }
 
 std::function<void(const SqlRowView&, const std::exception&)> skippedRowPrinter(

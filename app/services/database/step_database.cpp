@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace brevola {
 
@@ -43,6 +44,37 @@ TaskStepModel readRecord(const Row& row) {
 TaskStepModel readRecordView(const SqlRowView& row) {
     return readRecord(row);
 }
+
+// A stable sort by stepsOrder. Orders are small numbers, so they are counted (linear in the
+// steps) unless they spread too far; each record is moved once.
+void sortByOrder(QList<TaskStepModel>& steps) {
+    if (steps.size() < 2)
+        return;
+    const auto [low, high] = std::minmax_element(
+        steps.cbegin(), steps.cend(),
+        [](const TaskStepModel& a, const TaskStepModel& b) { return a.stepsOrder < b.stepsOrder; });
+    const qint64 lowest = low->stepsOrder;
+    const qint64 range = qint64(high->stepsOrder) - lowest + 1;
+    if (range > 4 * qint64(steps.size()) + 1024) {
+        std::stable_sort(steps.begin(), steps.end(),
+                         [](const TaskStepModel& a, const TaskStepModel& b) {
+                             return a.stepsOrder < b.stepsOrder;
+                         });
+        return;
+    }
+    std::vector<qsizetype> next(std::size_t(range) + 1, 0);
+    for (const TaskStepModel& s : std::as_const(steps))
+        ++next[std::size_t(s.stepsOrder - lowest + 1)];
+    for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
+    std::vector<qsizetype> order(std::size_t(steps.size()));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        order[std::size_t(next[std::size_t(steps.at(i).stepsOrder - lowest)]++)] = i;
+    }
+    QList<TaskStepModel> sorted;
+    sorted.reserve(steps.size());
+    for (const qsizetype i : order) sorted.append(std::move(steps[i]));
+    steps = std::move(sorted);
+}
 }  // namespace
 
 TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
@@ -58,9 +90,10 @@ QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     auto reading = db.rawQueryMapped<TaskStepModel>(sql, SqlArgs(), &readRecordView,
                                                     rows::skippedRowPrinter(kTable));
     QList<TaskStepModel> steps = co_await reading;
-    std::stable_sort(
-        steps.begin(), steps.end(),
-        [](const TaskStepModel& a, const TaskStepModel& b) { return a.stepsOrder < b.stepsOrder; });
+    // The future still shares the list: taking it out of the future leaves this copy the
+    // only owner, so that sorting does not first copy every record.
+    steps = reading.takeResult();
+    sortByOrder(steps);
     co_return steps;
 }
 

@@ -113,7 +113,10 @@ QCoro::Task<QList<TaskModel>> TaskDatabase::getTasks() {
     const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
     auto reading = db.rawQueryMapped<TaskModel>(sql, SqlArgs(), &readRecordView,
                                                 rows::skippedRowPrinter(kTable));
-    co_return co_await reading;
+    QList<TaskModel> tasks = co_await reading;
+    // Taken out of the future, so that the caller's first change does not copy every record.
+    tasks = reading.takeResult();
+    co_return tasks;
 }
 
 QCoro::Task<qint64> TaskDatabase::createTask(TaskModel task) {

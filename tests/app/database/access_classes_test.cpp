@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace brevola {
 namespace {
 
@@ -126,6 +129,28 @@ TEST_F(AccessClassesTest, OneUnreadableRowDoesNotHideTheOthers) {
     EXPECT_EQ(events.first().eventType, EventType::meeting);
     EXPECT_FALSE(events.first().startTime.has_value());  // the empty text reads as none
     EXPECT_EQ(events.first().endTime, QString("18:00"));
+}
+
+// Steps come ordered by stepsOrder, equal orders in the order they were stored; close and
+// widely spread orders alike.
+TEST_F(AccessClassesTest, StepsWithEqualOrdersKeepTheirStoredOrder) {
+    const QList<QList<int>> orderSets{{2, 0, 1, 0, 2, -1, 1, 0}, {5, 2000000000, -7, 5, -7, 0}};
+    for (const QList<int>& orders : orderSets) {
+        exec(db(), "DELETE FROM steps");
+        for (int i = 0; i < orders.size(); ++i) {
+            TaskStepModel s{.text = QString::number(i), .stepsOrder = orders.at(i)};
+            test::waitFor(StepDatabase::createStep(s, 1));
+        }
+        QList<int> expected(orders.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&orders](int a, int b) { return orders.at(a) < orders.at(b); });
+        QList<int> read;
+        for (const TaskStepModel& s : test::waitFor(StepDatabase::getSteps())) {
+            read.append(s.text.toInt());
+        }
+        EXPECT_EQ(read, expected);
+    }
 }
 
 TEST_F(AccessClassesTest, StepsKeepTheirTaskAndOrder) {
