@@ -68,7 +68,7 @@ private:
     mutable std::vector<std::pair<QString, int>> _asked;  // lookups of the first row, in order
     mutable std::size_t _cursor = 0;
     mutable std::vector<signed char> _types;  // the current row's column types, once asked
-    mutable QByteArray _number;  // a buffered integer's text form, for utf8()
+    mutable QByteArray _number;               // a buffered integer's text form, for utf8()
 };
 
 }  // namespace brevola

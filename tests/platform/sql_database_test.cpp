@@ -312,7 +312,8 @@ TEST_F(SqlDatabaseTest, AMappedReadOfManyRowsKeepsOrderValuesAndSkippedRows) {
                 break;
         }
         const QString name = QStringLiteral("r%1").arg(id);
-        batch.insert(QStringLiteral("t"), {{QStringLiteral("name"), name}, {QStringLiteral("n"), n}});
+        batch.insert(QStringLiteral("t"),
+                     {{QStringLiteral("name"), name}, {QStringLiteral("n"), n}});
         if (id % 1000 != 500)
             expected << QString::number(id) + QLatin1Char(':') + name + QLatin1Char(':') + kind;
     }
