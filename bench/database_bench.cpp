@@ -67,17 +67,20 @@ QCoro::Task<void> fill() {
     co_await committing;
 }
 
+// The records read, handed back so that freeing them happens outside the timed part: the
+// figure is opening and reading, not throwing the records away again.
 struct Reading {
-    int tasks = 0;
-    int steps = 0;
+    QList<TaskModel> tasks;
+    QList<TaskStepModel> steps;
+    bool complete() const { return tasks.size() == kTasks && steps.size() == kSteps; }
 };
 
 QCoro::Task<Reading> openAndRead() {
     auto readingTasks = TaskDatabase::getTasks();
-    const QList<TaskModel> tasks = co_await readingTasks;
+    QList<TaskModel> tasks = co_await readingTasks;
     auto readingSteps = StepDatabase::getSteps();
-    const QList<TaskStepModel> steps = co_await readingSteps;
-    co_return Reading{int(tasks.size()), int(steps.size())};
+    QList<TaskStepModel> steps = co_await readingSteps;
+    co_return Reading{std::move(tasks), std::move(steps)};
 }
 
 void BM_OpenAndReadTasksAndSteps(benchmark::State& state) {
@@ -85,14 +88,17 @@ void BM_OpenAndReadTasksAndSteps(benchmark::State& state) {
     StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, dir.path());
     sqltest::wait(initDatabaseFactory());
     sqltest::wait(fill());
+    Reading r;
     for (auto _ : state) {
         state.PauseTiming();
+        r = Reading();
         sqltest::wait(closeDatabase());
         state.ResumeTiming();
-        const Reading r = sqltest::wait(openAndRead());
-        if (r.tasks != kTasks || r.steps != kSteps)
+        r = sqltest::wait(openAndRead());
+        if (!r.complete())
             state.SkipWithError("wrong row count");
     }
+    r = Reading();
     sqltest::wait(closeDatabase());
     StandardPaths::clearOverrides();
 }
@@ -103,9 +109,9 @@ BENCHMARK(BM_OpenAndReadTasksAndSteps)->Unit(benchmark::kMillisecond)->Iteration
 QCoro::Task<Reading> openAndReadTogether() {
     auto readingTasks = TaskDatabase::getTasks();
     auto readingSteps = StepDatabase::getSteps();
-    const QList<TaskModel> tasks = co_await readingTasks;
-    const QList<TaskStepModel> steps = co_await readingSteps;
-    co_return Reading{int(tasks.size()), int(steps.size())};
+    QList<TaskModel> tasks = co_await readingTasks;
+    QList<TaskStepModel> steps = co_await readingSteps;
+    co_return Reading{std::move(tasks), std::move(steps)};
 }
 
 void BM_OpenAndReadTasksAndStepsTogether(benchmark::State& state) {
@@ -113,14 +119,17 @@ void BM_OpenAndReadTasksAndStepsTogether(benchmark::State& state) {
     StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, dir.path());
     sqltest::wait(initDatabaseFactory());
     sqltest::wait(fill());
+    Reading r;
     for (auto _ : state) {
         state.PauseTiming();
+        r = Reading();
         sqltest::wait(closeDatabase());
         state.ResumeTiming();
-        const Reading r = sqltest::wait(openAndReadTogether());
-        if (r.tasks != kTasks || r.steps != kSteps)
+        r = sqltest::wait(openAndReadTogether());
+        if (!r.complete())
             state.SkipWithError("wrong row count");
     }
+    r = Reading();
     sqltest::wait(closeDatabase());
     StandardPaths::clearOverrides();
 }

@@ -7,9 +7,16 @@
 
 #include <QFuture>
 #include <QPromise>
+#include <QThreadPool>
 
+#include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace brevola {
 
@@ -35,8 +42,10 @@ public:
     QFuture<qint64> rawInsert(const QString& sql, const SqlArgs& args = {}) const;
 
     QFuture<SqlRows> query(const QString& table, const SqlQuery& options = {}) const;
-    // Turns each row into a value on the worker itself; a row whose reader throws is left out
-    // and handed to onSkipped (on the worker) with the exception.
+    // Turns each row into a value, in the rows' order. The worker copies the rows into plain
+    // buffers and steps on while pool threads read them (the connection never leaves the
+    // worker). A row whose reader throws is left out and handed to onSkipped (on the worker,
+    // after the reading) with the exception; readers must not keep state between rows.
     template <class T>
     QFuture<QList<T>> rawQueryMapped(
         const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
@@ -111,20 +120,110 @@ QFuture<T> SqlExecutor::run(F work) const {
     return future;
 }
 
+namespace detail {
+
+// One buffer of rows and the values read from it. Whoever claims it first reads it: a pool
+// thread, or the worker when the pool has not come to it, so the worker never waits on a
+// busy pool.
+template <class T>
+struct MappedChunk {
+    std::shared_ptr<SqlRowBuffer> rows;
+    QList<T> values;
+    std::vector<std::pair<int, std::exception_ptr>> skipped;  // row, what its reader threw
+    std::exception_ptr failure;                               // not a std::exception: fatal
+    std::atomic<bool> claimed{false};
+    bool finished = false;  // under MappedQuery::mutex
+
+    void read(const SqlColumns* columns, T (*reader)(const SqlRowView&)) {
+        const SqlRowView view(rows.get(), columns);
+        values.reserve(rows->rowCount);
+        try {
+            for (int r = 0; r < rows->rowCount; ++r) {
+                view.moveTo(r);
+                try {
+                    values.append(reader(view));
+                } catch (const std::exception&) {
+                    skipped.emplace_back(r, std::current_exception());
+                }
+            }
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+};
+
+// Shared with the pool tasks, which may outlive the worker's job.
+template <class T>
+struct MappedQuery {
+    std::shared_ptr<const SqlColumns> columns;
+    T (*reader)(const SqlRowView&) = nullptr;
+    std::vector<std::unique_ptr<MappedChunk<T>>> chunks;  // touched by the worker only
+    std::mutex mutex;
+    std::condition_variable finishedOne;
+
+    void readAndFinish(MappedChunk<T>& chunk) {
+        chunk.read(columns.get(), reader);
+        const std::lock_guard lock(mutex);
+        chunk.finished = true;
+        finishedOne.notify_all();
+    }
+};
+
+inline constexpr int kMappedRowsPerChunk = 1024;
+
+}  // namespace detail
+
 template <class T>
 QFuture<QList<T>> SqlExecutor::rawQueryMapped(
     const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
     std::function<void(const SqlRowView&, const std::exception&)> onSkipped) const {
     auto work = [sql, args, read, onSkipped](SqliteConnection& c) {
-        QList<T> values;
-        c.forEachRow(sql, args, [&values, read, &onSkipped](const SqlRowView& row) {
-            try {
-                values.append(read(row));
-            } catch (const std::exception& e) {
-                if (onSkipped)
-                    onSkipped(row, e);
+        using Chunk = detail::MappedChunk<T>;
+        auto query = std::make_shared<detail::MappedQuery<T>>();
+        query->reader = read;
+        c.forEachChunk(sql, args, detail::kMappedRowsPerChunk, query->columns,
+                       [&query](std::shared_ptr<SqlRowBuffer> rows, bool last) {
+                           auto chunk = std::make_unique<Chunk>();
+                           chunk->rows = std::move(rows);
+                           Chunk* claimable = chunk.get();
+                           query->chunks.push_back(std::move(chunk));
+                           if (last)
+                               return;  // the worker reads it next anyway
+                           QThreadPool::globalInstance()->start([query, claimable] {
+                               if (!claimable->claimed.exchange(true))
+                                   query->readAndFinish(*claimable);
+                           });
+                       });
+        for (const auto& chunk : query->chunks) {
+            if (!chunk->claimed.exchange(true))
+                query->readAndFinish(*chunk);
+        }
+        qsizetype total = 0;
+        {
+            std::unique_lock lock(query->mutex);
+            for (const auto& chunk : query->chunks) {
+                query->finishedOne.wait(lock, [&chunk] { return chunk->finished; });
+                total += chunk->values.size();
             }
-        });
+        }
+        QList<T> values;
+        values.reserve(total);
+        for (const auto& chunk : query->chunks) {
+            if (onSkipped && !chunk->skipped.empty()) {
+                const SqlRowView view(chunk->rows.get(), query->columns.get());
+                for (const auto& [row, error] : chunk->skipped) {
+                    view.moveTo(row);
+                    try {
+                        std::rethrow_exception(error);
+                    } catch (const std::exception& e) {
+                        onSkipped(view, e);
+                    }
+                }
+            }
+            if (chunk->failure)
+                std::rethrow_exception(chunk->failure);
+            for (T& v : chunk->values) values.append(std::move(v));
+        }
         return values;
     };
     return run<QList<T>>(std::move(work));

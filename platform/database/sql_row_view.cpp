@@ -24,6 +24,10 @@ int SqlRowView::indexOf(const QString& column) const {
 }
 
 SqlRowView::Type SqlRowView::type(int index) const {
+    if (_buffer) {
+        const SqlRowBuffer::Cell* c = cell(index);
+        return c ? Type(c->type) : Type::null;
+    }
     // Readers ask for a column's type more than once (null check, then kind).
     signed char* known =
         index >= 0 && std::size_t(index) < _types.size() ? &_types[std::size_t(index)] : nullptr;
@@ -53,16 +57,45 @@ SqlRowView::Type SqlRowView::type(int index) const {
 }
 
 qint64 SqlRowView::integer(int index) const {
+    if (_buffer) {
+        const SqlRowBuffer::Cell* c = cell(index);
+        if (!c)
+            return 0;
+        if (Type(c->type) == Type::integer)
+            return c->integer;
+        if (Type(c->type) == Type::real)
+            return qint64(c->real);
+        return QByteArray::fromRawData(_buffer->bytes.data() + c->offset, qsizetype(c->size))
+            .toLongLong();
+    }
     return sqlite3_column_int64(_stmt, index);
 }
 
 double SqlRowView::real(int index) const {
+    if (_buffer) {
+        const SqlRowBuffer::Cell* c = cell(index);
+        if (!c)
+            return 0;
+        if (Type(c->type) == Type::integer || Type(c->type) == Type::real)
+            return c->real;
+        return QByteArray::fromRawData(_buffer->bytes.data() + c->offset, qsizetype(c->size))
+            .toDouble();
+    }
     return sqlite3_column_double(_stmt, index);
 }
 
 QString SqlRowView::text(int index) const {
     if (index < 0)
         return {};
+    if (_buffer) {
+        const SqlRowBuffer::Cell* c = cell(index);
+        if (!c)
+            return {};
+        if (Type(c->type) == Type::integer)
+            return QString::number(c->integer);
+        const std::string_view bytes = utf8(index);
+        return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, index));
     return QString::fromUtf8(text, sqlite3_column_bytes(_stmt, index));
 }
@@ -70,6 +103,17 @@ QString SqlRowView::text(int index) const {
 std::string_view SqlRowView::utf8(int index) const {
     if (index < 0)
         return {};
+    if (_buffer) {
+        const SqlRowBuffer::Cell* c = cell(index);
+        if (!c || Type(c->type) == Type::null)
+            return {};
+        if (Type(c->type) == Type::integer) {
+            // Integers keep no bytes; their text form is made in the row's own store.
+            _number = QByteArray::number(c->integer);
+            return std::string_view(_number.constData(), std::size_t(_number.size()));
+        }
+        return std::string_view(_buffer->bytes.data() + c->offset, c->size);
+    }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, index));
     if (!text)
         return {};
@@ -90,6 +134,45 @@ QVariant SqlRowView::value(const QString& column) const {
         default:
             return QVariant(text(i));
     }
+}
+
+void SqlRowBuffer::append(sqlite3_stmt* stmt) {
+    for (int c = 0; c < columnCount; ++c) {
+        Cell cell;
+        switch (sqlite3_column_type(stmt, c)) {
+            case SQLITE_INTEGER:
+                cell.type = static_cast<signed char>(SqlRowView::Type::integer);
+                cell.integer = sqlite3_column_int64(stmt, c);
+                cell.real = double(cell.integer);
+                break;
+            case SQLITE_FLOAT:
+                cell.type = static_cast<signed char>(SqlRowView::Type::real);
+                cell.real = sqlite3_column_double(stmt, c);
+                cell.integer = qint64(cell.real);
+                break;
+            case SQLITE_TEXT:
+                cell.type = static_cast<signed char>(SqlRowView::Type::text);
+                break;
+            case SQLITE_BLOB:
+                cell.type = static_cast<signed char>(SqlRowView::Type::blob);
+                break;
+            default:
+                cell.type = static_cast<signed char>(SqlRowView::Type::null);
+                break;
+        }
+        const auto type = SqlRowView::Type(cell.type);
+        if (type != SqlRowView::Type::integer && type != SqlRowView::Type::null) {
+            // Reals keep SQLite's own text form too, as the in-place view gives it.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+            const int size = sqlite3_column_bytes(stmt, c);
+            cell.offset = quint32(bytes.size());
+            cell.size = quint32(size);
+            if (text)
+                bytes.append(text, std::size_t(size));
+        }
+        cells.push_back(cell);
+    }
+    ++rowCount;
 }
 
 }  // namespace brevola

@@ -289,6 +289,42 @@ void SqliteConnection::forEachRow(const QString& sql, const SqlArgs& args,
         fail(rc, sql);
 }
 
+void SqliteConnection::forEachChunk(
+    const QString& sql, const SqlArgs& args, int rowsPerChunk,
+    std::shared_ptr<const SqlColumns>& columns,
+    const std::function<void(std::shared_ptr<SqlRowBuffer>, bool last)>& onChunk) {
+    sqlite3_stmt* stmt = prepare(sql);
+    StatementReset reset(stmt, _boundTexts, _textBuffer);
+    bind(stmt, args, sql);
+    auto names = std::make_shared<SqlColumns>();
+    const int count = sqlite3_column_count(stmt);
+    for (int c = 0; c < count; ++c) {
+        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, c));
+        names->names.append(name);
+        if (!names->index.contains(name))
+            names->index.insert(name, c);
+    }
+    columns = names;
+    auto fresh = [count, rowsPerChunk] {
+        auto buffer = std::make_shared<SqlRowBuffer>();
+        buffer->columnCount = count;
+        buffer->cells.reserve(std::size_t(rowsPerChunk) * std::size_t(count));
+        return buffer;
+    };
+    auto buffer = fresh();
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (buffer->rowCount == rowsPerChunk) {
+            onChunk(std::move(buffer), false);
+            buffer = fresh();
+        }
+        buffer->append(stmt);
+    }
+    if (rc != SQLITE_DONE)
+        fail(rc, sql);
+    onChunk(std::move(buffer), true);
+}
+
 qint64 SqliteConnection::insert(const QString& sql, const SqlArgs& args) {
     sqlite3_stmt* stmt = prepare(sql);
     StatementReset reset(stmt, _boundTexts, _textBuffer);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     // Hands each row to onRow in place, without copying it into values.
     void forEachRow(const QString& sql, const SqlArgs& args,
                     const std::function<void(const SqlRowView&)>& onRow);
+    // Copies the rows into buffers of up to rowsPerChunk rows and hands each one over as it
+    // fills (the last one possibly short or empty); columns is set before the first.
+    void forEachChunk(const QString& sql, const SqlArgs& args, int rowsPerChunk,
+                      std::shared_ptr<const SqlColumns>& columns,
+                      const std::function<void(std::shared_ptr<SqlRowBuffer>, bool last)>& onChunk);
     qint64 insert(const QString& sql, const SqlArgs& args);  // the new row id, 0 when ignored
     int update(const QString& sql, const SqlArgs& args);     // rows changed
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 namespace brevola {
 namespace {
 
@@ -255,6 +257,76 @@ TEST_F(SqlDatabaseTest, AReaderInPlaceSeesEachRowWhateverItsOrderOfColumns) {
         QStringLiteral("1:text a,int 1,absent"), QStringLiteral("2:text two,absent,text b"),
         QStringLiteral("3:text c,null,absent"), QString::fromUtf8("4:int 4,absent,text d\u00e9")};
     EXPECT_EQ(read, expected);
+}
+
+QString readKinds(const SqlRowView& row) {
+    const qint64 id = row.integer(row.indexOf(QStringLiteral("id")));
+    if (id % 1000 == 500)
+        throw std::runtime_error("unreadable");
+    const int n = row.indexOf(QStringLiteral("n"));
+    QString kind;
+    switch (row.type(n)) {
+        case SqlRowView::Type::integer:
+            kind = QStringLiteral("int %1 %2").arg(row.integer(n)).arg(row.real(n));
+            break;
+        case SqlRowView::Type::real:
+            kind = QStringLiteral("real %1 ").arg(row.real(n)) + row.text(n);
+            break;
+        case SqlRowView::Type::null:
+            kind = QStringLiteral("null");
+            break;
+        default:
+            kind = QStringLiteral("text ") + row.text(n) +
+                   QString::fromUtf8(row.utf8(n).data(), qsizetype(row.utf8(n).size()));
+            break;
+    }
+    return QString::number(id) + QLatin1Char(':') + row.text(row.indexOf(QStringLiteral("name"))) +
+           QLatin1Char(':') + kind;
+}
+
+// Enough rows for several buffers read on other threads: the order, every kind of value and
+// the skipped rows come out as one reading in place would give them.
+TEST_F(SqlDatabaseTest, AMappedReadOfManyRowsKeepsOrderValuesAndSkippedRows) {
+    SqlDatabase db = open(1);
+    auto batch = db.batch();
+    constexpr int kRows = 3500;
+    QStringList expected;
+    for (int id = 1; id <= kRows; ++id) {
+        QVariant n;
+        QString kind;
+        switch (id % 4) {
+            case 0:
+                n = id;
+                kind = QStringLiteral("int %1 %1").arg(id);
+                break;
+            case 1:
+                n = id + 0.5;
+                kind = QStringLiteral("real %1 %1").arg(id + 0.5);
+                break;
+            case 2:
+                kind = QStringLiteral("null");
+                break;
+            default:
+                n = QStringLiteral("t\u00e9%1").arg(id);
+                kind = QStringLiteral("text ") + n.toString() + n.toString();
+                break;
+        }
+        const QString name = QStringLiteral("r%1").arg(id);
+        batch.insert(QStringLiteral("t"),
+                     {{QStringLiteral("name"), name}, {QStringLiteral("n"), n}});
+        if (id % 1000 != 500)
+            expected << QString::number(id) + QLatin1Char(':') + name + QLatin1Char(':') + kind;
+    }
+    wait(batch.commit(true));
+    QList<qint64> skipped;
+    const QList<QString> read = wait(db.rawQueryMapped<QString>(
+        QStringLiteral("SELECT * FROM t ORDER BY id"), {}, &readKinds,
+        [&skipped](const SqlRowView& row, const std::exception& e) {
+            EXPECT_STREQ(e.what(), "unreadable");
+            skipped.append(row.integer(row.indexOf(QStringLiteral("id"))));
+        }));
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(skipped, (QList<qint64>{500, 1500, 2500, 3500}));
 }
 
 TEST(SqlDatabaseFactoryTest, RelativeNamesOpenInTheDatabasesFolder) {
