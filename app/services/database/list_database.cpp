@@ -2,6 +2,7 @@
 
 #include "services/database/database.h"
 #include "services/database/row_reading.h"
+#include "services/database/table_writes.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -84,17 +85,8 @@ QCoro::Task<int> ListDatabase::update(ListModel list) {
 }
 
 QCoro::Task<bool> ListDatabase::deleteItem(qint64 id) {
-    try {
-        auto opening = database();
-        const SqlDatabase db = co_await opening;
-        const SqlArgs where{id};
-        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
-        co_await removing;
-    } catch (const std::exception& e) {
-        rows::reportGuardedFailure(e);
-        co_return false;
-    }
-    co_return true;
+    auto removing = rows::guardedRemoveWhere(kTable, QStringLiteral("id"), id);
+    co_return co_await std::move(removing);
 }
 
 QCoro::Task<void> ListDatabase::reorder(QList<ListModel> lists, QString column) {

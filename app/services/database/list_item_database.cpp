@@ -3,6 +3,7 @@
 #include "platform/database/sql_batch.h"
 #include "services/database/database.h"
 #include "services/database/row_reading.h"
+#include "services/database/table_writes.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -65,43 +66,23 @@ QCoro::Task<qint64> ListItemDatabase::createListItem(ListItemModel item, qint64 
 }
 
 QCoro::Task<int> ListItemDatabase::update(qint64 id, QString text) {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const SqlValues values{{QStringLiteral("text"), text}};
-    const SqlArgs where{id};
-    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
-    co_return co_await updating;
+    auto updating = rows::updateColumnById(kTable, id, QStringLiteral("text"), text);
+    co_return co_await std::move(updating);
 }
 
 QCoro::Task<void> ListItemDatabase::isdone(qint64 id, QString text) {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const SqlValues values{{QStringLiteral("isdone"), text}};
-    const SqlArgs where{id};
-    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
-    co_await updating;
+    auto updating = rows::updateColumnById(kTable, id, QStringLiteral("isdone"), text);
+    co_await std::move(updating);
 }
 
 QCoro::Task<bool> ListItemDatabase::remove(qint64 id) {
-    try {
-        auto opening = database();
-        const SqlDatabase db = co_await opening;
-        const SqlArgs where{id};
-        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
-        co_await removing;
-    } catch (const std::exception& e) {
-        rows::reportGuardedFailure(e);
-        co_return false;
-    }
-    co_return true;
+    auto removing = rows::guardedRemoveWhere(kTable, QStringLiteral("id"), id);
+    co_return co_await std::move(removing);
 }
 
 QCoro::Task<void> ListItemDatabase::deleteAll(qint64 listID) {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const SqlArgs where{listID};
-    auto removing = db.remove(kTable, QStringLiteral("listID = ?"), where);
-    co_await removing;
+    auto removing = rows::removeWhere(kTable, QStringLiteral("listID"), listID);
+    co_await std::move(removing);
 }
 
 QCoro::Task<void> ListItemDatabase::reorder(QList<ListItemModel> items, qint64 listID) {

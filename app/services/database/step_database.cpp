@@ -3,6 +3,7 @@
 #include "platform/database/sql_batch.h"
 #include "services/database/database.h"
 #include "services/database/row_reading.h"
+#include "services/database/table_writes.h"
 
 #include <qcoro/qcorofuture.h>
 
@@ -106,43 +107,23 @@ QCoro::Task<qint64> StepDatabase::createStep(TaskStepModel step, qint64 taskID) 
 }
 
 QCoro::Task<int> StepDatabase::update(qint64 id, QString text) {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const SqlValues values{{QStringLiteral("text"), text}};
-    const SqlArgs where{id};
-    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
-    co_return co_await updating;
+    auto updating = rows::updateColumnById(kTable, id, QStringLiteral("text"), text);
+    co_return co_await std::move(updating);
 }
 
 QCoro::Task<void> StepDatabase::done(qint64 id, QString text) {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const SqlValues values{{QStringLiteral("isdone"), text}};
-    const SqlArgs where{id};
-    auto updating = db.update(kTable, values, QStringLiteral("id = ?"), where);
-    co_await updating;
+    auto updating = rows::updateColumnById(kTable, id, QStringLiteral("isdone"), text);
+    co_await std::move(updating);
 }
 
 QCoro::Task<bool> StepDatabase::deleteItem(qint64 id) {
-    try {
-        auto opening = database();
-        const SqlDatabase db = co_await opening;
-        const SqlArgs where{id};
-        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
-        co_await removing;
-    } catch (const std::exception& e) {
-        rows::reportGuardedFailure(e);
-        co_return false;
-    }
-    co_return true;
+    auto removing = rows::guardedRemoveWhere(kTable, QStringLiteral("id"), id);
+    co_return co_await std::move(removing);
 }
 
 QCoro::Task<void> StepDatabase::deleteAll(qint64 taskID) {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const SqlArgs where{taskID};
-    auto removing = db.remove(kTable, QStringLiteral("taskID = ?"), where);
-    co_await removing;
+    auto removing = rows::removeWhere(kTable, QStringLiteral("taskID"), taskID);
+    co_await std::move(removing);
 }
 
 QCoro::Task<void> StepDatabase::reorder(QList<TaskStepModel> steps, qint64 taskID) {

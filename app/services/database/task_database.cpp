@@ -3,6 +3,7 @@
 #include "platform/database/sql_batch.h"
 #include "services/database/database.h"
 #include "services/database/row_reading.h"
+#include "services/database/table_writes.h"
 #include "services/database/widget_refresh_hook.h"
 
 #include <qcoro/qcorofuture.h>
@@ -151,17 +152,8 @@ QCoro::Task<void> TaskDatabase::isDone(qint64 id, QString text) {
 }
 
 QCoro::Task<bool> TaskDatabase::deleteItem(qint64 id) {
-    bool ok = true;
-    try {
-        auto opening = database();
-        const SqlDatabase db = co_await opening;
-        const SqlArgs where{id};
-        auto removing = db.remove(kTable, QStringLiteral("id = ?"), where);
-        co_await removing;
-    } catch (const std::exception& e) {
-        rows::reportGuardedFailure(e);
-        ok = false;
-    }
+    auto removing = rows::guardedRemoveWhere(kTable, QStringLiteral("id"), id);
+    const bool ok = co_await std::move(removing);
     requestWidgetRefresh();
     co_return ok;
 }

@@ -2,6 +2,7 @@
 
 #include "services/database/database.h"
 #include "services/database/row_reading.h"
+#include "services/database/table_writes.h"
 #include "services/database/widget_refresh_hook.h"
 
 #include <qcoro/qcorofuture.h>
@@ -91,17 +92,8 @@ QCoro::Task<void> TaskStatsDatabase::isDoneToday(TaskStatsModel stats, QString t
 }
 
 QCoro::Task<bool> TaskStatsDatabase::deleteAll(qint64 taskId) {
-    bool ok = true;
-    try {
-        auto opening = database();
-        const SqlDatabase db = co_await opening;
-        const SqlArgs where{taskId};
-        auto removing = db.remove(kTable, QStringLiteral("taskId = ?"), where);
-        co_await removing;
-    } catch (const std::exception& e) {
-        rows::reportGuardedFailure(e);
-        ok = false;
-    }
+    auto removing = rows::guardedRemoveWhere(kTable, QStringLiteral("taskId"), taskId);
+    const bool ok = co_await std::move(removing);
     requestWidgetRefresh();
     co_return ok;
 }
