@@ -91,17 +91,9 @@ QCoro::Task<void> closeDatabase() {
     co_await closing;
 }
 
-QCoro::Task<void> emptyDatabase() {
-    auto opening = database();
-    const SqlDatabase db = co_await opening;
-    const QString outboxSql =
-        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'syncOutbox'");
-    auto probe = db.rawQuery(outboxSql);
-    const SqlRows outbox = co_await probe;
-    const bool hasOutbox = !outbox.isEmpty();
+namespace {
 
-    auto begin = db.beginTransaction();
-    const SqlTransaction txn = co_await begin;
+QCoro::Task<void> clearTables(SqlExecutor txn, bool hasOutbox) {
     auto batch = txn.batch();
     if (hasOutbox)
         batch.execute(QStringLiteral("UPDATE syncFlags SET applying = 1 WHERE id = 0"));
@@ -113,20 +105,26 @@ QCoro::Task<void> emptyDatabase() {
         batch.remove(QStringLiteral("syncOutbox"));
         batch.execute(QStringLiteral("UPDATE syncFlags SET applying = 0 WHERE id = 0"));
     }
-    std::exception_ptr failure;
-    try {
-        auto run = batch.commit(true);
-        co_await run;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        auto undo = txn.rollback();
-        co_await undo;
-        std::rethrow_exception(failure);
-    }
-    auto done = txn.commit();
-    co_await done;
+    auto run = batch.commit(true);
+    co_await run;
+}
+
+}  // namespace
+
+QCoro::Task<void> emptyDatabase() {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    const QString outboxSql =
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'syncOutbox'");
+    auto probe = db.rawQuery(outboxSql);
+    const SqlRows outbox = co_await probe;
+    const bool hasOutbox = !outbox.isEmpty();
+    // A plain (non-coroutine) lambda: it only hands its copy of the flag to the coroutine.
+    auto body = [hasOutbox](SqlExecutor txn) {
+        return clearTables(std::move(txn), hasOutbox);
+    };
+    auto emptying = db.transaction(std::move(body));
+    co_await emptying;
 }
 
 }  // namespace brevola
