@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format git
+  build-essential cmake ninja-build pkg-config clang-format git ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-pdf-dev
   qt6-svg-dev qt6-tools-dev qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev librlottie-dev
