@@ -2,7 +2,7 @@
 
 #include "base/async/error_reporter.h"
 #include "services/debug_console.h"
-#include "services/secret_redactor.h"
+#include "base/secret_redactor.h"
 
 namespace brevola {
 

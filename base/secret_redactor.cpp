@@ -1,4 +1,4 @@
-#include "services/secret_redactor.h"
+#include "base/secret_redactor.h"
 
 #include <QRegularExpression>
 
