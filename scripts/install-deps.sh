@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Idempotent: quiet when all is there.
+# Installs every Debian package the project needs, then the npm test peers. Idempotent: quiet
+# when all is there.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,13 @@ packages=(
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils libx11-dev
+  openjdk-17-jre-headless
 )
+# Node.js and npm run the Authentication emulator of the cloud tests; a machine that has them
+# from elsewhere keeps its own.
+if ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,13 +28,18 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-echo "Installing: ${missing[*]}"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+"$(dirname "$0")/install-test-peers.sh"
+
+# The Cloud Firestore emulator comes with the machine (its package cannot be installed here).
+firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator
+[ -x "$firestore_emulator" ] || echo "warning: $firestore_emulator is missing: the cloud emulator tests will fail"
+

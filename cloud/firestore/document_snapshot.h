@@ -2,6 +2,7 @@
 
 #include "cloud/firestore/firestore_value.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -26,3 +27,5 @@ struct DocumentSnapshot {
 };
 
 }  // namespace brevola::cloud
+
+Q_DECLARE_METATYPE(brevola::cloud::DocumentSnapshot)

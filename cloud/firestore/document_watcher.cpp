@@ -60,14 +60,13 @@ QCoro::Task<void> DocumentWatcher::pollOnce(QPointer<DocumentWatcher> self, std:
     self->_reading = false;
     if (!snapshot) {
         Q_EMIT self->failed(code, message);
-        co_return;
+    } else if (!self->_last || self->_last->exists != snapshot->exists ||
+               self->_last->updateTime != snapshot->updateTime ||
+               self->_last->data != snapshot->data) {
+        self->_last = snapshot;
+        Q_EMIT self->changed(*snapshot);
     }
-    const bool same = self->_last && self->_last->exists == snapshot->exists &&
-                      self->_last->updateTime == snapshot->updateTime &&
-                      self->_last->data == snapshot->data;
-    if (same) co_return;
-    self->_last = snapshot;
-    Q_EMIT self->changed(*snapshot);
+    if (self) Q_EMIT self->polled();
 }
 
 }  // namespace brevola::cloud

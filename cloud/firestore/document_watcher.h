@@ -37,6 +37,8 @@ public:
 Q_SIGNALS:
     void changed(const brevola::cloud::DocumentSnapshot& snapshot);
     void failed(const QString& code, const QString& message);
+    // After every finished read, whether it changed anything or not.
+    void polled();
 
 private:
     void poll();

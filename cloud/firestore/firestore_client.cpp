@@ -73,11 +73,14 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
     if (!firestore_path::isDocumentPath(path)) {
         throw std::invalid_argument("not a document path: " + path.toStdString());
     }
-    QString url = documentsUrl() + QLatin1Char('/') + firestore_path::urlEncoded(path);
     if (!transaction.isEmpty()) {
-        url += QStringLiteral("?transaction=") +
-               QString::fromLatin1(QUrl::toPercentEncoding(transaction));
+        // Inside a transaction through batchGet: the emulator never answers a GET that
+        // names one, and the service treats both alike.
+        auto reading = batchGet({path}, transaction);
+        const QList<DocumentSnapshot> docs = co_await reading;
+        co_return docs.first();
     }
+    const QString url = documentsUrl() + QLatin1Char('/') + firestore_path::urlEncoded(path);
     const QString root = _config.documentsRoot();
     auto reading = call(net::Method::get, url, {});
     const net::HttpReply reply = co_await reading;
