@@ -40,8 +40,9 @@ struct CloudConfig {
     // BREVOLA_OAUTH_CLIENT_SECRET, BREVOLA_FUNCTIONS_REGION, BREVOLA_FUNCTIONS_URL, and the
     // emulator hosts FIREBASE_AUTH_EMULATOR_HOST and FIRESTORE_EMULATOR_HOST ("host:port").
     // A file that is not a JSON object throws std::runtime_error.
-    static CloudConfig load(const QString& file = defaultFile(),
-                            const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+    static CloudConfig load(
+        const QString& file = defaultFile(),
+        const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
     // The same from JSON text (the file's content).
     static CloudConfig fromJson(const QByteArray& json);
     void applyEnvironment(const QProcessEnvironment& env);

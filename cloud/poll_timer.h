@@ -48,7 +48,8 @@ public:
     bool isActive() const override { return _active; }
     std::chrono::milliseconds interval() const { return _interval; }
     void fire() {
-        if (_active) Q_EMIT tick();
+        if (_active)
+            Q_EMIT tick();
     }
 
 private:

@@ -29,7 +29,8 @@ std::int64_t expiryFrom(const QJsonValue& expiresIn) {
 AuthUser userFrom(const QJsonObject& o, AuthUser base = {}) {
     auto text = [&o](const char* key, QString& into) {
         const QJsonValue v = o.value(QLatin1String(key));
-        if (v.isString()) into = v.toString();
+        if (v.isString())
+            into = v.toString();
     };
     text("localId", base.uid);
     text("user_id", base.uid);
@@ -160,11 +161,10 @@ QCoro::Task<AuthUser> AuthClient::signInWithCredential(GoogleCredential credenti
         form.addQueryItem(QStringLiteral("access_token"), credential.accessToken);
     }
     form.addQueryItem(QStringLiteral("providerId"), QStringLiteral("google.com"));
-    const QJsonObject body{
-        {QStringLiteral("postBody"), form.toString(QUrl::FullyEncoded)},
-        {QStringLiteral("requestUri"), QStringLiteral("http://localhost")},
-        {QStringLiteral("returnIdpCredential"), true},
-        {QStringLiteral("returnSecureToken"), true}};
+    const QJsonObject body{{QStringLiteral("postBody"), form.toString(QUrl::FullyEncoded)},
+                           {QStringLiteral("requestUri"), QStringLiteral("http://localhost")},
+                           {QStringLiteral("returnIdpCredential"), true},
+                           {QStringLiteral("returnSecureToken"), true}};
     auto signingIn = post(toolkitUrl(QStringLiteral("signInWithIdp")), body);
     const QJsonObject reply = co_await signingIn;
     if (reply.value(QStringLiteral("needConfirmation")).toBool()) {
@@ -260,7 +260,8 @@ QCoro::Task<AuthUser> AuthClient::reload() {
     QPointer<AuthClient> self(this);
     auto fetching = getIdToken();
     const QString token = co_await fetching;
-    if (!self) throw noUser();
+    if (!self)
+        throw noUser();
     const std::uint64_t generation = _generation;
     const QJsonObject body{{QStringLiteral("idToken"), token}};
     QJsonObject reply;
@@ -273,7 +274,8 @@ QCoro::Task<AuthUser> AuthClient::reload() {
         gone = endsSession(error.code());
         failure = error;
     }
-    if (!self) throw noUser();
+    if (!self)
+        throw noUser();
     if (failure) {
         if (gone && generation == _generation) {
             auto ending = endSession();

@@ -26,8 +26,7 @@ QString authErrorCode(const QString& serverMessage) {
         {QStringLiteral("TOKEN_EXPIRED"), QStringLiteral("user-token-expired")},
         {QStringLiteral("INVALID_REFRESH_TOKEN"), QStringLiteral("invalid-user-token")},
         {QStringLiteral("INVALID_ID_TOKEN"), QStringLiteral("invalid-user-token")},
-        {QStringLiteral("CREDENTIAL_TOO_OLD_LOGIN_AGAIN"),
-         QStringLiteral("requires-recent-login")},
+        {QStringLiteral("CREDENTIAL_TOO_OLD_LOGIN_AGAIN"), QStringLiteral("requires-recent-login")},
         {QStringLiteral("INVALID_API_KEY"), QStringLiteral("invalid-api-key")},
         {QStringLiteral("API_KEY_INVALID"), QStringLiteral("invalid-api-key")},
     };
@@ -45,8 +44,8 @@ QString authErrorCode(const QString& serverMessage) {
 
 bool endsSession(const QString& code) {
     return code == QLatin1String("user-token-expired") ||
-           code == QLatin1String("invalid-user-token") ||
-           code == QLatin1String("user-disabled") || code == QLatin1String("user-not-found");
+           code == QLatin1String("invalid-user-token") || code == QLatin1String("user-disabled") ||
+           code == QLatin1String("user-not-found");
 }
 
 }  // namespace brevola::cloud

@@ -19,7 +19,8 @@ DocumentWatcher::DocumentWatcher(FirestoreClient* client, QString path,
 }
 
 void DocumentWatcher::start() {
-    if (_watching) return;
+    if (_watching)
+        return;
     _watching = true;
     ++_run;
     _reading = false;
@@ -36,7 +37,8 @@ void DocumentWatcher::stop() {
 }
 
 void DocumentWatcher::poll() {
-    if (!_watching || _reading || !_client) return;
+    if (!_watching || _reading || !_client)
+        return;
     _reading = true;
     async::fireAndForget(pollOnce(QPointer<DocumentWatcher>(this), _run),
                          QStringLiteral("document watch"));
@@ -56,7 +58,8 @@ QCoro::Task<void> DocumentWatcher::pollOnce(QPointer<DocumentWatcher> self, std:
         code = QStringLiteral("UNKNOWN");
         message = QString::fromUtf8(error.what());
     }
-    if (!self || self->_run != run) co_return;
+    if (!self || self->_run != run)
+        co_return;
     self->_reading = false;
     if (!snapshot) {
         Q_EMIT self->failed(code, message);
@@ -66,7 +69,8 @@ QCoro::Task<void> DocumentWatcher::pollOnce(QPointer<DocumentWatcher> self, std:
         self->_last = snapshot;
         Q_EMIT self->changed(*snapshot);
     }
-    if (self) Q_EMIT self->polled();
+    if (self)
+        Q_EMIT self->polled();
 }
 
 }  // namespace brevola::cloud

@@ -32,7 +32,8 @@ bool ok(const net::HttpReply& reply) {
 }
 
 QJsonObject withTransaction(QJsonObject body, const QString& transaction) {
-    if (!transaction.isEmpty()) body.insert(QStringLiteral("transaction"), transaction);
+    if (!transaction.isEmpty())
+        body.insert(QStringLiteral("transaction"), transaction);
     return body;
 }
 
@@ -61,9 +62,9 @@ QCoro::Task<net::HttpReply> FirestoreClient::call(net::Method method, QString ur
     if (!token.isEmpty()) {
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     }
-    const QByteArray payload =
-        method == net::Method::post ? QJsonDocument(body).toJson(QJsonDocument::Compact)
-                                    : QByteArray();
+    const QByteArray payload = method == net::Method::post
+                                   ? QJsonDocument(body).toJson(QJsonDocument::Compact)
+                                   : QByteArray();
     auto sending = net::send(self->_network, request, method, payload);
     net::HttpReply reply = co_await sending;
     co_return reply;
@@ -97,7 +98,8 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
             co_return missing;
         }
     }
-    if (!ok(reply)) throwReplyError(reply);
+    if (!ok(reply))
+        throwReplyError(reply);
     co_return firestore_codec::decodeDocument(reply.json().object(), root);
 }
 
@@ -112,12 +114,14 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths
         names.append(firestore_path::resourceName(root, p));
     }
     QList<DocumentSnapshot> out(paths.size());
-    if (paths.isEmpty()) co_return out;
+    if (paths.isEmpty())
+        co_return out;
     const QJsonObject body =
         withTransaction(QJsonObject{{QStringLiteral("documents"), names}}, transaction);
     auto reading = call(net::Method::post, documentsUrl() + QStringLiteral(":batchGet"), body);
     const net::HttpReply reply = co_await reading;
-    if (!ok(reply)) throwReplyError(reply);
+    if (!ok(reply))
+        throwReplyError(reply);
     QHash<QString, DocumentSnapshot> byPath;
     for (const QJsonValue& item : reply.json().array()) {
         const QJsonObject o = item.toObject();
@@ -141,16 +145,17 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths
 QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QString transaction) {
     const QString root = _config.documentsRoot();
     const QString parent = query.parentPath();
-    const QString url = documentsUrl() +
-                        (parent.isEmpty() ? QString()
-                                          : QLatin1Char('/') + firestore_path::urlEncoded(parent)) +
-                        QStringLiteral(":runQuery");
+    const QString url =
+        documentsUrl() +
+        (parent.isEmpty() ? QString() : QLatin1Char('/') + firestore_path::urlEncoded(parent)) +
+        QStringLiteral(":runQuery");
     const QJsonObject body = withTransaction(
         QJsonObject{{QStringLiteral("structuredQuery"), query.toStructuredQuery(root)}},
         transaction);
     auto querying = call(net::Method::post, url, body);
     const net::HttpReply reply = co_await querying;
-    if (!ok(reply)) throwReplyError(reply);
+    if (!ok(reply))
+        throwReplyError(reply);
     const QJsonDocument doc = reply.json();
     if (!doc.isArray()) {
         throw CloudError(QStringLiteral("INTERNAL"), QStringLiteral("runQuery: unreadable reply"),
@@ -159,7 +164,8 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QStr
     QList<DocumentSnapshot> out;
     for (const QJsonValue& item : doc.array()) {
         const QJsonObject o = item.toObject();
-        if (o.contains(QStringLiteral("error"))) throwReplyError(reply);
+        if (o.contains(QStringLiteral("error")))
+            throwReplyError(reply);
         if (o.contains(QStringLiteral("document"))) {
             out.append(firestore_codec::decodeDocument(
                 o.value(QStringLiteral("document")).toObject(), root));
@@ -169,13 +175,14 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QStr
 }
 
 QCoro::Task<QString> FirestoreClient::beginTransaction(bool readOnly) {
-    const QJsonObject options{{readOnly ? QStringLiteral("readOnly") : QStringLiteral("readWrite"),
-                               QJsonObject{}}};
+    const QJsonObject options{
+        {readOnly ? QStringLiteral("readOnly") : QStringLiteral("readWrite"), QJsonObject{}}};
     const QJsonObject body{{QStringLiteral("options"), options}};
     auto beginning =
         call(net::Method::post, documentsUrl() + QStringLiteral(":beginTransaction"), body);
     const net::HttpReply reply = co_await beginning;
-    if (!ok(reply)) throwReplyError(reply);
+    if (!ok(reply))
+        throwReplyError(reply);
     co_return reply.json().object().value(QStringLiteral("transaction")).toString();
 }
 
@@ -187,7 +194,8 @@ QCoro::Task<CommitResult> FirestoreClient::commit(QList<Write> writes, QString t
         withTransaction(QJsonObject{{QStringLiteral("writes"), list}}, transaction);
     auto committing = call(net::Method::post, documentsUrl() + QStringLiteral(":commit"), body);
     const net::HttpReply reply = co_await committing;
-    if (!ok(reply)) throwReplyError(reply);
+    if (!ok(reply))
+        throwReplyError(reply);
     const QJsonObject o = reply.json().object();
     CommitResult result;
     result.commitTime = Timestamp::parse(o.value(QStringLiteral("commitTime")).toString());
@@ -209,7 +217,8 @@ QCoro::Task<void> FirestoreClient::rollback(QString transaction) {
     const QJsonObject body{{QStringLiteral("transaction"), transaction}};
     auto rollingBack = call(net::Method::post, documentsUrl() + QStringLiteral(":rollback"), body);
     const net::HttpReply reply = co_await rollingBack;
-    if (!ok(reply)) throwReplyError(reply);
+    if (!ok(reply))
+        throwReplyError(reply);
 }
 
 }  // namespace brevola::cloud

@@ -12,20 +12,27 @@ namespace brevola::cloud::firestore_codec {
 namespace {
 
 QJsonValue encodeDouble(double d) {
-    if (std::isnan(d)) return QStringLiteral("NaN");
-    if (std::isinf(d)) return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    if (std::isnan(d))
+        return QStringLiteral("NaN");
+    if (std::isinf(d))
+        return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     return d;
 }
 
 double decodeDouble(const QJsonValue& v) {
-    if (v.isDouble()) return v.toDouble();
+    if (v.isDouble())
+        return v.toDouble();
     const QString text = v.toString();
-    if (text == QLatin1String("NaN")) return std::numeric_limits<double>::quiet_NaN();
-    if (text == QLatin1String("Infinity")) return std::numeric_limits<double>::infinity();
-    if (text == QLatin1String("-Infinity")) return -std::numeric_limits<double>::infinity();
+    if (text == QLatin1String("NaN"))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (text == QLatin1String("Infinity"))
+        return std::numeric_limits<double>::infinity();
+    if (text == QLatin1String("-Infinity"))
+        return -std::numeric_limits<double>::infinity();
     bool ok = false;
     const double parsed = text.toDouble(&ok);
-    if (!v.isString() || !ok) throw std::invalid_argument("malformed doubleValue");
+    if (!v.isString() || !ok)
+        throw std::invalid_argument("malformed doubleValue");
     return parsed;
 }
 
@@ -40,7 +47,8 @@ std::int64_t decodeInteger(const QJsonValue& v) {
         ok = std::trunc(d) == d && std::abs(d) < 9.007199254740992e15;
         out = static_cast<std::int64_t>(d);
     }
-    if (!ok) throw std::invalid_argument("malformed integerValue");
+    if (!ok)
+        throw std::invalid_argument("malformed integerValue");
     return out;
 }
 
@@ -62,7 +70,8 @@ QJsonObject encodeValue(const FirestoreValue& value, const QString& root) {
         case T::string:
             return {{QStringLiteral("stringValue"), value.toString()}};
         case T::bytes:
-            return {{QStringLiteral("bytesValue"), QString::fromLatin1(value.toBytes().toBase64())}};
+            return {
+                {QStringLiteral("bytesValue"), QString::fromLatin1(value.toBytes().toBase64())}};
         case T::reference:
             return {{QStringLiteral("referenceValue"),
                      firestore_path::resourceName(root, value.referencePath())}};
@@ -77,7 +86,8 @@ QJsonObject encodeValue(const FirestoreValue& value, const QString& root) {
             for (const FirestoreValue& item : value.toArray()) {
                 values.append(encodeValue(item, root));
             }
-            return {{QStringLiteral("arrayValue"), QJsonObject{{QStringLiteral("values"), values}}}};
+            return {
+                {QStringLiteral("arrayValue"), QJsonObject{{QStringLiteral("values"), values}}}};
         }
         case T::map:
             return {{QStringLiteral("mapValue"),
@@ -85,8 +95,9 @@ QJsonObject encodeValue(const FirestoreValue& value, const QString& root) {
         case T::serverTimestamp:
             break;
     }
-    throw std::invalid_argument("a server timestamp has no stored form (only a top-level or "
-                                "map field of a write can be one)");
+    throw std::invalid_argument(
+        "a server timestamp has no stored form (only a top-level or "
+        "map field of a write can be one)");
 }
 
 FirestoreValue decodeValue(const QJsonObject& json, const QString& root) {
@@ -95,26 +106,34 @@ FirestoreValue decodeValue(const QJsonObject& json, const QString& root) {
     }
     const QString kind = json.begin().key();
     const QJsonValue v = json.begin().value();
-    if (kind == QLatin1String("nullValue")) return FirestoreValue();
+    if (kind == QLatin1String("nullValue"))
+        return FirestoreValue();
     if (kind == QLatin1String("booleanValue")) {
-        if (!v.isBool()) throw std::invalid_argument("malformed booleanValue");
+        if (!v.isBool())
+            throw std::invalid_argument("malformed booleanValue");
         return v.toBool();
     }
-    if (kind == QLatin1String("integerValue")) return decodeInteger(v);
-    if (kind == QLatin1String("doubleValue")) return decodeDouble(v);
-    if (kind == QLatin1String("timestampValue")) return Timestamp::parse(v.toString());
+    if (kind == QLatin1String("integerValue"))
+        return decodeInteger(v);
+    if (kind == QLatin1String("doubleValue"))
+        return decodeDouble(v);
+    if (kind == QLatin1String("timestampValue"))
+        return Timestamp::parse(v.toString());
     if (kind == QLatin1String("stringValue")) {
-        if (!v.isString()) throw std::invalid_argument("malformed stringValue");
+        if (!v.isString())
+            throw std::invalid_argument("malformed stringValue");
         return v.toString();
     }
     if (kind == QLatin1String("bytesValue")) {
         const auto decoded = QByteArray::fromBase64Encoding(
             v.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!v.isString() || !decoded) throw std::invalid_argument("malformed bytesValue");
+        if (!v.isString() || !decoded)
+            throw std::invalid_argument("malformed bytesValue");
         return FirestoreValue::bytes(*decoded);
     }
     if (kind == QLatin1String("referenceValue")) {
-        if (!v.isString()) throw std::invalid_argument("malformed referenceValue");
+        if (!v.isString())
+            throw std::invalid_argument("malformed referenceValue");
         return FirestoreValue::reference(firestore_path::relativePath(root, v.toString()));
     }
     if (kind == QLatin1String("geoPointValue")) {

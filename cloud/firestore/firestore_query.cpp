@@ -14,16 +14,26 @@ const QString kName = QStringLiteral("__name__");
 
 QString opName(Query::Op op) {
     switch (op) {
-        case Query::Op::equal: return QStringLiteral("EQUAL");
-        case Query::Op::notEqual: return QStringLiteral("NOT_EQUAL");
-        case Query::Op::less: return QStringLiteral("LESS_THAN");
-        case Query::Op::lessOrEqual: return QStringLiteral("LESS_THAN_OR_EQUAL");
-        case Query::Op::greater: return QStringLiteral("GREATER_THAN");
-        case Query::Op::greaterOrEqual: return QStringLiteral("GREATER_THAN_OR_EQUAL");
-        case Query::Op::arrayContains: return QStringLiteral("ARRAY_CONTAINS");
-        case Query::Op::in: return QStringLiteral("IN");
-        case Query::Op::arrayContainsAny: return QStringLiteral("ARRAY_CONTAINS_ANY");
-        case Query::Op::notIn: return QStringLiteral("NOT_IN");
+        case Query::Op::equal:
+            return QStringLiteral("EQUAL");
+        case Query::Op::notEqual:
+            return QStringLiteral("NOT_EQUAL");
+        case Query::Op::less:
+            return QStringLiteral("LESS_THAN");
+        case Query::Op::lessOrEqual:
+            return QStringLiteral("LESS_THAN_OR_EQUAL");
+        case Query::Op::greater:
+            return QStringLiteral("GREATER_THAN");
+        case Query::Op::greaterOrEqual:
+            return QStringLiteral("GREATER_THAN_OR_EQUAL");
+        case Query::Op::arrayContains:
+            return QStringLiteral("ARRAY_CONTAINS");
+        case Query::Op::in:
+            return QStringLiteral("IN");
+        case Query::Op::arrayContainsAny:
+            return QStringLiteral("ARRAY_CONTAINS_ANY");
+        case Query::Op::notIn:
+            return QStringLiteral("NOT_IN");
     }
     return {};
 }
@@ -163,9 +173,12 @@ QJsonObject Query::toStructuredQuery(const QString& root) const {
         }
         q.insert(QStringLiteral("orderBy"), list);
     }
-    if (_start) q.insert(QStringLiteral("startAt"), cursorJson(*_start, root));
-    if (_end) q.insert(QStringLiteral("endAt"), cursorJson(*_end, root));
-    if (_limit) q.insert(QStringLiteral("limit"), *_limit);
+    if (_start)
+        q.insert(QStringLiteral("startAt"), cursorJson(*_start, root));
+    if (_end)
+        q.insert(QStringLiteral("endAt"), cursorJson(*_end, root));
+    if (_limit)
+        q.insert(QStringLiteral("limit"), *_limit);
     return q;
 }
 

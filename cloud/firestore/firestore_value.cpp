@@ -91,11 +91,11 @@ Timestamp Timestamp::parse(const QString& text) {
     if (m.hasCaptured(7)) {
         nanos = m.captured(7).leftJustified(9, QLatin1Char('0')).toLongLong();
     }
-    std::int64_t seconds = daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 +
-                           second;
+    std::int64_t seconds =
+        daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
     if (m.hasCaptured(9)) {
-        const std::int64_t offset = m.captured(10).toLongLong() * 3600 +
-                                    m.captured(11).toLongLong() * 60;
+        const std::int64_t offset =
+            m.captured(10).toLongLong() * 3600 + m.captured(11).toLongLong() * 60;
         seconds -= m.captured(9) == QLatin1String("+") ? offset : -offset;
     }
     return normalised(seconds, nanos);
@@ -151,58 +151,70 @@ void FirestoreValue::wrongType(Type wanted) const {
 }
 
 bool FirestoreValue::toBool() const {
-    if (_type != Type::boolean) wrongType(Type::boolean);
+    if (_type != Type::boolean)
+        wrongType(Type::boolean);
     return std::get<bool>(_data);
 }
 
 std::int64_t FirestoreValue::toInteger() const {
-    if (_type != Type::integer) wrongType(Type::integer);
+    if (_type != Type::integer)
+        wrongType(Type::integer);
     return std::get<std::int64_t>(_data);
 }
 
 double FirestoreValue::toDouble() const {
-    if (_type == Type::integer) return static_cast<double>(std::get<std::int64_t>(_data));
-    if (_type != Type::doubleValue) wrongType(Type::doubleValue);
+    if (_type == Type::integer)
+        return static_cast<double>(std::get<std::int64_t>(_data));
+    if (_type != Type::doubleValue)
+        wrongType(Type::doubleValue);
     return std::get<double>(_data);
 }
 
 Timestamp FirestoreValue::toTimestamp() const {
-    if (_type != Type::timestamp) wrongType(Type::timestamp);
+    if (_type != Type::timestamp)
+        wrongType(Type::timestamp);
     return std::get<Timestamp>(_data);
 }
 
 QString FirestoreValue::toString() const {
-    if (_type != Type::string) wrongType(Type::string);
+    if (_type != Type::string)
+        wrongType(Type::string);
     return std::get<QString>(_data);
 }
 
 QByteArray FirestoreValue::toBytes() const {
-    if (_type != Type::bytes) wrongType(Type::bytes);
+    if (_type != Type::bytes)
+        wrongType(Type::bytes);
     return std::get<QByteArray>(_data);
 }
 
 QString FirestoreValue::referencePath() const {
-    if (_type != Type::reference) wrongType(Type::reference);
+    if (_type != Type::reference)
+        wrongType(Type::reference);
     return std::get<QString>(_data);
 }
 
 GeoPoint FirestoreValue::toGeoPoint() const {
-    if (_type != Type::geoPoint) wrongType(Type::geoPoint);
+    if (_type != Type::geoPoint)
+        wrongType(Type::geoPoint);
     return std::get<GeoPoint>(_data);
 }
 
 const FirestoreArray& FirestoreValue::toArray() const {
-    if (_type != Type::array) wrongType(Type::array);
+    if (_type != Type::array)
+        wrongType(Type::array);
     return *std::get<std::shared_ptr<const FirestoreArray>>(_data);
 }
 
 const FirestoreMap& FirestoreValue::toMap() const {
-    if (_type != Type::map) wrongType(Type::map);
+    if (_type != Type::map)
+        wrongType(Type::map);
     return *std::get<std::shared_ptr<const FirestoreMap>>(_data);
 }
 
 bool FirestoreValue::operator==(const FirestoreValue& other) const {
-    if (_type != other._type) return false;
+    if (_type != other._type)
+        return false;
     switch (_type) {
         case Type::null:
         case Type::serverTimestamp:
@@ -223,18 +235,30 @@ bool FirestoreValue::operator==(const FirestoreValue& other) const {
 
 QString FirestoreValue::typeName(Type type) {
     switch (type) {
-        case Type::null: return QStringLiteral("null");
-        case Type::boolean: return QStringLiteral("boolean");
-        case Type::integer: return QStringLiteral("integer");
-        case Type::doubleValue: return QStringLiteral("double");
-        case Type::timestamp: return QStringLiteral("timestamp");
-        case Type::string: return QStringLiteral("string");
-        case Type::bytes: return QStringLiteral("bytes");
-        case Type::reference: return QStringLiteral("reference");
-        case Type::geoPoint: return QStringLiteral("geoPoint");
-        case Type::array: return QStringLiteral("array");
-        case Type::map: return QStringLiteral("map");
-        case Type::serverTimestamp: return QStringLiteral("server timestamp");
+        case Type::null:
+            return QStringLiteral("null");
+        case Type::boolean:
+            return QStringLiteral("boolean");
+        case Type::integer:
+            return QStringLiteral("integer");
+        case Type::doubleValue:
+            return QStringLiteral("double");
+        case Type::timestamp:
+            return QStringLiteral("timestamp");
+        case Type::string:
+            return QStringLiteral("string");
+        case Type::bytes:
+            return QStringLiteral("bytes");
+        case Type::reference:
+            return QStringLiteral("reference");
+        case Type::geoPoint:
+            return QStringLiteral("geoPoint");
+        case Type::array:
+            return QStringLiteral("array");
+        case Type::map:
+            return QStringLiteral("map");
+        case Type::serverTimestamp:
+            return QStringLiteral("server timestamp");
     }
     return {};
 }

@@ -47,7 +47,8 @@ void rejectNestedInArrays(const FirestoreValue& value) {
         for (const FirestoreValue& item : value.toArray()) rejectNestedInArrays(item);
     } else if (value.type() == FirestoreValue::Type::map) {
         for (const FirestoreValue& item : value.toMap()) {
-            if (item.type() == FirestoreValue::Type::array) rejectNestedInArrays(item);
+            if (item.type() == FirestoreValue::Type::array)
+                rejectNestedInArrays(item);
         }
     }
 }
@@ -82,16 +83,18 @@ QJsonObject Write::toJson(const QString& root) const {
         return {{QStringLiteral("delete"), name}};
     }
     for (const FirestoreValue& value : fields) {
-        if (value.type() == FirestoreValue::Type::array) rejectNestedInArrays(value);
-        if (value.type() == FirestoreValue::Type::map) rejectNestedInArrays(value);
+        if (value.type() == FirestoreValue::Type::array)
+            rejectNestedInArrays(value);
+        if (value.type() == FirestoreValue::Type::map)
+            rejectNestedInArrays(value);
     }
     Split parts;
     split(fields, {}, kind != Kind::merge, parts.fields, parts);
 
-    QJsonObject write{
-        {QStringLiteral("update"),
-         QJsonObject{{QStringLiteral("name"), name},
-                     {QStringLiteral("fields"), firestore_codec::encodeFields(parts.fields, root)}}}};
+    QJsonObject write{{QStringLiteral("update"),
+                       QJsonObject{{QStringLiteral("name"), name},
+                                   {QStringLiteral("fields"),
+                                    firestore_codec::encodeFields(parts.fields, root)}}}};
     if (kind == Kind::merge) {
         write.insert(QStringLiteral("updateMask"), mask(parts.leafPaths));
     } else if (kind == Kind::update) {
@@ -108,9 +111,9 @@ QJsonObject Write::toJson(const QString& root) const {
     if (!parts.serverTimes.isEmpty()) {
         QJsonArray transforms;
         for (const QString& field : parts.serverTimes) {
-            transforms.append(QJsonObject{{QStringLiteral("fieldPath"), field},
-                                          {QStringLiteral("setToServerValue"),
-                                           QStringLiteral("REQUEST_TIME")}});
+            transforms.append(
+                QJsonObject{{QStringLiteral("fieldPath"), field},
+                            {QStringLiteral("setToServerValue"), QStringLiteral("REQUEST_TIME")}});
         }
         write.insert(QStringLiteral("updateTransforms"), transforms);
     }

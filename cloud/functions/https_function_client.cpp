@@ -14,7 +14,7 @@ HttpsFunctionClient::HttpsFunctionClient(CloudConfig config, QNetworkAccessManag
     : QObject(parent), _config(std::move(config)), _network(network), _token(std::move(token)) {}
 
 QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, OrderedJson data,
-                                                   std::chrono::milliseconds limit) {
+                                                  std::chrono::milliseconds limit) {
     QPointer<HttpsFunctionClient> self(this);
     QString token;
     if (_token) {
@@ -22,10 +22,12 @@ QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, OrderedJson data
         token = co_await fetching;
     }
     if (token.isEmpty()) {
-        throw FunctionError(QStringLiteral("UNAUTHENTICATED"), name + QStringLiteral(": not signed in"));
+        throw FunctionError(QStringLiteral("UNAUTHENTICATED"),
+                            name + QStringLiteral(": not signed in"));
     }
     if (!self || !self->_network) {
-        throw FunctionError(QStringLiteral("CANCELLED"), name + QStringLiteral(": the client is gone"));
+        throw FunctionError(QStringLiteral("CANCELLED"),
+                            name + QStringLiteral(": the client is gone"));
     }
     QNetworkRequest request = net::jsonRequest(self->_config.functionUrl(name));
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
@@ -37,11 +39,13 @@ QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, OrderedJson data
 
     const QJsonDocument doc = QJsonDocument::fromJson(reply.body);
     if (reply.noAnswer()) {
-        throw FunctionError(QStringLiteral("UNAVAILABLE"), name + QStringLiteral(": ") + reply.errorText);
+        throw FunctionError(QStringLiteral("UNAVAILABLE"),
+                            name + QStringLiteral(": ") + reply.errorText);
     }
     if (!doc.isObject()) {
         throw FunctionError(QStringLiteral("INTERNAL"),
-                         name + QStringLiteral(": the reply is not a JSON object"), reply.status);
+                            name + QStringLiteral(": the reply is not a JSON object"),
+                            reply.status);
     }
     const QJsonObject o = doc.object();
     if (reply.status == 200 && !o.contains(QStringLiteral("error"))) {
@@ -54,7 +58,7 @@ QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, OrderedJson data
     const QString message = error.value(QStringLiteral("message")).toString();
     // The text is the whole failure as the callers print it.
     throw FunctionError(status, name + QLatin1Char(' ') + status + QStringLiteral(": ") + message,
-                     reply.status);
+                        reply.status);
 }
 
 }  // namespace brevola::cloud

@@ -24,7 +24,8 @@ QByteArray OrderedJson::toJson() const {
     QByteArray out = "{";
     qsizetype nestedIndex = 0;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0) out += ',';
+        if (i > 0)
+            out += ',';
         out += valueText(QJsonValue(fields[i].first));
         out += ':';
         if (fields[i].second.isUndefined()) {

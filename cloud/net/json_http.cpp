@@ -20,9 +20,8 @@ QNetworkRequest jsonRequest(const QString& url) {
     return request;
 }
 
-QCoro::Task<HttpReply> send(QNetworkAccessManager* network, QNetworkRequest request,
-                            Method method, QByteArray body,
-                            std::chrono::milliseconds transferLimit) {
+QCoro::Task<HttpReply> send(QNetworkAccessManager* network, QNetworkRequest request, Method method,
+                            QByteArray body, std::chrono::milliseconds transferLimit) {
     request.setTransferTimeout(static_cast<int>(transferLimit.count()));
     QNetworkReply* raw = nullptr;
     switch (method) {

@@ -32,8 +32,8 @@ enum class Method { get, post, del };
 
 // Sends one request and awaits its whole reply. The transfer gives up after `transferLimit`
 // without progress. Never throws for HTTP or network failures: they are in the reply.
-QCoro::Task<HttpReply> send(QNetworkAccessManager* network, QNetworkRequest request,
-                            Method method, QByteArray body,
+QCoro::Task<HttpReply> send(QNetworkAccessManager* network, QNetworkRequest request, Method method,
+                            QByteArray body,
                             std::chrono::milliseconds transferLimit = std::chrono::seconds(60));
 
 // A request for a JSON body with the given address.

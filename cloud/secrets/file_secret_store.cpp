@@ -14,6 +14,8 @@ namespace brevola::cloud {
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// Qt adds the "user" bits for the current user; the mode itself is owner, group and other.
+constexpr QFileDevice::Permissions kModeBits = QFileDevice::Permissions::fromInt(0x7077);
 constexpr QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
@@ -35,7 +37,7 @@ QJsonObject FileSecretStore::load() const {
     if (!file.exists()) {
         return {};
     }
-    if (file.permissions() != kOwnerOnly && !file.setPermissions(kOwnerOnly)) {
+    if ((file.permissions() & kModeBits) != kOwnerOnly && !file.setPermissions(kOwnerOnly)) {
         throw failure(QStringLiteral("cannot restrict the rights of"), _path);
     }
     if (!file.open(QIODevice::ReadOnly)) {

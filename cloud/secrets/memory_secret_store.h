@@ -11,7 +11,8 @@ class MemorySecretStore : public SecretStore {
 public:
     QCoro::Task<std::optional<QString>> read(QString key) override {
         auto it = _entries.constFind(key);
-        if (it == _entries.constEnd()) co_return std::nullopt;
+        if (it == _entries.constEnd())
+            co_return std::nullopt;
         co_return *it;
     }
     QCoro::Task<void> write(QString key, QString value) override {

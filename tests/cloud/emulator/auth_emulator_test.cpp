@@ -22,7 +22,8 @@ protected:
         const QString host = QProcessEnvironment::systemEnvironment().value(
             QStringLiteral("FIREBASE_AUTH_EMULATOR_HOST"));
         QNetworkRequest request(QUrl(QStringLiteral("http://") + host + path));
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QByteArrayLiteral("application/json"));
         request.setRawHeader("Authorization", "Bearer owner");
         QNetworkReply* reply = method == QLatin1String("GET")
                                    ? network.get(request)
@@ -39,8 +40,8 @@ TEST_F(AuthEmulatorTest, SignUpThenSignInGivesTheSameAccountAndTellsTheState) {
     auto auth = newAuth();
     QSignalSpy states(auth.get(), &cloud::AuthClient::authStateChanged);
 
-    const AuthUser created = test::waitFor(
-        auth->createUserWithEmailAndPassword(email, QStringLiteral(" pass word ")));
+    const AuthUser created =
+        test::waitFor(auth->createUserWithEmailAndPassword(email, QStringLiteral(" pass word ")));
     EXPECT_FALSE(created.uid.isEmpty());
     EXPECT_EQ(created.email, email);
     ASSERT_EQ(states.count(), 1);
@@ -59,8 +60,8 @@ TEST_F(AuthEmulatorTest, SignUpThenSignInGivesTheSameAccountAndTellsTheState) {
 
     // The token names the user (an unsigned JWT on the emulator).
     const QString token = test::waitFor(auth->getIdToken());
-    const QByteArray payload = QByteArray::fromBase64(token.section(QLatin1Char('.'), 1, 1).toLatin1(),
-                                                      QByteArray::Base64UrlEncoding);
+    const QByteArray payload = QByteArray::fromBase64(
+        token.section(QLatin1Char('.'), 1, 1).toLatin1(), QByteArray::Base64UrlEncoding);
     EXPECT_EQ(QJsonDocument::fromJson(payload).object().value(QStringLiteral("user_id")).toString(),
               created.uid);
 }
@@ -76,15 +77,30 @@ TEST_F(AuthEmulatorTest, RefusalsCarryTheCodesTheSignInPageKnows) {
         QStringList codes;  // what the service may answer for this case
     };
     const QList<Case> cases = {
-        {"unknown address", false, uniqueEmail(), QStringLiteral("secret-123"),
+        {"unknown address",
+         false,
+         uniqueEmail(),
+         QStringLiteral("secret-123"),
          {QStringLiteral("user-not-found"), QStringLiteral("invalid-credential")}},
-        {"wrong password", false, existing.email, QStringLiteral("not-it-123"),
+        {"wrong password",
+         false,
+         existing.email,
+         QStringLiteral("not-it-123"),
          {QStringLiteral("wrong-password"), QStringLiteral("invalid-credential")}},
-        {"address taken", true, existing.email, QStringLiteral("secret-123"),
+        {"address taken",
+         true,
+         existing.email,
+         QStringLiteral("secret-123"),
          {QStringLiteral("email-already-in-use")}},
-        {"weak password", true, uniqueEmail(), QStringLiteral("12"),
+        {"weak password",
+         true,
+         uniqueEmail(),
+         QStringLiteral("12"),
          {QStringLiteral("weak-password")}},
-        {"no address", true, QStringLiteral("@"), QStringLiteral("secret-123"),
+        {"no address",
+         true,
+         QStringLiteral("@"),
+         QStringLiteral("secret-123"),
          {QStringLiteral("invalid-email")}},
     };
     for (const Case& c : cases) {
@@ -110,13 +126,16 @@ TEST_F(AuthEmulatorTest, ANearlyExpiredTokenIsRefreshedOnceForConcurrentCallers)
     const QString tokenA = test::waitFor(std::move(a));
     const QString tokenB = test::waitFor(std::move(b));
     EXPECT_EQ(tokenA, tokenB);
-    EXPECT_EQ(network.paths.filter(QStringLiteral("securetoken.googleapis.com/v1/token")).size(), 1);
+    EXPECT_EQ(network.paths.filter(QStringLiteral("securetoken.googleapis.com/v1/token")).size(),
+              1);
 
     // The refreshed token is good for another hour.
     test::waitFor(user.auth->getIdToken());
-    EXPECT_EQ(network.paths.filter(QStringLiteral("securetoken.googleapis.com/v1/token")).size(), 1);
+    EXPECT_EQ(network.paths.filter(QStringLiteral("securetoken.googleapis.com/v1/token")).size(),
+              1);
     test::waitFor(user.auth->getIdToken(true));
-    EXPECT_EQ(network.paths.filter(QStringLiteral("securetoken.googleapis.com/v1/token")).size(), 2);
+    EXPECT_EQ(network.paths.filter(QStringLiteral("securetoken.googleapis.com/v1/token")).size(),
+              2);
 }
 
 TEST_F(AuthEmulatorTest, ASessionSurvivesARestartThroughTheSecretStoreUntilSignOut) {
@@ -153,7 +172,8 @@ TEST_F(AuthEmulatorTest, ADeletedAccountEndsTheRestoredSessionAtItsFirstRefresh)
     ASSERT_TRUE(test::waitFor(restarted->restoreSession()));
     QSignalSpy states(restarted.get(), &cloud::AuthClient::authStateChanged);
     const QString code = failureCode(restarted->getIdToken());
-    EXPECT_TRUE(code == QLatin1String("user-not-found") || code == QLatin1String("invalid-user-token"))
+    EXPECT_TRUE(code == QLatin1String("user-not-found") ||
+                code == QLatin1String("invalid-user-token"))
         << code.toStdString();
     EXPECT_FALSE(restarted->currentUser());
     EXPECT_EQ(states.count(), 1);
@@ -165,19 +185,20 @@ TEST_F(AuthEmulatorTest, PasswordResetMailGoesOutForKnownAddressesOnly) {
     auto auth = newAuth();
     test::waitFor(auth->sendPasswordResetEmail(user.email));
     const QJsonArray codes =
-        emulatorCall(QStringLiteral("GET"),
-                     QStringLiteral("/emulator/v1/projects/") + config.projectId +
-                         QStringLiteral("/oobCodes"))
+        emulatorCall(QStringLiteral("GET"), QStringLiteral("/emulator/v1/projects/") +
+                                                config.projectId + QStringLiteral("/oobCodes"))
             .object()
             .value(QStringLiteral("oobCodes"))
             .toArray();
     bool sent = false;
     for (const QJsonValue& c : codes) {
-        sent = sent || (c[QStringLiteral("email")].toString() == user.email &&
-                        c[QStringLiteral("requestType")].toString() == QLatin1String("PASSWORD_RESET"));
+        sent = sent ||
+               (c[QStringLiteral("email")].toString() == user.email &&
+                c[QStringLiteral("requestType")].toString() == QLatin1String("PASSWORD_RESET"));
     }
     EXPECT_TRUE(sent);
-    EXPECT_EQ(failureCode(auth->sendPasswordResetEmail(uniqueEmail())), QStringLiteral("user-not-found"));
+    EXPECT_EQ(failureCode(auth->sendPasswordResetEmail(uniqueEmail())),
+              QStringLiteral("user-not-found"));
 }
 
 TEST_F(AuthEmulatorTest, AGoogleCredentialSignsInTheSameAccountEachTime) {
@@ -187,11 +208,12 @@ TEST_F(AuthEmulatorTest, AGoogleCredentialSignsInTheSameAccountEachTime) {
                              {QStringLiteral("email"), email},
                              {QStringLiteral("email_verified"), true},
                              {QStringLiteral("name"), QStringLiteral("Ada Example")}};
-    const QString idToken =
-        QStringLiteral("eyJhbGciOiJub25lIn0.") +
-        QString::fromLatin1(QJsonDocument(claims).toJson(QJsonDocument::Compact).toBase64(
-            QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
-        QLatin1Char('.');
+    const QString idToken = QStringLiteral("eyJhbGciOiJub25lIn0.") +
+                            QString::fromLatin1(QJsonDocument(claims)
+                                                    .toJson(QJsonDocument::Compact)
+                                                    .toBase64(QByteArray::Base64UrlEncoding |
+                                                              QByteArray::OmitTrailingEquals)) +
+                            QLatin1Char('.');
     auto auth = newAuth();
     const AuthUser first =
         test::waitFor(auth->signInWithCredential({idToken, QStringLiteral("access-token")}));

@@ -56,19 +56,24 @@ protected:
     }
 
     std::unique_ptr<cloud::AuthClient> newAuth(std::shared_ptr<cloud::SecretStore> secrets = {}) {
-        if (!secrets) secrets = std::make_shared<cloud::MemorySecretStore>();
+        if (!secrets)
+            secrets = std::make_shared<cloud::MemorySecretStore>();
         return std::make_unique<cloud::AuthClient>(config, &network, secrets);
     }
 
     // A Firestore client that calls with the user's ID token.
     std::unique_ptr<cloud::FirestoreClient> newDb(cloud::AuthClient* auth) {
-        auto token = [auth]() { return auth->getIdToken(); };
+        auto token = [auth]() {
+            return auth->getIdToken();
+        };
         return std::make_unique<cloud::FirestoreClient>(config, &network, token);
     }
 
     // A Firestore client with the emulator's owner token, which passes every rule.
     std::unique_ptr<cloud::FirestoreClient> ownerDb() {
-        auto token = []() -> QCoro::Task<QString> { co_return QStringLiteral("owner"); };
+        auto token = []() -> QCoro::Task<QString> {
+            co_return QStringLiteral("owner");
+        };
         return std::make_unique<cloud::FirestoreClient>(config, &network, token);
     }
 
@@ -82,8 +87,8 @@ protected:
         EmulatorUser user;
         user.email = uniqueEmail();
         user.auth = newAuth();
-        const cloud::AuthUser signedIn = test::waitFor(user.auth->createUserWithEmailAndPassword(
-            user.email, QStringLiteral("secret-123")));
+        const cloud::AuthUser signedIn = test::waitFor(
+            user.auth->createUserWithEmailAndPassword(user.email, QStringLiteral("secret-123")));
         user.uid = signedIn.uid;
         user.db = newDb(user.auth.get());
         return user;

@@ -23,7 +23,8 @@ class FirestoreEmulatorTest : public EmulatorTest {
 protected:
     void SetUp() override {
         EmulatorTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         user = signUp();
         root = QStringLiteral("sync/") + user.uid;
     }
@@ -63,8 +64,8 @@ TEST_F(FirestoreEmulatorTest, EveryValueTypeComesBackAsWritten) {
     EXPECT_EQ(doc.data, fields);
     EXPECT_TRUE(doc.updateTime.has_value());
 
-    const QList<DocumentSnapshot> both = test::waitFor(
-        user.db->batchGet({root + QStringLiteral("/types/missing"), path}));
+    const QList<DocumentSnapshot> both =
+        test::waitFor(user.db->batchGet({root + QStringLiteral("/types/missing"), path}));
     ASSERT_EQ(both.size(), 2);
     EXPECT_FALSE(both[0].exists);
     EXPECT_EQ(both[0].path, root + QStringLiteral("/types/missing"));
@@ -122,10 +123,11 @@ TEST_F(FirestoreEmulatorTest, ATransactionStampsServerTimesAndWritesAllOrNothing
     EXPECT_EQ(meta.get(QStringLiteral("changedBy")).toString(), QStringLiteral("device-1"));
 
     // One failing write (an update of a missing document) leaves the others unwritten.
-    EXPECT_EQ(failureCode(user.db->commit(
-                  {Write::set(root + QStringLiteral("/tasks/k2"), {{QStringLiteral("x"), 1}}),
-                   Write::update(root + QStringLiteral("/tasks/none"), {{QStringLiteral("x"), 1}})})),
-              QStringLiteral("NOT_FOUND"));
+    EXPECT_EQ(
+        failureCode(user.db->commit(
+            {Write::set(root + QStringLiteral("/tasks/k2"), {{QStringLiteral("x"), 1}}),
+             Write::update(root + QStringLiteral("/tasks/none"), {{QStringLiteral("x"), 1}})})),
+        QStringLiteral("NOT_FOUND"));
     EXPECT_FALSE(test::waitFor(user.db->getDocument(root + QStringLiteral("/tasks/k2"))).exists);
 
     const QString abandoned = test::waitFor(user.db->beginTransaction());
@@ -157,7 +159,8 @@ TEST_F(FirestoreEmulatorTest, PagesAfterADocumentSeeEveryDocumentOnceWhenAllShar
             EXPECT_EQ(d.get(QStringLiteral("updatedAt")).toTimestamp(), shared);
             seen << d.get(QStringLiteral("k")).toString();
         }
-        if (docs.size() < 7) break;
+        if (docs.size() < 7)
+            break;
         page = base.startAfterDocument(docs.last()).limit(7);
     }
     EXPECT_EQ(pages, 4);
@@ -181,23 +184,27 @@ TEST_F(FirestoreEmulatorTest, FiltersOnArraysAndEqualityWithALimit) {
     const QString mark = Uuid::v4();
     QList<Write> writes;
     for (int i = 0; i < 5; ++i) {
-        writes << Write::set(QStringLiteral("collaborations/") + Uuid::v4(),
-                             {{QStringLiteral("mark"), mark},
-                              {QStringLiteral("sender"), i < 2 ? "a@example.com" : "b@example.com"},
-                              {QStringLiteral("receivers"),
-                               FirestoreValue(FirestoreArray{i % 2 ? "x@example.com" : "y@example.com"})}});
+        writes << Write::set(
+            QStringLiteral("collaborations/") + Uuid::v4(),
+            {{QStringLiteral("mark"), mark},
+             {QStringLiteral("sender"), i < 2 ? "a@example.com" : "b@example.com"},
+             {QStringLiteral("receivers"),
+              FirestoreValue(FirestoreArray{i % 2 ? "x@example.com" : "y@example.com"})}});
     }
     test::waitFor(owner->commit(writes));
     const Query marked = Query(QStringLiteral("collaborations"))
                              .where(QStringLiteral("mark"), Query::Op::equal, mark);
-    EXPECT_EQ(test::waitFor(owner->runQuery(
-                  marked.where(QStringLiteral("receivers"), Query::Op::arrayContains, "x@example.com")))
-                  .size(),
-              2);
-    EXPECT_EQ(test::waitFor(owner->runQuery(
-                  marked.where(QStringLiteral("sender"), Query::Op::equal, "b@example.com").limit(2)))
-                  .size(),
-              2);
+    EXPECT_EQ(
+        test::waitFor(owner->runQuery(marked.where(QStringLiteral("receivers"),
+                                                   Query::Op::arrayContains, "x@example.com")))
+            .size(),
+        2);
+    EXPECT_EQ(
+        test::waitFor(
+            owner->runQuery(
+                marked.where(QStringLiteral("sender"), Query::Op::equal, "b@example.com").limit(2)))
+            .size(),
+        2);
 }
 
 TEST_F(FirestoreEmulatorTest, TheWatcherReportsTheDocumentThenOnlyItsChanges) {
@@ -216,9 +223,9 @@ TEST_F(FirestoreEmulatorTest, TheWatcherReportsTheDocumentThenOnlyItsChanges) {
     ASSERT_TRUE(waitUntil([&] { return polls.count() == 2; }));
     EXPECT_EQ(changes.count(), 1);
 
-    test::waitFor(user.db->commit({Write::merge(
-        root, {{QStringLiteral("changedAt"), FirestoreValue::serverTimestamp()},
-               {QStringLiteral("changedBy"), "other-device"}})}));
+    test::waitFor(user.db->commit(
+        {Write::merge(root, {{QStringLiteral("changedAt"), FirestoreValue::serverTimestamp()},
+                             {QStringLiteral("changedBy"), "other-device"}})}));
     timer->fire();
     ASSERT_TRUE(waitUntil([&] { return changes.count() == 2; }));
     const DocumentSnapshot seen = changes[1][0].value<DocumentSnapshot>();

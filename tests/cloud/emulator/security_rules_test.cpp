@@ -19,7 +19,8 @@ class SecurityRulesTest : public EmulatorTest {
 protected:
     void SetUp() override {
         EmulatorTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         alice = signUp();
         bob = signUp();
         carol = signUp();
@@ -42,18 +43,26 @@ protected:
     };
     QList<Access> everyAccessTo(const QString& document, const QString& collection) {
         return {
-            {"get", [document](FirestoreClient& db) { return failureCode(db.getDocument(document)); }},
+            {"get",
+             [document](FirestoreClient& db) {
+                 return failureCode(db.getDocument(document));
+             }},
             {"batchGet",
-             [document](FirestoreClient& db) { return failureCode(db.batchGet({document})); }},
+             [document](FirestoreClient& db) {
+                 return failureCode(db.batchGet({document}));
+             }},
             {"query",
-             [collection](FirestoreClient& db) { return failureCode(db.runQuery(Query(collection))); }},
+             [collection](FirestoreClient& db) {
+                 return failureCode(db.runQuery(Query(collection)));
+             }},
             {"set",
              [document](FirestoreClient& db) {
                  return failureCode(db.commit({Write::set(document, {{QStringLiteral("x"), 2}})}));
              }},
             {"merge",
              [document](FirestoreClient& db) {
-                 return failureCode(db.commit({Write::merge(document, {{QStringLiteral("x"), 2}})}));
+                 return failureCode(
+                     db.commit({Write::merge(document, {{QStringLiteral("x"), 2}})}));
              }},
             {"delete",
              [document](FirestoreClient& db) {
@@ -97,8 +106,9 @@ TEST_F(SecurityRulesTest, TheOwnerDoesEverythingInTheOwnSyncRootAndNothingElsewh
         SCOPED_TRACE(access.name);
         EXPECT_EQ(access.attempt(*alice.db), QString());
     }
-    EXPECT_EQ(failureCode(alice.db->commit({Write::merge(aliceSync(), {{QStringLiteral("v"), 2}})})),
-              QString());
+    EXPECT_EQ(
+        failureCode(alice.db->commit({Write::merge(aliceSync(), {{QStringLiteral("v"), 2}})})),
+        QString());
 
     // The older backup: readable by its owner only, written by nobody.
     const QString legacy = QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks/t1");
@@ -107,7 +117,8 @@ TEST_F(SecurityRulesTest, TheOwnerDoesEverythingInTheOwnSyncRootAndNothingElsewh
                   Query(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks")))),
               QString());
     EXPECT_EQ(failureCode(bob.db->getDocument(legacy)), kDenied);
-    EXPECT_EQ(failureCode(alice.db->commit({Write::set(legacy, {{QStringLiteral("x"), 1}})})), kDenied);
+    EXPECT_EQ(failureCode(alice.db->commit({Write::set(legacy, {{QStringLiteral("x"), 1}})})),
+              kDenied);
 
     // Any other collection.
     for (const Access& access :
@@ -121,16 +132,16 @@ class SharedItemRulesTest : public SecurityRulesTest {
 protected:
     void SetUp() override {
         SecurityRulesTest::SetUp();
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         item = QStringLiteral("collaborations/") + Uuid::v4();
         ASSERT_EQ(failureCode(alice.db->commit({Write::set(item, document(false))})), QString());
     }
 
     FirestoreMap document(bool receiverCanEdit) const {
-        const FirestoreArray items{
-            FirestoreValue(FirestoreMap{{QStringLiteral("text"), "milk"},
-                                        {QStringLiteral("isDone"), false},
-                                        {QStringLiteral("order"), 0}})};
+        const FirestoreArray items{FirestoreValue(FirestoreMap{{QStringLiteral("text"), "milk"},
+                                                               {QStringLiteral("isDone"), false},
+                                                               {QStringLiteral("order"), 0}})};
         return {{QStringLiteral("type"), "list"},
                 {QStringLiteral("title"), "Shopping"},
                 {QStringLiteral("text"), ""},
@@ -167,9 +178,10 @@ TEST_F(SharedItemRulesTest, OnlyTheSenderAndTheReceiversSeeTheItem) {
     EXPECT_EQ(failureCode(carol.db->getDocument(item)), kDenied);
 
     // The two queries of the shared-items page, each for the own address only.
-    const Query received = Query(QStringLiteral("collaborations"))
-                               .where(QStringLiteral("receivers"), Query::Op::arrayContains, bob.email)
-                               .limit(200);
+    const Query received =
+        Query(QStringLiteral("collaborations"))
+            .where(QStringLiteral("receivers"), Query::Op::arrayContains, bob.email)
+            .limit(200);
     EXPECT_EQ(test::waitFor(bob.db->runQuery(received)).size(), 1);
     EXPECT_EQ(failureCode(carol.db->runQuery(received)), kDenied);
     const Query sent = Query(QStringLiteral("collaborations"))
