@@ -7,15 +7,9 @@
 namespace brevola::cloud {
 
 DocumentWatcher::DocumentWatcher(FirestoreClient* client, QString path,
-                                 std::chrono::milliseconds interval, PollTimer* timer,
-                                 QObject* parent)
-    : QObject(parent),
-      _client(client),
-      _path(std::move(path)),
-      _interval(interval),
-      _timer(timer ? timer : new IntervalPollTimer()) {
-    _timer->setParent(this);
-    connect(_timer, &PollTimer::tick, this, &DocumentWatcher::poll);
+                                 std::chrono::milliseconds interval, QObject* parent)
+    : QObject(parent), _client(client), _path(std::move(path)), _interval(interval) {
+    connect(&_timer, &Timer::timeout, this, &DocumentWatcher::poll);
 }
 
 void DocumentWatcher::start() {
@@ -25,7 +19,7 @@ void DocumentWatcher::start() {
     ++_run;
     _reading = false;
     _last.reset();
-    _timer->start(_interval);
+    _timer.start(_interval);
     poll();
 }
 
@@ -33,7 +27,7 @@ void DocumentWatcher::stop() {
     _watching = false;
     ++_run;
     _reading = false;
-    _timer->stop();
+    _timer.stop();
 }
 
 void DocumentWatcher::poll() {

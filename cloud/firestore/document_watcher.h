@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/scheduler.h"
 #include "cloud/firestore/document_snapshot.h"
-#include "cloud/poll_timer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -16,7 +16,7 @@ namespace brevola::cloud {
 
 class FirestoreClient;
 
-// Watches one document by reading it on every tick (REST has no live listener). The first
+// Watches one document by reading it every interval (REST has no live listener). The first
 // read reports the document as it is, later reads only when its update time, existence or
 // fields differ. Snapshots come from the server, never from a cache, and carry no pending
 // local writes. A failed read is reported and the watch goes on; the owner decides whether
@@ -24,10 +24,10 @@ class FirestoreClient;
 class DocumentWatcher : public QObject {
     Q_OBJECT
 public:
-    // Takes ownership of the timer (an IntervalPollTimer when none is given).
+    // The tick goes through the scheduler seam (tests advance a fake one).
     DocumentWatcher(FirestoreClient* client, QString path,
                     std::chrono::milliseconds interval = std::chrono::seconds(5),
-                    PollTimer* timer = nullptr, QObject* parent = nullptr);
+                    QObject* parent = nullptr);
 
     void start();  // reads at once, then on every tick
     void stop();   // a read under way is then not reported
@@ -47,7 +47,7 @@ private:
     QPointer<FirestoreClient> _client;
     QString _path;
     std::chrono::milliseconds _interval;
-    PollTimer* _timer;
+    Timer _timer;
     bool _watching = false;
     bool _reading = false;
     std::uint64_t _run = 0;  // raised by start and stop: a read of an older run is dropped

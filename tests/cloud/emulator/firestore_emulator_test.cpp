@@ -1,6 +1,7 @@
 #include "cloud/emulator/emulator_fixture.h"
 
 #include "cloud/firestore/document_watcher.h"
+#include "support/fake_scheduler_fixture.h"
 #include "support/wait_until.h"
 
 #include <QSignalSpy>
@@ -208,33 +209,34 @@ TEST_F(FirestoreEmulatorTest, FiltersOnArraysAndEqualityWithALimit) {
 }
 
 TEST_F(FirestoreEmulatorTest, TheWatcherReportsTheDocumentThenOnlyItsChanges) {
-    auto* timer = new cloud::ManualPollTimer();
-    cloud::DocumentWatcher watcher(user.db.get(), root, std::chrono::seconds(5), timer);
+    ScopedFakeScheduler time;
+    cloud::DocumentWatcher watcher(user.db.get(), root, std::chrono::seconds(5));
     QSignalSpy changes(&watcher, &cloud::DocumentWatcher::changed);
     QSignalSpy failures(&watcher, &cloud::DocumentWatcher::failed);
     QSignalSpy polls(&watcher, &cloud::DocumentWatcher::polled);
 
     watcher.start();
-    EXPECT_EQ(timer->interval(), std::chrono::seconds(5));
     ASSERT_TRUE(waitUntil([&] { return changes.count() == 1; }));
     EXPECT_FALSE(changes[0][0].value<DocumentSnapshot>().exists);
 
-    timer->fire();  // nothing changed
+    time.advance(std::chrono::seconds(4));
+    EXPECT_EQ(polls.count(), 1);            // not due yet
+    time.advance(std::chrono::seconds(1));  // due, and nothing changed
     ASSERT_TRUE(waitUntil([&] { return polls.count() == 2; }));
     EXPECT_EQ(changes.count(), 1);
 
     test::waitFor(user.db->commit(
         {Write::merge(root, {{QStringLiteral("changedAt"), FirestoreValue::serverTimestamp()},
                              {QStringLiteral("changedBy"), "other-device"}})}));
-    timer->fire();
+    time.advance(std::chrono::seconds(5));
     ASSERT_TRUE(waitUntil([&] { return changes.count() == 2; }));
     const DocumentSnapshot seen = changes[1][0].value<DocumentSnapshot>();
     EXPECT_EQ(seen.get(QStringLiteral("changedBy")).toString(), QStringLiteral("other-device"));
     EXPECT_EQ(failures.count(), 0);
 
     watcher.stop();
-    timer->fire();
-    EXPECT_EQ(polls.count(), 3);  // a stopped watch reads nothing
+    time.advance(std::chrono::seconds(30));
+    EXPECT_EQ(time.scheduler().pending(), 0);  // a stopped watch reads nothing more
 }
 
 }  // namespace
