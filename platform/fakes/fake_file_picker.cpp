@@ -18,7 +18,8 @@ QCoro::Task<std::optional<QString>> FakeFilePicker::pickImage(ImageSource source
     if (failWithCode) {
         throw FilePickerError(*failWithCode, QStringLiteral("picker failed: ") + *failWithCode);
     }
-    co_return answer;
+    std::optional<QString> chosen = answer;  // co_return moves from what it is given
+    co_return chosen;
 }
 
 }  // namespace brevola::fakes

@@ -12,6 +12,15 @@ AnalyticsService::Observer& observer() {
     return o;
 }
 
+std::shared_ptr<SharedPreferencesService>& prefsOverride() {
+    static std::shared_ptr<SharedPreferencesService> p;
+    return p;
+}
+
+std::shared_ptr<SharedPreferencesService> preferences() {
+    return prefsOverride() ? prefsOverride() : sharedPrefs();
+}
+
 qint64 nowMs() {
     return Clock::current().nowMicrosecondsSinceEpoch() / 1000;
 }
@@ -65,6 +74,10 @@ QString identifierOf(SettingsEvents id) {
     return nameIn(id, names);
 }
 
+void AnalyticsService::setPreferences(std::shared_ptr<SharedPreferencesService> p) {
+    prefsOverride() = std::move(p);
+}
+
 void AnalyticsService::setObserver(Observer o) {
     observer() = std::move(o);
 }
@@ -105,9 +118,9 @@ QString AnalyticsService::onboardingStepName(int index) {
 
 QCoro::Task<void> AnalyticsService::logOnboardingStart() {
     try {
-        auto& p = prefs();
-        if (!p.onboardingStartedAt()) {
-            auto storing = p.setOnboardingStartedAt(nowMs());
+        auto p = preferences();
+        if (!p->onboardingStartedAt()) {
+            auto storing = p->setOnboardingStartedAt(nowMs());
             co_await std::move(storing);
         }
     } catch (...) {
@@ -141,13 +154,13 @@ QCoro::Task<void> AnalyticsService::logOnboardingNotifications(bool granted) {
 QCoro::Task<void> AnalyticsService::logFirstItemCreated(QString itemType) {
     std::optional<Event> event;
     try {
-        auto& p = prefs();
-        const auto startedAt = p.onboardingStartedAt();
-        if (!startedAt || p.firstItemLogged()) {
+        auto p = preferences();
+        const auto startedAt = p->onboardingStartedAt();
+        if (!startedAt || p->firstItemLogged()) {
             co_return;
         }
         const qint64 minutes = (nowMs() - *startedAt) / 60000;
-        auto storing = p.setFirstItemLogged();
+        auto storing = p->setFirstItemLogged();
         co_await std::move(storing);
         event = Event{QStringLiteral("first_item_created"),
                       {{QStringLiteral("item_type"), itemType},

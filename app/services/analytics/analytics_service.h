@@ -8,8 +8,11 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 namespace brevola {
+
+class SharedPreferencesService;
 
 // The member's name is the identifier sent.
 enum class Screens { tasks_fullscreen, notes_fullscreen, lists_fullscreen, settings_screen };
@@ -60,6 +63,8 @@ public:
     // Sees every prepared event (tests); the desktop sends none.
     using Observer = std::function<void(const Event&)>;
     static void setObserver(Observer observer);
+    // The preference service it writes to; the process-wide one unless replaced (tests).
+    static void setPreferences(std::shared_ptr<SharedPreferencesService> prefs);
 
     static QCoro::Task<void> logScreen(Screens id) { return logIdentifier(identifierOf(id)); }
     static QCoro::Task<void> logScreen(ShareEvents id) { return logIdentifier(identifierOf(id)); }

@@ -70,7 +70,9 @@ QCoro::Task<QString> ImageStorage::init() {
         };
         state().folder = co_await async::runOnWorker(QThreadPool::globalInstance(), lookUp);
     }
-    co_return state().folder;
+    // A copy: co_return moves from what it is given.
+    QString folderPath = state().folder;
+    co_return folderPath;
 }
 
 QString ImageStorage::folder() {
