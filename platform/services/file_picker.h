@@ -13,8 +13,8 @@ namespace brevola {
 
 class FilePickerError : public std::runtime_error {
 public:
-    FilePickerError(QString code, const QString& message)
-        : std::runtime_error(message.toStdString()), code(std::move(code)) {}
+    FilePickerError(QString errorCode, const QString& message)
+        : std::runtime_error(message.toStdString()), code(std::move(errorCode)) {}
     QString code;  // "already_active" or the platform's own code
 };
 
