@@ -11,7 +11,7 @@ AppScope::AppScope(Options options, QObject* parent)
       _platform(std::move(options.platform)) {
     // Media: the static export, share and pick services reach the platform through this.
     mediaPlatform().shareSheet = _platform.shareSheet;
-    mediaPlatform().filePicker = _platform.filePicker;
+    mediaPlatform().imagePicker = _platform.imagePicker;
 }
 
 AppScope::~AppScope() = default;

@@ -1,5 +1,7 @@
 #include "services/media_platform.h"
 
+#include "platform/services/platform_exception.h"
+
 namespace brevola {
 
 MediaPlatform& mediaPlatform() {
@@ -9,17 +11,26 @@ MediaPlatform& mediaPlatform() {
 
 std::shared_ptr<ShareSheet> MediaPlatform::requireShareSheet() const {
     if (!shareSheet) {
-        throw ShareSheetError("no share sheet is available");
+        throw PlatformException(QStringLiteral("unavailable"),
+                                QStringLiteral("no share sheet is available"));
     }
     return shareSheet;
 }
 
-std::shared_ptr<FilePicker> MediaPlatform::requireFilePicker() const {
-    if (!filePicker) {
-        throw FilePickerError(QStringLiteral("unavailable"),
-                              QStringLiteral("no image picker is available"));
+std::shared_ptr<ImagePicker> MediaPlatform::requireImagePicker() const {
+    if (!imagePicker) {
+        throw PlatformException(QStringLiteral("unavailable"),
+                                QStringLiteral("no image picker is available"));
     }
-    return filePicker;
+    return imagePicker;
+}
+
+QCoro::Task<void> shareOrThrow(QCoro::Task<ShareResult> sharing) {
+    const ShareResult result = co_await std::move(sharing);
+    if (result.status == ShareStatus::unavailable) {
+        throw PlatformException(QStringLiteral("unavailable"),
+                                QStringLiteral("the share sheet could not be shown"));
+    }
 }
 
 }  // namespace brevola

@@ -1,9 +1,9 @@
 #pragma once
 // The platform services that the static media services (PDF export, share links, picking)
 // reach: installed by the app scope from the host's plug-ins, by tests from fakes. A service
-// that is missing makes its operation fail with a clear error.
+// that is missing makes its operation fail with PlatformException "unavailable".
 
-#include "platform/services/file_picker.h"
+#include "platform/services/image_picker.h"
 #include "platform/services/share_sheet.h"
 
 #include <memory>
@@ -12,13 +12,15 @@ namespace brevola {
 
 struct MediaPlatform {
     std::shared_ptr<ShareSheet> shareSheet;
-    std::shared_ptr<FilePicker> filePicker;
+    std::shared_ptr<ImagePicker> imagePicker;
 
-    // The installed services, or a failure naming the one that is missing.
     std::shared_ptr<ShareSheet> requireShareSheet() const;
-    std::shared_ptr<FilePicker> requireFilePicker() const;
+    std::shared_ptr<ImagePicker> requireImagePicker() const;
 };
 
 MediaPlatform& mediaPlatform();
+
+// Waits for a share and fails when no sheet could be shown.
+QCoro::Task<void> shareOrThrow(QCoro::Task<ShareResult> sharing);
 
 }  // namespace brevola

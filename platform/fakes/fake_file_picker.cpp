@@ -1,25 +1,33 @@
 #include "platform/fakes/fake_file_picker.h"
 
-#include <QCoro/QCoroSignal>
-#include <QPointer>
-
 namespace brevola::fakes {
 
-QCoro::Task<std::optional<QString>> FakeFilePicker::pickImage(ImageSource source) {
-    ++calls;
-    lastSource = source;
-    if (holdOpen) {
-        QPointer<FakeFilePicker> self(this);
-        co_await qCoro(this, &FakeFilePicker::released);
-        if (!self) {
-            co_return std::nullopt;
-        }
-    }
-    if (failWithCode) {
-        throw FilePickerError(*failWithCode, QStringLiteral("picker failed: ") + *failWithCode);
-    }
-    std::optional<QString> chosen = answer;  // co_return moves from what it is given
-    co_return chosen;
+QStringList FakeFilePicker::nextAnswer() {
+    return answers.isEmpty() ? QStringList() : answers.takeFirst();
+}
+
+QCoro::Task<std::optional<QString>> FakeFilePicker::openFile(FileDialogOptions options) {
+    openCalls.append(options);
+    co_await gate.pass();
+    const QStringList chosen = nextAnswer();
+    if (chosen.isEmpty())
+        co_return std::nullopt;
+    co_return chosen.front();
+}
+
+QCoro::Task<QStringList> FakeFilePicker::openFiles(FileDialogOptions options) {
+    openCalls.append(options);
+    co_await gate.pass();
+    co_return nextAnswer();
+}
+
+QCoro::Task<std::optional<QString>> FakeFilePicker::saveFile(FileDialogOptions options) {
+    saveCalls.append(options);
+    co_await gate.pass();
+    const QStringList chosen = nextAnswer();
+    if (chosen.isEmpty())
+        co_return std::nullopt;
+    co_return chosen.front();
 }
 
 }  // namespace brevola::fakes

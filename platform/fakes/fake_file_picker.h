@@ -1,29 +1,26 @@
 #pragma once
-// An image picker for tests: answers with a preset path (or none, or an error), at once or,
-// while `holdOpen` is set, only when release() is called.
+// File dialogs for tests: each call takes the next queued answer (none: the user cancels).
 
+#include "platform/fakes/fake_gate.h"
 #include "platform/services/file_picker.h"
 
-#include <QObject>
+#include <QList>
 
 namespace brevola::fakes {
 
-class FakeFilePicker : public QObject, public FilePicker {
-    Q_OBJECT
+class FakeFilePicker : public FilePicker {
 public:
-    QCoro::Task<std::optional<QString>> pickImage(ImageSource source) override;
+    QList<QStringList> answers;  // one per call: the chosen paths, empty for a cancel
+    QList<FileDialogOptions> openCalls;
+    QList<FileDialogOptions> saveCalls;
+    FakeGate gate;
 
-    // Lets every held request answer.
-    void release() { Q_EMIT released(); }
+    QCoro::Task<std::optional<QString>> openFile(FileDialogOptions options) override;
+    QCoro::Task<QStringList> openFiles(FileDialogOptions options) override;
+    QCoro::Task<std::optional<QString>> saveFile(FileDialogOptions options) override;
 
-    std::optional<QString> answer;
-    std::optional<QString> failWithCode;  // throws FilePickerError with this code
-    bool holdOpen = false;
-    int calls = 0;
-    ImageSource lastSource = ImageSource::gallery;
-
-Q_SIGNALS:
-    void released();
+private:
+    QStringList nextAnswer();
 };
 
 }  // namespace brevola::fakes

@@ -1,5 +1,5 @@
 #pragma once
-// A share sheet for tests: remembers every request and can be told to fail.
+// The share sheet for tests: records what was shared and answers the set result.
 
 #include "platform/services/share_sheet.h"
 
@@ -9,20 +9,24 @@ namespace brevola::fakes {
 
 class FakeShareSheet : public ShareSheet {
 public:
-    struct Request {
-        QString text;       // shareText
-        QStringList paths;  // shareFiles
-        QString subject;    // shareFiles
-        std::optional<QRect> origin;
+    struct Share {
+        enum class Kind { text, uri, files } kind = Kind::text;
+        QString text;       // the text, the link, or the files' accompanying text
+        QStringList paths;  // files only
+        ShareOptions options;
     };
 
-    QCoro::Task<void> shareText(QString text, std::optional<QRect> origin) override;
-    QCoro::Task<void> shareFiles(QStringList paths, QString subject,
-                                 std::optional<QRect> origin) override;
+    QList<Share> shares;
+    ShareResult result{ShareStatus::success, {}};
+    bool fail = false;  // every share throws PlatformException
 
-    QList<Request> requests;
-    // When set, every request throws ShareSheetError with this text (and is still recorded).
-    std::optional<QString> failWith;
+    QCoro::Task<ShareResult> shareText(QString text, ShareOptions options) override;
+    QCoro::Task<ShareResult> shareUri(QUrl uri, ShareOptions options) override;
+    QCoro::Task<ShareResult> shareFiles(QStringList paths, QString text,
+                                        ShareOptions options) override;
+
+private:
+    ShareResult answer(Share share);
 };
 
 }  // namespace brevola::fakes

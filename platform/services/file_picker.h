@@ -1,31 +1,38 @@
 #pragma once
-// The desktop's file dialog for choosing one image. A second request while a dialog is open
-// fails with the code "already_active".
+// File selection dialogs: open one or several files, choose where to save one.
 
 #include <QCoro/QCoroTask>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-#include <stdexcept>
-#include <string>
 
 namespace brevola {
 
-class FilePickerError : public std::runtime_error {
-public:
-    FilePickerError(QString errorCode, const QString& message)
-        : std::runtime_error(message.toStdString()), code(std::move(errorCode)) {}
-    QString code;  // "already_active" or the platform's own code
+struct FileTypeFilter {
+    QString label;           // "PDF"
+    QStringList extensions;  // {"pdf"}, without dots; empty: any file
+    bool operator==(const FileTypeFilter&) const = default;
 };
 
-enum class ImageSource { gallery, camera };
+struct FileDialogOptions {
+    QString title;
+    QList<FileTypeFilter> filters;
+    QString initialDirectory;  // empty: the dialog's own choice
+    QString suggestedName;     // save dialogs only
+};
 
 class FilePicker {
 public:
     virtual ~FilePicker() = default;
 
-    // The absolute path of the chosen image, or none when the user cancelled.
-    virtual QCoro::Task<std::optional<QString>> pickImage(ImageSource source) = 0;
+    // The chosen file's absolute path, none when the user cancels.
+    virtual QCoro::Task<std::optional<QString>> openFile(FileDialogOptions options) = 0;
+    // The chosen files' paths, empty when the user cancels.
+    virtual QCoro::Task<QStringList> openFiles(FileDialogOptions options) = 0;
+    // The path to save to, none when the user cancels. Nothing is written.
+    virtual QCoro::Task<std::optional<QString>> saveFile(FileDialogOptions options) = 0;
 };
 
 }  // namespace brevola

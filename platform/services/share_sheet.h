@@ -1,32 +1,41 @@
 #pragma once
-// The system share sheet: hands a text or files to whatever the desktop offers for sharing.
-// Both operations complete when the sheet has been closed; a sheet that cannot be shown
-// throws ShareSheetError.
+// The system share sheet for texts, links and files.
 
 #include <QCoro/QCoroTask>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <optional>
-#include <stdexcept>
 
 namespace brevola {
 
-class ShareSheetError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+enum class ShareStatus { success, dismissed, unavailable };
+
+struct ShareResult {
+    ShareStatus status = ShareStatus::dismissed;
+    // What the user shared to (for example "clipboard"), "" when unknown.
+    QString raw;
+    bool operator==(const ShareResult&) const = default;
+};
+
+struct ShareOptions {
+    QString subject;
+    // The rectangle (global coordinates) the sheet is anchored at; none: the window's centre.
+    std::optional<QRect> sharePositionOrigin;
 };
 
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
 
-    // `origin` is the on-screen rectangle the sheet is anchored at (global coordinates).
-    virtual QCoro::Task<void> shareText(QString text, std::optional<QRect> origin) = 0;
-    // `paths` are absolute file paths; `subject` titles the share where the target has one.
-    virtual QCoro::Task<void> shareFiles(QStringList paths, QString subject,
-                                         std::optional<QRect> origin) = 0;
+    virtual QCoro::Task<ShareResult> shareText(QString text, ShareOptions options) = 0;
+    // A link, not a text: the receiver may open it.
+    virtual QCoro::Task<ShareResult> shareUri(QUrl uri, ShareOptions options) = 0;
+    // Files by path, with an optional accompanying text.
+    virtual QCoro::Task<ShareResult> shareFiles(QStringList paths, QString text,
+                                                ShareOptions options) = 0;
 };
 
 }  // namespace brevola

@@ -1,6 +1,7 @@
 #include "services/images/pick_and_crop_image.h"
 
 #include "base/async/worker.h"
+#include "platform/services/platform_exception.h"
 #include "services/images/image_decoding.h"
 #include "services/media_platform.h"
 
@@ -26,12 +27,13 @@ QCoro::Task<std::optional<QString>> pickAndCropImage(QPointer<QObject> context,
     std::optional<QString> picked;
     {
         PickFlag flag;
-        auto picker = mediaPlatform().requireFilePicker();
+        auto picker = mediaPlatform().requireImagePicker();
         try {
-            auto asking = picker->pickImage(source);
+            // No size or quality limit: the picture as the user has it.
+            auto asking = picker->pickImage(source, ImagePickOptions{});
             picked = co_await std::move(asking);
-        } catch (const FilePickerError& error) {
-            if (error.code != QLatin1String("already_active")) {
+        } catch (const PlatformException& error) {
+            if (error.code() != QLatin1String(ImagePicker::kAlreadyActive)) {
                 throw;
             }
             picked.reset();

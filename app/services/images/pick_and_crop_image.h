@@ -2,7 +2,7 @@
 // The one way screens obtain a picture from the user: the desktop's image dialog, one at a
 // time across all screens, then the crop step.
 
-#include "platform/services/file_picker.h"
+#include "platform/services/image_picker.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -229,7 +229,8 @@ QCoro::Task<void> PdfExportService::saveAndShare(QByteArray document, QString ti
     };
     co_await async::runOnWorker(QThreadPool::globalInstance(), std::move(write));
     auto sheet = mediaPlatform().requireShareSheet();
-    auto sharing = sheet->shareFiles(QStringList{path}, title, shareOrigin);
+    auto sharing = shareOrThrow(
+        sheet->shareFiles(QStringList{path}, QString(), ShareOptions{title, shareOrigin}));
     co_await std::move(sharing);
 }
 

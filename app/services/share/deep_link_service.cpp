@@ -53,7 +53,7 @@ QString realText(double value) {
 
 QCoro::Task<void> shareLink(QString url, std::optional<QRect> origin, ShareEvents event) {
     auto sheet = mediaPlatform().requireShareSheet();
-    auto sharing = sheet->shareText(url, origin);
+    auto sharing = sheet->shareText(url, ShareOptions{QString(), origin});
     co_await std::move(sharing);
     auto logging = AnalyticsService::logScreen(event);
     co_await std::move(logging);

@@ -2,6 +2,7 @@
 #include "services/analytics/analytics_service.h"
 
 #include "media_test_support.h"
+#include "platform/services/platform_exception.h"
 #include "support/wait_for.h"
 
 #include <QUrlQuery>
@@ -75,17 +76,17 @@ TEST_F(DeepLinkTest, SharesTheLinkTextThenLogsTheEvent) {
     test::waitFor(
         DeepLinkService::shareList(std::nullopt, {QStringLiteral("x")}, QStringLiteral("L")));
     test::waitFor(DeepLinkService::shareTheme(std::nullopt, ThemeModel{}));
-    ASSERT_EQ(shareSheet->requests.size(), 3);
-    EXPECT_EQ(shareSheet->requests[0].text,
+    ASSERT_EQ(shareSheet->shares.size(), 3);
+    EXPECT_EQ(shareSheet->shares[0].text,
               DeepLinkService::taskLink(QString(), QStringLiteral("T")));
-    EXPECT_EQ(shareSheet->requests[0].origin, origin);
-    EXPECT_TRUE(shareSheet->requests[0].paths.isEmpty());
+    EXPECT_EQ(shareSheet->shares[0].options.sharePositionOrigin, origin);
+    EXPECT_EQ(shareSheet->shares[0].kind, fakes::FakeShareSheet::Share::Kind::text);
     EXPECT_EQ(events, (QStringList{QStringLiteral("share_task"), QStringLiteral("share_list"),
                                    QStringLiteral("share_theme")}));
 
-    shareSheet->failWith = QStringLiteral("no sheet");
+    shareSheet->fail = true;
     EXPECT_THROW(test::waitFor(DeepLinkService::shareTask(origin, QString(), QStringLiteral("T"))),
-                 ShareSheetError);
+                 PlatformException);
     EXPECT_EQ(events.size(), 3) << "a failed share logs nothing";
 }
 

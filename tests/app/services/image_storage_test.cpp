@@ -4,6 +4,7 @@
 #include "services/images/pick_and_crop_image.h"
 
 #include "media_test_support.h"
+#include "platform/services/platform_exception.h"
 #include "support/wait_for.h"
 
 #include <QDir>
@@ -253,18 +254,19 @@ TEST_F(ImageStorageTest, DecodesARegionAtTheRequestedSize) {
 }
 
 TEST_F(ImageStorageTest, PickingOpensOneDialogAtATime) {
-    filePicker->answer = pngFile(QStringLiteral("chosen.png"));
-    filePicker->holdOpen = true;
+    const QString chosen = pngFile(QStringLiteral("chosen.png"));
+    imagePicker->answers = {chosen, chosen};
+    imagePicker->gate.holding = true;
     QObject screen;
     auto first = pickAndCropImage(&screen, ImageSource::gallery);
     EXPECT_EQ(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), std::nullopt);
-    EXPECT_EQ(filePicker->calls, 1);
-    filePicker->release();
-    EXPECT_EQ(test::waitFor(std::move(first)), *filePicker->answer);
+    EXPECT_EQ(imagePicker->calls.size(), 1);
+    imagePicker->gate.release();
+    EXPECT_EQ(test::waitFor(std::move(first)), chosen);
     // Closed again: the next pick opens the dialog.
-    filePicker->holdOpen = false;
-    EXPECT_EQ(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), *filePicker->answer);
-    EXPECT_EQ(filePicker->calls, 2);
+    imagePicker->gate.holding = false;
+    EXPECT_EQ(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), chosen);
+    EXPECT_EQ(imagePicker->calls.size(), 2);
 }
 
 TEST_F(ImageStorageTest, PickingOutcomes) {
@@ -273,34 +275,33 @@ TEST_F(ImageStorageTest, PickingOutcomes) {
     const QString notImage = outside.filePath(QStringLiteral("fake.png"));
     write(notImage, "text");
 
-    filePicker->answer.reset();
+    imagePicker->answers = {std::nullopt};  // cancelled
     EXPECT_EQ(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), std::nullopt);
 
-    filePicker->failWithCode = QStringLiteral("already_active");
+    imagePicker->failNext = {QStringLiteral("already_active"), QStringLiteral("open")};
     EXPECT_EQ(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), std::nullopt);
-    filePicker->failWithCode = QStringLiteral("io_error");
-    EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), FilePickerError);
-    filePicker->failWithCode.reset();
+    imagePicker->failNext = {QStringLiteral("io_error"), QStringLiteral("broken")};
+    EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), PlatformException);
 
-    filePicker->answer = notImage;
+    imagePicker->answers = {notImage};
     EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), ImageDecodeError);
 
     // The screen went away while the dialog was open.
-    filePicker->answer = image;
-    filePicker->holdOpen = true;
+    imagePicker->answers = {image, image};
+    imagePicker->gate.holding = true;
     auto gone = std::make_unique<QObject>();
     auto pick = pickAndCropImage(gone.get(), ImageSource::gallery);
     gone.reset();
-    filePicker->release();
+    imagePicker->gate.release();
     EXPECT_EQ(test::waitFor(std::move(pick)), std::nullopt);
 
     // A failure leaves no dialog marked open.
-    filePicker->holdOpen = false;
+    imagePicker->gate.holding = false;
     EXPECT_EQ(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), image);
 
-    mediaPlatform().filePicker.reset();
-    EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), FilePickerError);
-    EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), FilePickerError)
+    mediaPlatform().imagePicker.reset();
+    EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), PlatformException);
+    EXPECT_THROW(test::waitFor(pickAndCropImage(&screen, ImageSource::gallery)), PlatformException)
         << "still failing, not stuck as open";
 }
 

@@ -243,9 +243,10 @@ TEST_F(PdfExportTest, WritesTheFileInTheTemporaryFolderAndSharesIt) {
         QStringLiteral("Plan: A/B?")));
     ASSERT_TRUE(ok);
     const QString path = folders.temporary() + QStringLiteral("/Plan AB.pdf");
-    ASSERT_EQ(shareSheet->requests.size(), 1);
-    EXPECT_EQ(shareSheet->requests[0].paths, QStringList{path});
-    EXPECT_EQ(shareSheet->requests[0].origin, origin);
+    ASSERT_EQ(shareSheet->shares.size(), 1);
+    EXPECT_EQ(shareSheet->shares[0].paths, QStringList{path});
+    EXPECT_EQ(shareSheet->shares[0].options.sharePositionOrigin, origin);
+    EXPECT_EQ(shareSheet->shares[0].options.subject, QStringLiteral("Plan: A/B?"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ReadBack pdf(file.readAll());
@@ -258,9 +259,9 @@ TEST_F(PdfExportTest, ReplacesAnOlderFileAndHandlesHugeTitles) {
                                                             std::nullopt, longTitle)));
     ASSERT_TRUE(test::waitFor(PdfExportService::exportAsPdf(std::nullopt, QStringLiteral("v2"),
                                                             std::nullopt, longTitle)));
-    ASSERT_EQ(shareSheet->requests.size(), 2);
-    const QString path = shareSheet->requests[1].paths.value(0);
-    EXPECT_EQ(path, shareSheet->requests[0].paths.value(0));
+    ASSERT_EQ(shareSheet->shares.size(), 2);
+    const QString path = shareSheet->shares[1].paths.value(0);
+    EXPECT_EQ(path, shareSheet->shares[0].paths.value(0));
     EXPECT_EQ(QDir(folders.temporary()).entryList(QDir::Files).size(), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -279,7 +280,11 @@ TEST_F(PdfExportTest, FailuresGiveFalseWithTheirDebugLine) {
     const QList<Case> cases = {
         {"share sheet fails",
          [](PdfExportTest& t) {
-             t.shareSheet->failWith = QStringLiteral("closed");
+             t.shareSheet->fail = true;
+         }},
+        {"share sheet cannot be shown",
+         [](PdfExportTest& t) {
+             t.shareSheet->result = {ShareStatus::unavailable, {}};
          }},
         {"no share sheet",
          [](PdfExportTest&) {
@@ -295,7 +300,8 @@ TEST_F(PdfExportTest, FailuresGiveFalseWithTheirDebugLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ScopedAppFolders caseFolders;
-        shareSheet->failWith.reset();
+        shareSheet->fail = false;
+        shareSheet->result = {ShareStatus::success, {}};
         mediaPlatform().shareSheet = shareSheet;
         c.arrange(*this);
         shelltest::ConsoleCapture console;
