@@ -10,9 +10,18 @@ namespace brevola {
 namespace engine {
 class ServiceRegistry;
 }
+// Platform services: pickers, share sheet.
+class FilePicker;
+class ImagePicker;
+class ShareSheet;
 
 struct PlatformServices {
     // Each area adds its interfaces here (forward-declared above the struct).
+
+    // Platform services: pickers, share sheet.
+    std::shared_ptr<FilePicker> filePicker;
+    std::shared_ptr<ImagePicker> imagePicker;
+    std::shared_ptr<ShareSheet> shareSheet;
 
     // What the host installed, by interface.
     static PlatformServices fromRegistry(const engine::ServiceRegistry& registry);

@@ -11,6 +11,7 @@ packages=(
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
+  fonts-urw-base35
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils libx11-dev
   openjdk-17-jre-headless
