@@ -12,6 +12,7 @@ packages=(
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils libx11-dev
+  dbus-daemon
 )
 
 missing=()
