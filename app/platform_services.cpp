@@ -1,12 +1,18 @@
 #include "platform_services.h"
 
 #include "brevola/engine/service_registry.h"
+#include "platform/services/device_calendar.h"
+#include "platform/services/in_app_review.h"
+#include "platform/services/notifications.h"
 
 namespace brevola {
 
 PlatformServices PlatformServices::fromRegistry(const engine::ServiceRegistry& registry) {
     PlatformServices services;
-    (void)registry;
+    // Notifications, reminders, device calendar and review request.
+    services.notifications = registry.find<LocalNotifications>();
+    services.deviceCalendar = registry.find<DeviceCalendar>();
+    services.inAppReview = registry.find<InAppReview>();
     return services;
 }
 

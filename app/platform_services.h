@@ -11,8 +11,18 @@ namespace engine {
 class ServiceRegistry;
 }
 
+// Notifications, reminders, device calendar and review request.
+class LocalNotifications;
+class DeviceCalendar;
+class InAppReview;
+
 struct PlatformServices {
     // Each area adds its interfaces here (forward-declared above the struct).
+
+    // Notifications, reminders, device calendar and review request.
+    std::shared_ptr<LocalNotifications> notifications;
+    std::shared_ptr<DeviceCalendar> deviceCalendar;
+    std::shared_ptr<InAppReview> inAppReview;
 
     // What the host installed, by interface.
     static PlatformServices fromRegistry(const engine::ServiceRegistry& registry);
