@@ -24,8 +24,8 @@ class SharedPreferencesService;
 class CalendarSyncService {
 public:
     struct Options {
-        std::function<std::shared_ptr<SharedPreferencesService>()> prefs;  // none: sharedPrefs()
-        std::function<std::shared_ptr<DeviceCalendar>()> calendar;         // none: no calendar
+        std::function<std::shared_ptr<SharedPreferencesService>()> prefs{};  // none: sharedPrefs()
+        std::function<std::shared_ptr<DeviceCalendar>()> calendar{};         // none: no calendar
         std::chrono::milliseconds limit = std::chrono::seconds(15);        // per calendar write
     };
 

@@ -27,10 +27,10 @@ public:
     struct Options {
         // The platform handle, looked up at init (the host's plug-ins install it after the
         // app's entry point has run).
-        std::function<std::shared_ptr<LocalNotifications>()> platform;
-        std::function<std::shared_ptr<SharedPreferencesService>()> prefs;  // none: sharedPrefs()
+        std::function<std::shared_ptr<LocalNotifications>()> platform{};
+        std::function<std::shared_ptr<SharedPreferencesService>()> prefs{};  // none: sharedPrefs()
         // Where failures go; none: the crash reporter.
-        std::function<void(std::exception_ptr, QString context)> reportFailure;
+        std::function<void(std::exception_ptr, QString context)> reportFailure{};
     };
 
     static constexpr const char* kAppName = "Brevola";

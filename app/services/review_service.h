@@ -46,16 +46,16 @@ private:
 class ReviewService : public std::enable_shared_from_this<ReviewService> {
 public:
     struct Options {
-        std::function<std::shared_ptr<SharedPreferencesService>()> prefs;  // none: sharedPrefs()
-        std::function<std::shared_ptr<InAppReview>()> review;              // none: no review
+        std::function<std::shared_ptr<SharedPreferencesService>()> prefs{};  // none: sharedPrefs()
+        std::function<std::shared_ptr<InAppReview>()> review{};              // none: no review
         // Whether the application is in the foreground (resumed); none: it is.
-        std::function<bool()> isResumed;
+        std::function<bool()> isResumed{};
         // The tasks notifier's list while the UI runs; none without one.
-        std::function<std::optional<QList<TaskModel>>()> currentTasks;
+        std::function<std::optional<QList<TaskModel>>()> currentTasks{};
         // The per-day rows of a task; none: TaskStatsDatabase.
-        std::function<QCoro::Task<QList<TaskStatsModel>>(TaskModel)> taskStats;
+        std::function<QCoro::Task<QList<TaskStatsModel>>(TaskModel)> taskStats{};
         // The analytics review event ("moment" with "reason", or with "platform").
-        std::function<void(QVariantMap)> logReviewEvent;
+        std::function<void(QVariantMap)> logReviewEvent{};
         std::chrono::milliseconds pause = std::chrono::milliseconds(1500);
     };
 

@@ -25,8 +25,8 @@ class ScheduledNotifications : public QObject, public LocalNotifications {
     Q_OBJECT
 public:
     struct Options {
-        QString storePath;
-        std::shared_ptr<NotificationPresenter> presenter;
+        QString storePath{};
+        std::shared_ptr<NotificationPresenter> presenter{};
         // The longest single wait before the clock is looked at again.
         std::chrono::milliseconds maxWait = std::chrono::seconds(60);
     };
