@@ -141,7 +141,8 @@ QCoro::Task<void> ScheduledNotifications::cancel(int id) {
 
 QCoro::Task<QList<PendingNotification>> ScheduledNotifications::pendingNotificationRequests() {
     requireInitialized();
-    co_return _pending;
+    QList<PendingNotification> copy = _pending;  // g++ 12 moves from a member named in co_return
+    co_return copy;
 }
 
 QCoro::Task<std::optional<NotificationLaunchDetails>> ScheduledNotifications::launchDetails() {
