@@ -249,6 +249,7 @@ QCoro::Task<void> ScheduledNotifications::showDuePass() {
         changed = true;
     }
     if (changed) {
+        rearmWake();  // the next wait is known now; the write below may take a while
         try {
             QCoro::Task<void> saving = persist();
             co_await std::move(saving);
