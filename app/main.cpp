@@ -47,11 +47,17 @@ void installReminderServices(engine::ServiceRegistry* registry) {
         return PlatformServices::fromRegistry(*registry);
     };
     NotificationsService::setInstance(std::make_shared<NotificationsService>(
-        NotificationsService::Options{.platform = [platform] { return platform().notifications; }}));
-    CalendarSyncService::setInstance(std::make_shared<CalendarSyncService>(
-        CalendarSyncService::Options{.calendar = [platform] { return platform().deviceCalendar; }}));
-    ReviewService::setInstance(std::make_shared<ReviewService>(
-        ReviewService::Options{.review = [platform] { return platform().inAppReview; }}));
+        NotificationsService::Options{.platform = [platform] {
+            return platform().notifications;
+        }}));
+    CalendarSyncService::setInstance(
+        std::make_shared<CalendarSyncService>(CalendarSyncService::Options{.calendar = [platform] {
+            return platform().deviceCalendar;
+        }}));
+    ReviewService::setInstance(
+        std::make_shared<ReviewService>(ReviewService::Options{.review = [platform] {
+            return platform().inAppReview;
+        }}));
     NotificationTaps::instance().attachTo(NotificationsService::instance());
 }
 

@@ -27,19 +27,17 @@ QString describe(std::exception_ptr error) {
 
 // Day-period markers of the nine languages' 12-hour forms (lower case, dots kept).
 bool isPm(const QString& m) {
-    static const QStringList pm{QStringLiteral("pm"),     QStringLiteral("p.m."),
-                                QStringLiteral("p. m."),  QStringLiteral("nachm."),
-                                QStringLiteral("μ.μ."),   QStringLiteral("μμ"),
-                                QStringLiteral("오후"),   QStringLiteral("अपराह्न"),
-                                QStringLiteral("da tarde")};
+    static const QStringList pm{
+        QStringLiteral("pm"),     QStringLiteral("p.m."),   QStringLiteral("p. m."),
+        QStringLiteral("nachm."), QStringLiteral("μ.μ."),   QStringLiteral("μμ"),
+        QStringLiteral("오후"),   QStringLiteral("अपराह्न"), QStringLiteral("da tarde")};
     return pm.contains(m);
 }
 bool isAm(const QString& m) {
-    static const QStringList am{QStringLiteral("am"),     QStringLiteral("a.m."),
-                                QStringLiteral("a. m."),  QStringLiteral("vorm."),
-                                QStringLiteral("π.μ."),   QStringLiteral("πμ"),
-                                QStringLiteral("오전"),   QStringLiteral("पूर्वाह्न"),
-                                QStringLiteral("da manhã")};
+    static const QStringList am{
+        QStringLiteral("am"),    QStringLiteral("a.m."),   QStringLiteral("a. m."),
+        QStringLiteral("vorm."), QStringLiteral("π.μ."),   QStringLiteral("πμ"),
+        QStringLiteral("오전"),  QStringLiteral("पूर्वाह्न"), QStringLiteral("da manhã")};
     return am.contains(m);
 }
 
@@ -212,7 +210,7 @@ QCoro::Task<bool> CalendarSyncService::shouldSync() {
     }
     QCoro::Task<CalendarResult<bool>> asking = device->hasPermissions();
     const CalendarResult<bool> permission = co_await std::move(asking);
-    co_return permission.isSuccess && permission.data.value_or(false);
+    co_return permission.isSuccess&& permission.data.value_or(false);
 }
 
 QCoro::Task<std::optional<QString>> CalendarSyncService::write(CalendarEvent event,

@@ -26,7 +26,7 @@ public:
     struct Options {
         std::function<std::shared_ptr<SharedPreferencesService>()> prefs{};  // none: sharedPrefs()
         std::function<std::shared_ptr<DeviceCalendar>()> calendar{};         // none: no calendar
-        std::chrono::milliseconds limit = std::chrono::seconds(15);        // per calendar write
+        std::chrono::milliseconds limit = std::chrono::seconds(15);          // per calendar write
     };
 
     explicit CalendarSyncService(Options options);

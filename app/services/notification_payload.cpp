@@ -37,7 +37,8 @@ NotificationPayload taskPayload(const TaskModel& task) {
 }
 
 NotificationPayload listPayload(const ListModel& list) {
-    return {{QStringLiteral("listID"), rowId(list.id)}, {QStringLiteral("index"), QStringLiteral("2")}};
+    return {{QStringLiteral("listID"), rowId(list.id)},
+            {QStringLiteral("index"), QStringLiteral("2")}};
 }
 
 NotificationPayload notePayload() {

@@ -81,12 +81,13 @@ std::optional<TaskAction> parseTaskAction(const std::optional<QString>& actionId
         return std::nullopt;
     }
     const QString& id = *actionId;
-    const bool longForm = id == QLatin1String("complete_task") || id == QLatin1String("delete_task");
+    const bool longForm =
+        id == QLatin1String("complete_task") || id == QLatin1String("delete_task");
     TaskAction action;
-    action.complete = id == QLatin1String("complete_task") ||
-                      (id.startsWith(QLatin1Char('c')) && id.size() >= 2);
-    action.remove = id == QLatin1String("delete_task") ||
-                    (id.startsWith(QLatin1Char('d')) && id.size() >= 2);
+    action.complete =
+        id == QLatin1String("complete_task") || (id.startsWith(QLatin1Char('c')) && id.size() >= 2);
+    action.remove =
+        id == QLatin1String("delete_task") || (id.startsWith(QLatin1Char('d')) && id.size() >= 2);
     if (!action.complete && !action.remove) {
         return std::nullopt;
     }
@@ -196,18 +197,25 @@ QCoro::Task<void> NotificationTaps::routePayload(QString payload) {
         co_return;
     }
     switch (index) {
-    case 0:
-        if (!taskId.isUndefined() && !taskId.isNull()) {
-            if (auto r = review()) {
-                async::fireAndForget(r->noteReminderOpened(), QStringLiteral("review"));
+        case 0:
+            if (!taskId.isUndefined() && !taskId.isNull()) {
+                if (auto r = review()) {
+                    async::fireAndForget(r->noteReminderOpened(), QStringLiteral("review"));
+                }
             }
-        }
-        _navigation->openTasks(integerOf(taskId));
-        break;
-    case 1: _navigation->openNotes(); break;
-    case 2: _navigation->openLists(integerOf(object->value(QLatin1String("listID")))); break;
-    case 3: _navigation->openEvents(); break;
-    default: break;
+            _navigation->openTasks(integerOf(taskId));
+            break;
+        case 1:
+            _navigation->openNotes();
+            break;
+        case 2:
+            _navigation->openLists(integerOf(object->value(QLatin1String("listID"))));
+            break;
+        case 3:
+            _navigation->openEvents();
+            break;
+        default:
+            break;
     }
 }
 
@@ -216,8 +224,8 @@ QCoro::Task<void> NotificationTaps::openCollaborateFromPayload(std::optional<QSt
     std::optional<CollaborateModel> item;
     try {
         const std::optional<QJsonObject> object = decodeObject(payload);
-        const QString id = object ? object->value(QLatin1String("collaborate_id")).toString()
-                                  : QString();
+        const QString id =
+            object ? object->value(QLatin1String("collaborate_id")).toString() : QString();
         if (!id.isEmpty() && _options.readCollaboration) {
             QCoro::Task<std::optional<QVariantMap>> reading = _options.readCollaboration(id);
             const std::optional<QVariantMap> data = co_await std::move(reading);
@@ -340,8 +348,8 @@ QCoro::Task<void> NotificationTaps::markTaskDoneToday(TaskModel task) {
         }
     }
     if (!today) {
-        TaskStatsModel row{.date = now, .isdoneToday = QStringLiteral("true"),
-                           .taskId = task.id.value_or(0)};
+        TaskStatsModel row{
+            .date = now, .isdoneToday = QStringLiteral("true"), .taskId = task.id.value_or(0)};
         QCoro::Task<qint64> inserting = TaskStatsDatabase::createTaskStats(row);
         co_await std::move(inserting);
     } else {
@@ -374,7 +382,8 @@ QCoro::Task<void> NotificationTaps::deleteTaskRows(qint64 id) {
     QCoro::Task<bool> row = TaskDatabase::deleteItem(id);
     co_await std::move(row);
     if (task) {
-        QCoro::Task<void> cancelling = NotificationsService::instance().cancelFor(task->firestoreID);
+        QCoro::Task<void> cancelling =
+            NotificationsService::instance().cancelFor(task->firestoreID);
         co_await std::move(cancelling);
         QCoro::Task<void> forgetting = RepeatReminders::forget(task->firestoreID);
         co_await std::move(forgetting);

@@ -41,10 +41,10 @@ public:
     virtual ~NotificationNavigation() = default;
     virtual bool hasNavigator() const = 0;
     virtual void openTasks(std::optional<qint64> highlightTaskId) = 0;  // Home
-    virtual void openNotes() = 0;                                         // NotesScreen
-    virtual void openLists(std::optional<qint64> expandedListId) = 0;    // ListsScreen
-    virtual void openEvents() = 0;                                        // EventsScreen
-    virtual void openSharedItems() = 0;                                   // CollaboratePage
+    virtual void openNotes() = 0;                                       // NotesScreen
+    virtual void openLists(std::optional<qint64> expandedListId) = 0;   // ListsScreen
+    virtual void openEvents() = 0;                                      // EventsScreen
+    virtual void openSharedItems() = 0;                                 // CollaboratePage
     virtual void openSharedNote(CollaborateModel item) = 0;    // CollaborateNoteScreen, tab 0
     virtual void openSharedDetail(CollaborateModel item) = 0;  // CollaborateDetailPage, tab 0
 };

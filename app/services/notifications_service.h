@@ -56,13 +56,13 @@ public:
     void setTapHandler(TapHandler handler) { _tapHandler = std::move(handler); }
 
     // Cancels the reminder stored for the key, arms one at `when` (local) and stores its id.
-    QCoro::Task<ReminderResult> scheduleFor(DateTime when, QString key,
-                                            NotificationPayload payload, QString title,
+    QCoro::Task<ReminderResult> scheduleFor(DateTime when, QString key, NotificationPayload payload,
+                                            QString title,
                                             std::optional<QString> body = std::nullopt,
                                             std::optional<qint64> taskId = std::nullopt);
     QCoro::Task<ReminderResult> schedule(DateTime when, std::optional<QString> body, int id,
-                                         NotificationPayload payload,
-                                         std::optional<qint64> taskId, QString title);
+                                         NotificationPayload payload, std::optional<qint64> taskId,
+                                         QString title);
     // Cancels the reminder whose id is stored under the key and forgets the id; platform
     // errors are ignored.
     QCoro::Task<void> cancelFor(QString key);

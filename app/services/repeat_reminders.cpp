@@ -62,8 +62,7 @@ QCoro::Task<void> RepeatReminders::rearm(TaskModel task, bool skipToday) {
     const QString armedKey = prefkeys::repeatArmed(key);
     const std::optional<RepeatRule> rule = task.repeatRule();
     const std::optional<QString> armedValue = preferences->getString(armedKey);
-    const std::optional<ArmedReminder> armed =
-        armedValue ? readArmed(*armedValue) : std::nullopt;
+    const std::optional<ArmedReminder> armed = armedValue ? readArmed(*armedValue) : std::nullopt;
 
     if (rule && !rule->isRaw() && rule->reminder()) {
         const DateTime start = task.repeatFrom.value_or(task.date);
@@ -84,8 +83,7 @@ QCoro::Task<void> RepeatReminders::rearm(TaskModel task, bool skipToday) {
                 service->scheduleFor(plan->fireAt, key, taskPayload(task), task.title,
                                      body(task, *rule, *plan), task.id);
             const ReminderResult result = co_await std::move(arming);
-            if (result == ReminderResult::scheduled ||
-                result == ReminderResult::scheduledInexact) {
+            if (result == ReminderResult::scheduled || result == ReminderResult::scheduledInexact) {
                 QCoro::Task<bool> storing = preferences->setString(armedKey, armedText(*plan));
                 co_await std::move(storing);
             } else {

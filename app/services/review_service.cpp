@@ -50,12 +50,18 @@ QString ddMMyyyyText(const DateTime& local) {
 
 QString reviewMomentName(ReviewMoment moment) {
     switch (moment) {
-    case ReviewMoment::saved: return QStringLiteral("saved");
-    case ReviewMoment::reminder: return QStringLiteral("reminder");
-    case ReviewMoment::allDoneToday: return QStringLiteral("allDoneToday");
-    case ReviewMoment::streak: return QStringLiteral("streak");
-    case ReviewMoment::listDone: return QStringLiteral("listDone");
-    case ReviewMoment::completed: return QStringLiteral("completed");
+        case ReviewMoment::saved:
+            return QStringLiteral("saved");
+        case ReviewMoment::reminder:
+            return QStringLiteral("reminder");
+        case ReviewMoment::allDoneToday:
+            return QStringLiteral("allDoneToday");
+        case ReviewMoment::streak:
+            return QStringLiteral("streak");
+        case ReviewMoment::listDone:
+            return QStringLiteral("listDone");
+        case ReviewMoment::completed:
+            return QStringLiteral("completed");
     }
     return {};
 }
@@ -240,7 +246,8 @@ QCoro::Task<void> ReviewService::prompt(Request request) {
                 if (co_await std::move(asking)) {
                     QCoro::Task<void> requesting = review->requestReview();
                     co_await std::move(requesting);
-                    QCoro::Task<bool> storing = prefs().setInt(prefkeys::reviewLastPromptAt, nowMs());
+                    QCoro::Task<bool> storing =
+                        prefs().setInt(prefkeys::reviewLastPromptAt, nowMs());
                     co_await std::move(storing);
                     log({{QStringLiteral("moment"), name},
                          {QStringLiteral("platform"), QStringLiteral("windows")}});
@@ -255,18 +262,19 @@ QCoro::Task<void> ReviewService::prompt(Request request) {
 
 QCoro::Task<std::optional<ReviewMoment>> ReviewService::momentOf(Request request) {
     switch (request.kind) {
-    case Kind::saved: co_return ReviewMoment::saved;
-    case Kind::list:
-        if (request.listAllDone && request.completions > 2) {
-            co_return ReviewMoment::listDone;
+        case Kind::saved:
+            co_return ReviewMoment::saved;
+        case Kind::list:
+            if (request.listAllDone && request.completions > 2) {
+                co_return ReviewMoment::listDone;
+            }
+            co_return request.completions >= 10 ? std::optional(ReviewMoment::completed)
+                                                : std::nullopt;
+        case Kind::task: {
+            QCoro::Task<std::optional<ReviewMoment>> classifying =
+                classifyTask(std::move(request.task), request.completions);
+            co_return co_await std::move(classifying);
         }
-        co_return request.completions >= 10 ? std::optional(ReviewMoment::completed)
-                                            : std::nullopt;
-    case Kind::task: {
-        QCoro::Task<std::optional<ReviewMoment>> classifying =
-            classifyTask(std::move(request.task), request.completions);
-        co_return co_await std::move(classifying);
-    }
     }
     co_return std::nullopt;
 }

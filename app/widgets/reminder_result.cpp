@@ -15,8 +15,8 @@ void showReminderResult(ReminderResult result) {
         async::fireAndForget(ReviewService::instance().noteFailure(), QStringLiteral("review"));
     }
     const S texts = shellTexts();
-    const QString title = result == ReminderResult::pastDate ? texts.reminderTimePassed()
-                                                             : texts.reminderNotSet();
+    const QString title =
+        result == ReminderResult::pastDate ? texts.reminderTimePassed() : texts.reminderNotSet();
     AppSnackbar::show(title, SnackOptions{.type = SnackType::error});
 }
 

@@ -58,8 +58,8 @@ QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit)
             raw->resumeWaiter();
         };
         // Through the scheduler seam, so that tests move the limit on with a fake one.
-        Scheduler::current().callLater(std::max(limit, std::chrono::milliseconds(0)),
-                                       &race->guard, std::move(expire));
+        Scheduler::current().callLater(std::max(limit, std::chrono::milliseconds(0)), &race->guard,
+                                       std::move(expire));
         detail::ParkAwaiter park{&race->waiter, false};
         co_await park;
     }

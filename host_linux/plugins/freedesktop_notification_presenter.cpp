@@ -2,31 +2,30 @@
 
 #include "platform/services/notifications.h"
 
+#include <qcoro/qcorodbuspendingcall.h>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
 #include <QPointer>
 #include <QVariantMap>
-#include <qcoro/qcorodbuspendingcall.h>
 
 namespace brevola::host {
 namespace {
 
 NotificationError errorOf(const QDBusError& error) {
-    const bool noServer = error.type() == QDBusError::ServiceUnknown ||
-                          error.type() == QDBusError::NoReply ||
-                          error.type() == QDBusError::Disconnected ||
-                          error.type() == QDBusError::NoServer;
-    return NotificationError(noServer ? QStringLiteral("no_server")
-                                      : QStringLiteral("notify_failed"),
-                             error.name() + QStringLiteral(": ") + error.message());
+    const bool noServer =
+        error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::NoReply ||
+        error.type() == QDBusError::Disconnected || error.type() == QDBusError::NoServer;
+    return NotificationError(
+        noServer ? QStringLiteral("no_server") : QStringLiteral("notify_failed"),
+        error.name() + QStringLiteral(": ") + error.message());
 }
 
 }  // namespace
 
 FreedesktopNotificationsInterface::FreedesktopNotificationsInterface(
     const QDBusConnection& connection, QObject* parent)
-    : QDBusAbstractInterface(QLatin1String(kService), QLatin1String(kPath), kInterface,
-                             connection, parent) {}
+    : QDBusAbstractInterface(QLatin1String(kService), QLatin1String(kPath), kInterface, connection,
+                             parent) {}
 
 FreedesktopNotificationPresenter::FreedesktopNotificationPresenter(QString appName,
                                                                    QDBusConnection connection)
@@ -34,13 +33,9 @@ FreedesktopNotificationPresenter::FreedesktopNotificationPresenter(QString appNa
       _connection(std::move(connection)),
       _interface(new FreedesktopNotificationsInterface(_connection, this)) {
     connect(_interface, &FreedesktopNotificationsInterface::ActionInvoked, this,
-            [this](uint id, const QString& actionKey) {
-                Q_EMIT activated(id, actionKey);
-            });
+            [this](uint id, const QString& actionKey) { Q_EMIT activated(id, actionKey); });
     connect(_interface, &FreedesktopNotificationsInterface::NotificationClosed, this,
-            [this](uint id, uint) {
-                Q_EMIT closed(id);
-            });
+            [this](uint id, uint) { Q_EMIT closed(id); });
 }
 
 FreedesktopNotificationPresenter::~FreedesktopNotificationPresenter() = default;
@@ -96,9 +91,9 @@ QCoro::Task<quint32> FreedesktopNotificationPresenter::present(QString title,
     const QStringList actions{QStringLiteral("default"), title};
     const QVariantMap hints;
     const int serverDefaultTimeout = -1;
-    QDBusPendingCall call = _interface->asyncCall(
-        QStringLiteral("Notify"), _appName, quint32(0), QString(), title, bodyText, actions,
-        hints, serverDefaultTimeout);
+    QDBusPendingCall call =
+        _interface->asyncCall(QStringLiteral("Notify"), _appName, quint32(0), QString(), title,
+                              bodyText, actions, hints, serverDefaultTimeout);
     co_await call;
     QDBusPendingReply<quint32> reply = call;
     if (reply.isError()) {

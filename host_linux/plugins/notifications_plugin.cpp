@@ -8,15 +8,22 @@
 
 namespace brevola::host {
 
+// The folder is looked up when the app initialises the notifications, not at registration.
 NotificationsPlugin::NotificationsPlugin(engine::PluginRegistrar* registrar)
     : NotificationsPlugin(registrar, QDBusConnection::sessionBus(),
-                          StandardPaths::applicationSupport()) {}
+                          std::function<QString()>(&StandardPaths::applicationSupport)) {}
 
 NotificationsPlugin::NotificationsPlugin(engine::PluginRegistrar* registrar, QDBusConnection bus,
-                                         QString storeFolder) {
+                                         QString storeFolder)
+    : NotificationsPlugin(registrar, std::move(bus),
+                          std::function<QString()>([storeFolder] { return storeFolder; })) {}
+
+NotificationsPlugin::NotificationsPlugin(engine::PluginRegistrar* registrar, QDBusConnection bus,
+                                         std::function<QString()> storeFolder) {
     ScheduledNotifications::Options options;
-    options.storePath =
-        QDir(storeFolder).filePath(QLatin1String(PendingNotificationStore::kFileName));
+    options.storePathProvider = [storeFolder] {
+        return QDir(storeFolder()).filePath(QLatin1String(PendingNotificationStore::kFileName));
+    };
     options.presenter =
         std::make_shared<FreedesktopNotificationPresenter>(QLatin1String(kAppName), bus);
     _notifications = std::make_shared<ScheduledNotifications>(std::move(options));

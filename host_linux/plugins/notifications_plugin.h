@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 
+#include <functional>
 #include <memory>
 
 namespace brevola {
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<ScheduledNotifications> notifications() const { return _notifications; }
 
 private:
+    NotificationsPlugin(engine::PluginRegistrar* registrar, QDBusConnection bus,
+                        std::function<QString()> storeFolder);
+
     std::shared_ptr<ScheduledNotifications> _notifications;
 };
 

@@ -9,8 +9,8 @@ namespace {
 template <typename T>
 CalendarResult<T> unanswered(const char* method) {
     CalendarResult<T> result;
-    result.errors.append(
-        QStringLiteral("No device calendar answers %1 on this platform").arg(QLatin1String(method)));
+    result.errors.append(QStringLiteral("No device calendar answers %1 on this platform")
+                             .arg(QLatin1String(method)));
     return result;
 }
 
@@ -20,8 +20,7 @@ QCoro::Task<CalendarResult<bool>> UnansweredDeviceCalendar::hasPermissions() {
     co_return unanswered<bool>("hasPermissions");
 }
 
-QCoro::Task<CalendarResult<QString>> UnansweredDeviceCalendar::createOrUpdateEvent(
-    CalendarEvent) {
+QCoro::Task<CalendarResult<QString>> UnansweredDeviceCalendar::createOrUpdateEvent(CalendarEvent) {
     co_return unanswered<QString>("createOrUpdateEvent");
 }
 

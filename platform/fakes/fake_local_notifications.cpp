@@ -4,7 +4,8 @@ namespace brevola {
 
 void FakeLocalNotifications::check() const {
     if (!initialized) {
-        throw NotificationError(QStringLiteral("not_initialized"), QStringLiteral("not initialised"));
+        throw NotificationError(QStringLiteral("not_initialized"),
+                                QStringLiteral("not initialised"));
     }
 }
 

@@ -114,9 +114,9 @@ QCoro::Task<void> PendingNotificationStore::save(QList<PendingNotification> entr
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() ||
             !file.commit()) {
-            throw NotificationError(QStringLiteral("store_failed"),
-                                    QStringLiteral("cannot write %1: %2")
-                                        .arg(path, file.errorString()));
+            throw NotificationError(
+                QStringLiteral("store_failed"),
+                QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         }
     };
     QCoro::Task<void> writing = async::runOnWorker(&_writer, std::move(write));

@@ -24,8 +24,7 @@ qint64 nowMs() {
 
 }  // namespace
 
-ScheduledNotifications::ScheduledNotifications(Options options)
-    : _options(std::move(options)), _store(_options.storePath) {
+ScheduledNotifications::ScheduledNotifications(Options options) : _options(std::move(options)) {
     if (_options.presenter) {
         connect(_options.presenter.get(), &NotificationPresenter::activated, this,
                 &ScheduledNotifications::onActivated);
@@ -58,7 +57,12 @@ QCoro::Task<void> ScheduledNotifications::initialize(NotificationSettings settin
     if (_initialized) {
         co_return;
     }
-    _pending = _store.load();
+    QString path = _options.storePath;
+    if (path.isEmpty() && _options.storePathProvider) {
+        path = _options.storePathProvider();
+    }
+    _store = std::make_unique<PendingNotificationStore>(path);
+    _pending = _store->load();
     _initialized = true;
     // What fell due while the program was closed is shown now, once.
     async::fireAndForget(showDue(), QStringLiteral("[notifications] show due"));
@@ -99,9 +103,9 @@ QCoro::Task<void> ScheduledNotifications::zonedSchedule(NotificationRequest requ
                                                         qint64 fireAtSecsSinceEpoch) {
     requireInitialized();
     if (fireAtSecsSinceEpoch < nowSecs()) {
-        throw NotificationError(QStringLiteral("past_instant"),
-                                QStringLiteral("the instant of notification %1 has passed")
-                                    .arg(request.id));
+        throw NotificationError(
+            QStringLiteral("past_instant"),
+            QStringLiteral("the instant of notification %1 has passed").arg(request.id));
     }
     removePending(request.id);
     const PendingNotification entry{request, fireAtSecsSinceEpoch};
@@ -153,13 +157,11 @@ QCoro::Task<std::optional<NotificationLaunchDetails>> ScheduledNotifications::la
 }
 
 void ScheduledNotifications::removePending(int id) {
-    _pending.removeIf([id](const PendingNotification& e) {
-        return e.request.id == id;
-    });
+    _pending.removeIf([id](const PendingNotification& e) { return e.request.id == id; });
 }
 
 QCoro::Task<void> ScheduledNotifications::persist() {
-    QCoro::Task<void> saving = _store.save(_pending);
+    QCoro::Task<void> saving = _store->save(_pending);
     co_await std::move(saving);
 }
 

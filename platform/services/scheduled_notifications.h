@@ -16,6 +16,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -26,6 +27,8 @@ class ScheduledNotifications : public QObject, public LocalNotifications {
 public:
     struct Options {
         QString storePath{};
+        // Asked at initialize when storePath is empty (the folder is not touched before).
+        std::function<QString()> storePathProvider{};
         std::shared_ptr<NotificationPresenter> presenter{};
         // The longest single wait before the clock is looked at again.
         std::chrono::milliseconds maxWait = std::chrono::seconds(60);
@@ -62,7 +65,7 @@ private:
     QCoro::Task<void> showDuePass();
 
     Options _options;
-    PendingNotificationStore _store;
+    std::unique_ptr<PendingNotificationStore> _store;
     bool _initialized = false;
     TapHandler _onTap;
     QList<PendingNotification> _pending;  // in the order they were armed

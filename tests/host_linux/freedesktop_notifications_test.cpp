@@ -4,9 +4,9 @@
 #include "notification_recorder.h"
 #include "private_session_bus.h"
 
+#include "platform/services/scheduled_notifications.h"
 #include "plugins/freedesktop_notification_presenter.h"
 #include "plugins/notifications_plugin.h"
-#include "platform/services/scheduled_notifications.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/wait_for.h"
 #include "support/wait_until.h"
@@ -27,7 +27,8 @@ class FreedesktopNotificationsTest : public test::FakeSchedulerTest {
 protected:
     void SetUp() override {
         ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
-        recorder = std::make_unique<test::NotificationRecorder>(bus.connect(QStringLiteral("server")));
+        recorder =
+            std::make_unique<test::NotificationRecorder>(bus.connect(QStringLiteral("server")));
         ASSERT_TRUE(recorder->registerOn());
         client = bus.connect(QStringLiteral("client"));
         ASSERT_TRUE(client.isConnected());
@@ -44,7 +45,8 @@ protected:
     }
     static QList<int> pendingIds(ScheduledNotifications& n) {
         QList<int> ids;
-        for (const auto& p : test::waitFor(n.pendingNotificationRequests())) ids.append(p.request.id);
+        for (const auto& p : test::waitFor(n.pendingNotificationRequests()))
+            ids.append(p.request.id);
         return ids;
     }
 
@@ -59,9 +61,12 @@ TEST_F(FreedesktopNotificationsTest, ArmedFiredListedCancelledAndClicked) {
     auto plugin = startPlugin();
     ScheduledNotifications& n = *plugin->notifications();
 
-    test::waitFor(n.zonedSchedule(request(11, QStringLiteral("Dentist"), QStringLiteral("bring the card")), kNow + 60));
-    test::waitFor(n.zonedSchedule(request(12, QStringLiteral("Call Ana"), std::nullopt), kNow + 120));
-    test::waitFor(n.zonedSchedule(request(13, QStringLiteral("Cancelled"), std::nullopt), kNow + 90));
+    test::waitFor(n.zonedSchedule(
+        request(11, QStringLiteral("Dentist"), QStringLiteral("bring the card")), kNow + 60));
+    test::waitFor(
+        n.zonedSchedule(request(12, QStringLiteral("Call Ana"), std::nullopt), kNow + 120));
+    test::waitFor(
+        n.zonedSchedule(request(13, QStringLiteral("Cancelled"), std::nullopt), kNow + 90));
     EXPECT_EQ(pendingIds(n), (QList<int>{11, 12, 13}));
     test::waitFor(n.cancel(13));
     EXPECT_EQ(pendingIds(n), (QList<int>{11, 12}));
@@ -112,8 +117,8 @@ TEST_F(FreedesktopNotificationsTest, AReminderDueWhileClosedShowsOnceAtTheNextSt
         auto plugin = startPlugin();
         ASSERT_TRUE(waitUntil([&] { return recorder->notified.size() == 1; }, 5000));
         EXPECT_EQ(recorder->notified[0].summary, QStringLiteral("Overdue"));
-        ASSERT_TRUE(waitUntil(
-            [&] { return pendingIds(*plugin->notifications()) == QList<int>{6}; }, 5000));
+        ASSERT_TRUE(
+            waitUntil([&] { return pendingIds(*plugin->notifications()) == QList<int>{6}; }, 5000));
     }
     {
         auto plugin = startPlugin();
@@ -137,7 +142,8 @@ TEST_F(FreedesktopNotificationsTest, BodyIsEscapedOnlyForAServerThatReadsMarkup)
         recorder->capabilities = c.capabilities;
         recorder->notified.clear();
         host::FreedesktopNotificationPresenter presenter(QStringLiteral("Brevola"), client);
-        test::waitFor(presenter.present(QStringLiteral("Shop"), QStringLiteral("milk & <b>eggs</b>")));
+        test::waitFor(
+            presenter.present(QStringLiteral("Shop"), QStringLiteral("milk & <b>eggs</b>")));
         ASSERT_EQ(recorder->notified.size(), 1);
         EXPECT_EQ(recorder->notified[0].body, c.expected);
         EXPECT_EQ(recorder->notified[0].summary, QStringLiteral("Shop"));

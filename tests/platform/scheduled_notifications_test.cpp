@@ -52,7 +52,7 @@ protected:
 
     std::unique_ptr<ScheduledNotifications> start() {
         auto n = std::make_unique<ScheduledNotifications>(
-            ScheduledNotifications::Options{storePath(), presenter});
+            ScheduledNotifications::Options{.storePath = storePath(), .presenter = presenter});
         test::waitFor(n->initialize({}, [this](const NotificationResponse& r) { taps.append(r); }));
         settle();
         return n;
@@ -169,7 +169,7 @@ TEST_F(ScheduledNotificationsTest, AServerThatIsAwayKeepsTheReminderUntilItAnswe
 }
 
 TEST_F(ScheduledNotificationsTest, RefusesWhatCannotBeArmed) {
-    ScheduledNotifications early({storePath(), presenter});
+    ScheduledNotifications early({.storePath = storePath(), .presenter = presenter});
     EXPECT_THROW(test::waitFor(early.zonedSchedule(request(1), kNow + 5)), NotificationError);
 
     auto n = start();

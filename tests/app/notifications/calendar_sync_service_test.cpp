@@ -1,7 +1,7 @@
 #include "notifications_fixture.h"
 
-#include "services/calendar_sync_service.h"
 #include "base/async/delay.h"
+#include "services/calendar_sync_service.h"
 #include "support/scoped_time_zone.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +40,12 @@ class CalendarSyncTest : public test::NotificationsTest {
 protected:
     void SetUp() override {
         NotificationsTest::SetUp();
-        calendarService = std::make_shared<CalendarSyncService>(CalendarSyncService::Options{
-            .prefs = [this] { return prefs; }, .calendar = [this] { return device; }});
+        calendarService = std::make_shared<CalendarSyncService>(
+            CalendarSyncService::Options{.prefs = [this] { return prefs; },
+                                         .calendar =
+                                             [this] {
+                                                 return device;
+                                             }});
     }
     void enable() {
         test::waitFor(prefs->setBoolValue(QStringLiteral("sync_to_calendar"), true));
@@ -60,21 +64,26 @@ TEST(CalendarEventTest, TasksBecomeOneHourAtNineOnTheirDueDay) {
         std::optional<QString> description;
     };
     const QList<Case> cases = {
-        {QStringLiteral("05/03/2024"), QStringLiteral("  bring ID "), QStringLiteral(" 1. go "), true,
-         QStringLiteral("bring ID\n\n1. go")},
+        {QStringLiteral("05/03/2024"), QStringLiteral("  bring ID "), QStringLiteral(" 1. go "),
+         true, QStringLiteral("bring ID\n\n1. go")},
         {QStringLiteral(" 05/03/2024 "), QStringLiteral("   "), std::nullopt, true, std::nullopt},
-        {QStringLiteral("05/03/2024"), QString(), QStringLiteral("plan"), true, QStringLiteral("plan")},
+        {QStringLiteral("05/03/2024"), QString(), QStringLiteral("plan"), true,
+         QStringLiteral("plan")},
         {QString(), QStringLiteral("x"), std::nullopt, false, std::nullopt},
         {QStringLiteral("31/02/2024"), QStringLiteral("x"), std::nullopt, false, std::nullopt},
         {QStringLiteral("tomorrow"), QStringLiteral("x"), std::nullopt, false, std::nullopt},
     };
     test::ScopedTimeZone zone("Europe/Berlin");
     for (const Case& c : cases) {
-        const TaskModel task{.title = QStringLiteral("Visa"), .text = c.text, .tobedone = c.due,
-                             .howToAchieve = c.plan, .calendarEventId = QStringLiteral("ev-1")};
+        const TaskModel task{.title = QStringLiteral("Visa"),
+                             .text = c.text,
+                             .tobedone = c.due,
+                             .howToAchieve = c.plan,
+                             .calendarEventId = QStringLiteral("ev-1")};
         const auto event = CalendarSyncService::calendarEventFor(task, QStringLiteral("cal"));
         ASSERT_EQ(event.has_value(), c.exported) << c.due.toStdString();
-        if (!event) continue;
+        if (!event)
+            continue;
         EXPECT_EQ(event->start, DateTime(2024, 3, 5, 9));
         EXPECT_EQ(event->end - event->start, std::chrono::seconds(3600));
         EXPECT_EQ(event->description, c.description);
@@ -92,17 +101,27 @@ TEST(CalendarEventTest, EventsTakeTheirTimesOrAreAllDay) {
     };
     test::ScopedTimeZone zone("Europe/Berlin");
     const QList<Case> cases = {
-        {std::nullopt, std::nullopt, DateTime::utc(2024, 3, 5), DateTime::utc(2024, 3, 7, 23, 59), true},
-        {QStringLiteral("14:30"), std::nullopt, DateTime(2024, 3, 5, 14, 30), DateTime(2024, 3, 5, 15, 30), false},
-        {QStringLiteral("2:30 PM"), QStringLiteral("4:05 PM"), DateTime(2024, 3, 5, 14, 30), DateTime(2024, 3, 7, 16, 5), false},
-        {QStringLiteral("12:10 AM"), QStringLiteral("오후 1:00"), DateTime(2024, 3, 5, 0, 10), DateTime(2024, 3, 7, 13, 0), false},
-        {std::nullopt, QStringLiteral("10:00"), DateTime(2024, 3, 5, 23, 59), DateTime(2024, 3, 7, 10, 0), false},
-        {QStringLiteral("7"), QStringLiteral("x:15"), DateTime(2024, 3, 5, 7, 0), DateTime(2024, 3, 7, 0, 15), false},
+        {std::nullopt, std::nullopt, DateTime::utc(2024, 3, 5), DateTime::utc(2024, 3, 7, 23, 59),
+         true},
+        {QStringLiteral("14:30"), std::nullopt, DateTime(2024, 3, 5, 14, 30),
+         DateTime(2024, 3, 5, 15, 30), false},
+        {QStringLiteral("2:30 PM"), QStringLiteral("4:05 PM"), DateTime(2024, 3, 5, 14, 30),
+         DateTime(2024, 3, 7, 16, 5), false},
+        {QStringLiteral("12:10 AM"), QStringLiteral("오후 1:00"), DateTime(2024, 3, 5, 0, 10),
+         DateTime(2024, 3, 7, 13, 0), false},
+        {std::nullopt, QStringLiteral("10:00"), DateTime(2024, 3, 5, 23, 59),
+         DateTime(2024, 3, 7, 10, 0), false},
+        {QStringLiteral("7"), QStringLiteral("x:15"), DateTime(2024, 3, 5, 7, 0),
+         DateTime(2024, 3, 7, 0, 15), false},
     };
     for (const Case& c : cases) {
-        const EventsModel source{.title = QStringLiteral("Trip"), .startDate = DateTime(2024, 3, 5),
-                                 .endDate = DateTime(2024, 3, 7), .startTime = c.start, .endTime = c.end};
-        const CalendarEvent event = CalendarSyncService::calendarEventFor(source, QStringLiteral("cal"));
+        const EventsModel source{.title = QStringLiteral("Trip"),
+                                 .startDate = DateTime(2024, 3, 5),
+                                 .endDate = DateTime(2024, 3, 7),
+                                 .startTime = c.start,
+                                 .endTime = c.end};
+        const CalendarEvent event =
+            CalendarSyncService::calendarEventFor(source, QStringLiteral("cal"));
         EXPECT_EQ(event.start, c.from) << c.start.value_or(QStringLiteral("-")).toStdString();
         EXPECT_EQ(event.end, c.to) << c.end.value_or(QStringLiteral("-")).toStdString();
         EXPECT_EQ(event.allDay, c.allDay);
@@ -111,7 +130,8 @@ TEST(CalendarEventTest, EventsTakeTheirTimesOrAreAllDay) {
 }
 
 TEST_F(CalendarSyncTest, ExportIsOffUntilBothPreferencesAreSet) {
-    const TaskModel task{.tobedone = QStringLiteral("05/03/2024"), .calendarEventId = QStringLiteral("ev-1")};
+    const TaskModel task{.tobedone = QStringLiteral("05/03/2024"),
+                         .calendarEventId = QStringLiteral("ev-1")};
     EXPECT_EQ(test::waitFor(calendarService->upsertTask(task)), QStringLiteral("ev-1"));
     test::waitFor(prefs->setBoolValue(QStringLiteral("sync_to_calendar"), true));
     test::waitFor(prefs->setString(QStringLiteral("sync_calendar_id"), QString()));
@@ -136,7 +156,8 @@ TEST_F(CalendarSyncTest, TheReturnedIdOnlyReplacesTheOldOneOnSuccessWithAnId) {
     for (const Case& c : cases) {
         device->permitted = c.permitted;
         device->answer = c.answer;
-        const EventsModel event{.startDate = DateTime(2024, 3, 5), .endDate = DateTime(2024, 3, 5),
+        const EventsModel event{.startDate = DateTime(2024, 3, 5),
+                                .endDate = DateTime(2024, 3, 5),
                                 .calendarEventId = QStringLiteral("ev-1")};
         EXPECT_EQ(test::waitFor(calendarService->upsertEvent(event)), c.kept);
     }
@@ -145,7 +166,8 @@ TEST_F(CalendarSyncTest, TheReturnedIdOnlyReplacesTheOldOneOnSuccessWithAnId) {
 TEST_F(CalendarSyncTest, ACalendarThatDoesNotAnswerInFifteenSecondsKeepsTheId) {
     enable();
     device->hang = true;
-    const TaskModel task{.tobedone = QStringLiteral("05/03/2024"), .calendarEventId = QStringLiteral("ev-1")};
+    const TaskModel task{.tobedone = QStringLiteral("05/03/2024"),
+                         .calendarEventId = QStringLiteral("ev-1")};
     auto upsert = calendarService->upsertTask(task);
     time.advance(15s);
     EXPECT_EQ(test::waitFor(std::move(upsert)), QStringLiteral("ev-1"));

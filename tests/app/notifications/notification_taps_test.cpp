@@ -32,10 +32,13 @@ TEST(ParseTaskActionTest, ActionIdsAndTheirTaskIds) {
         {QStringLiteral("d7"), std::nullopt, act(false, true, 7)},
         {QStringLiteral("d"), std::nullopt, std::nullopt},
         {QStringLiteral("cx"), std::nullopt, act(true, false, std::nullopt)},
-        {QStringLiteral("complete_task"), QStringLiteral(R"({"taskID":"42"})"), act(true, false, 42)},
+        {QStringLiteral("complete_task"), QStringLiteral(R"({"taskID":"42"})"),
+         act(true, false, 42)},
         {QStringLiteral("delete_task"), QStringLiteral(R"({"taskID":9})"), act(false, true, 9)},
-        {QStringLiteral("complete_task"), QStringLiteral(R"({"taskID":"x"})"), act(true, false, std::nullopt)},
-        {QStringLiteral("complete_task"), QStringLiteral("not json"), act(true, false, std::nullopt)},
+        {QStringLiteral("complete_task"), QStringLiteral(R"({"taskID":"x"})"),
+         act(true, false, std::nullopt)},
+        {QStringLiteral("complete_task"), QStringLiteral("not json"),
+         act(true, false, std::nullopt)},
         {QStringLiteral("complete_task"), std::nullopt, act(true, false, std::nullopt)},
         {QStringLiteral("snooze"), std::nullopt, std::nullopt},
     };
@@ -71,7 +74,8 @@ class FakeTaskOwner : public NotificationTaskOwner {
 public:
     std::optional<TaskModel> taskById(qint64 id) const override {
         for (const auto& t : tasks) {
-            if (t.id == id) return t;
+            if (t.id == id)
+                return t;
         }
         return std::nullopt;
     }
@@ -92,10 +96,15 @@ protected:
     void SetUp() override {
         NotificationsTest::SetUp();
         test::waitFor(initDatabaseFactory());
-        review = std::make_shared<ReviewService>(ReviewService::Options{.prefs = [this] { return prefs; }});
-        taps = std::make_shared<NotificationTaps>(NotificationTaps::Options{
-            .review = [this] { return review; },
-            .readCollaboration = [this](QString id) { return readDocument(id); }});
+        review = std::make_shared<ReviewService>(ReviewService::Options{.prefs = [this] {
+            return prefs;
+        }});
+        taps = std::make_shared<NotificationTaps>(
+            NotificationTaps::Options{.review = [this] { return review; },
+                                      .readCollaboration =
+                                          [this](QString id) {
+                                              return readDocument(id);
+                                          }});
         taps->setNavigation(navigation);
         taps->setTaskOwner(owner);
     }
@@ -136,16 +145,24 @@ TEST_F(NotificationTapsTest, APayloadOpensTheSectionOfItsRecord) {
     const QList<Case> cases = {
         {std::nullopt, QStringLiteral(R"({"index":"2","listID":7})"), {QStringLiteral("lists 7")}},
         {std::nullopt, QStringLiteral(R"({"index":1})"), {QStringLiteral("notes")}},
-        {std::nullopt, QStringLiteral(R"({"taskID":"","listID":"","index":"3"})"), {QStringLiteral("events")}},
-        {std::nullopt, QStringLiteral(R"({"taskID":12,"listID":"","index":"0"})"), {QStringLiteral("tasks 12")}},
+        {std::nullopt,
+         QStringLiteral(R"({"taskID":"","listID":"","index":"3"})"),
+         {QStringLiteral("events")}},
+        {std::nullopt,
+         QStringLiteral(R"({"taskID":12,"listID":"","index":"0"})"),
+         {QStringLiteral("tasks 12")}},
         {std::nullopt, QStringLiteral(R"({})"), {QStringLiteral("tasks -")}},
         {std::nullopt, QStringLiteral(R"({"index":"9"})"), {}},
         {std::nullopt, QStringLiteral("not json"), {QStringLiteral("shared")}},
         {std::nullopt, QStringLiteral("[1,2]"), {QStringLiteral("shared")}},
         {std::nullopt, QStringLiteral(R"({"collaborate_id":""})"), {QStringLiteral("shared")}},
         {std::nullopt, QStringLiteral(R"({"collaborate_id":"gone"})"), {QStringLiteral("shared")}},
-        {std::nullopt, QStringLiteral(R"({"collaborate_id":"broken"})"), {QStringLiteral("shared")}},
-        {std::nullopt, QStringLiteral(R"({"collaborate_id":"n1"})"), {QStringLiteral("shared note n1")}},
+        {std::nullopt,
+         QStringLiteral(R"({"collaborate_id":"broken"})"),
+         {QStringLiteral("shared")}},
+        {std::nullopt,
+         QStringLiteral(R"({"collaborate_id":"n1"})"),
+         {QStringLiteral("shared note n1")}},
         // An action without a task id is no action: the payload decides.
         {QStringLiteral("cx"), QStringLiteral(R"({"index":1})"), {QStringLiteral("notes")}},
         {QStringLiteral("default"), QStringLiteral(R"({"index":1})"), {QStringLiteral("notes")}},
@@ -167,7 +184,8 @@ TEST_F(NotificationTapsTest, NothingIsPushedWithoutANavigator) {
 
 TEST_F(NotificationTapsTest, OpeningATaskReminderIsNotedForTheReviewPrompt) {
     tap(std::nullopt, QStringLiteral(R"({"taskID":3,"listID":"","index":"0"})"));
-    EXPECT_TRUE(test::waitUntil([&] { return prefs->containsKey(prefkeys::reviewReminderOpenedAt); }, 2000));
+    EXPECT_TRUE(test::waitUntil(
+        [&] { return prefs->containsKey(prefkeys::reviewReminderOpenedAt); }, 2000));
 }
 
 TEST_F(NotificationTapsTest, CompletingGoesThroughTheTasksNotifierWhileTheUiHoldsTheTask) {

@@ -18,12 +18,18 @@ class NotificationsTest : public FakeSchedulerTest {
 protected:
     void SetUp() override {
         SharedPreferencesService::Seams seams;
-        seams.folder = [this] { return dir.path(); };
+        seams.folder = [this] {
+            return dir.path();
+        };
         prefs = std::make_shared<SharedPreferencesService>(seams);
         test::waitFor(prefs->init());
         NotificationsService::Options options;
-        options.platform = [this] { return platform; };
-        options.prefs = [this] { return prefs; };
+        options.platform = [this] {
+            return platform;
+        };
+        options.prefs = [this] {
+            return prefs;
+        };
         options.reportFailure = [this](std::exception_ptr, QString context) {
             reported.append(context);
         };

@@ -49,8 +49,9 @@ TEST_F(NotificationsServiceTest, InitialisesOnceWithTheProgramsIdentity) {
 TEST_F(NotificationsServiceTest, ArmingTheSameKeyTwiceLeavesOneReminderUnderItsId) {
     const QString key = QStringLiteral("task-key");
     const int id = NotificationsService::reminderIdFor(key);
-    EXPECT_EQ(test::waitFor(service->scheduleFor(kInAnHour, key, notePayload(), QStringLiteral("A"))),
-              ReminderResult::scheduled);
+    EXPECT_EQ(
+        test::waitFor(service->scheduleFor(kInAnHour, key, notePayload(), QStringLiteral("A"))),
+        ReminderResult::scheduled);
     EXPECT_EQ(test::waitFor(service->scheduleFor(kInAnHour + 1h, key, notePayload(),
                                                  QStringLiteral("B"), QStringLiteral("body"))),
               ReminderResult::scheduled);

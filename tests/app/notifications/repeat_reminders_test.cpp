@@ -23,9 +23,12 @@ protected:
                          .date = DateTime(2024, 3, 1, 7),
                          .repeatPattern = pattern};
     }
-    void at(int day, int hour, int minute = 0) { time.clock().set(DateTime(2024, 3, day, hour, minute)); }
+    void at(int day, int hour, int minute = 0) {
+        time.clock().set(DateTime(2024, 3, day, hour, minute));
+    }
     QString armed() const {
-        return prefs->getString(prefkeys::repeatArmed(QStringLiteral("task-4"))).value_or(QString());
+        return prefs->getString(prefkeys::repeatArmed(QStringLiteral("task-4")))
+            .value_or(QString());
     }
     std::optional<PendingNotification> pending() const {
         return platform->pending.isEmpty() ? std::nullopt : std::optional(platform->pending.last());
@@ -61,7 +64,8 @@ TEST_F(RepeatRemindersTest, APassedLeadReminderIsCaughtUpTheNextMorning) {
         QString armed;
     };
     const QList<Case> cases = {
-        {QStringLiteral("R1;f=D;t=09:00;lead=1"), QStringLiteral("2024-03-05|2024-03-05T09:00:00.000")},
+        {QStringLiteral("R1;f=D;t=09:00;lead=1"),
+         QStringLiteral("2024-03-05|2024-03-05T09:00:00.000")},
         {QStringLiteral("R1;f=D;t=09:00"), QStringLiteral("2024-03-05|2024-03-05T09:00:00.000")},
     };
     for (const Case& c : cases) {
@@ -125,9 +129,11 @@ TEST(ArmedMemoryTest, OnlyTwoDateTimePartsRead) {
         {"", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RepeatReminders::readArmed(QString::fromUtf8(c.text)).has_value(), c.reads) << c.text;
+        EXPECT_EQ(RepeatReminders::readArmed(QString::fromUtf8(c.text)).has_value(), c.reads)
+            << c.text;
     }
-    const auto armed = RepeatReminders::readArmed(QStringLiteral("2025-03-04|2025-03-03T09:00:00.000"));
+    const auto armed =
+        RepeatReminders::readArmed(QStringLiteral("2025-03-04|2025-03-03T09:00:00.000"));
     EXPECT_EQ(armed->day, DateTime::utc(2025, 3, 4));
     EXPECT_EQ(armed->fireAt, DateTime(2025, 3, 3, 9));
 }

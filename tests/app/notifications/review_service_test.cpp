@@ -32,11 +32,21 @@ protected:
     void SetUp() override {
         NotificationsTest::SetUp();
         ReviewService::Options options;
-        options.prefs = [this] { return prefs; };
-        options.review = [this] { return platformReview; };
-        options.isResumed = [this] { return resumed; };
-        options.currentTasks = [this] { return tasks; };
-        options.logReviewEvent = [this](QVariantMap params) { logged.append(params); };
+        options.prefs = [this] {
+            return prefs;
+        };
+        options.review = [this] {
+            return platformReview;
+        };
+        options.isResumed = [this] {
+            return resumed;
+        };
+        options.currentTasks = [this] {
+            return tasks;
+        };
+        options.logReviewEvent = [this](QVariantMap params) {
+            logged.append(params);
+        };
         review = std::make_shared<ReviewService>(options);
     }
     // Three active days, first opened long ago: a prompt may come.
@@ -68,7 +78,8 @@ TEST_F(ReviewServiceTest, SaveMilestonesAreTheEighthAndEveryTwentyFifthAfter) {
     engage();
     QList<int> promptedAt;
     for (int i = 1; i <= 60; ++i) {
-        if (saves(1)) promptedAt.append(i);
+        if (saves(1))
+            promptedAt.append(i);
     }
     EXPECT_EQ(promptedAt, (QList<int>{8, 33, 58}));
     EXPECT_EQ(platformReview->asked, 3);
@@ -98,22 +109,22 @@ TEST_F(ReviewServiceTest, EngagementAndCooldownGateThePrompt) {
     };
     const qint64 day = 86'400'000;
     const QList<Case> cases = {
-        {2 * day, 3, std::nullopt, true},
-        {2 * day - 1, 3, std::nullopt, false},
-        {2 * day, 2, std::nullopt, false},
-        {10 * day, 3, 59, false},
+        {2 * day, 3, std::nullopt, true},  {2 * day - 1, 3, std::nullopt, false},
+        {2 * day, 2, std::nullopt, false}, {10 * day, 3, 59, false},
         {10 * day, 3, 60, true},
     };
     for (const Case& c : cases) {
         test::waitFor(prefs->setInt(prefkeys::firstOpenAt, nowMs() - c.firstOpenAgoMs));
         test::waitFor(prefs->setInt(prefkeys::reviewActiveDays, c.activeDays));
         if (c.lastPromptAgoDays) {
-            test::waitFor(prefs->setInt(prefkeys::reviewLastPromptAt, nowMs() - *c.lastPromptAgoDays * day));
+            test::waitFor(
+                prefs->setInt(prefkeys::reviewLastPromptAt, nowMs() - *c.lastPromptAgoDays * day));
         } else {
             test::waitFor(prefs->remove(prefkeys::reviewLastPromptAt));
         }
         test::waitFor(prefs->setReviewCounter(7));
-        EXPECT_EQ(saves(1), c.prompts ? 1 : 0) << c.activeDays << " " << c.lastPromptAgoDays.value_or(-1);
+        EXPECT_EQ(saves(1), c.prompts ? 1 : 0)
+            << c.activeDays << " " << c.lastPromptAgoDays.value_or(-1);
     }
 }
 
@@ -149,7 +160,8 @@ TEST_F(ReviewServiceTest, BlockedMomentsAreLoggedWithTheirReasonAndDropped) {
         } else {
             ASSERT_EQ(logged.size(), 1) << c.reason.toStdString();
             EXPECT_EQ(logged[0].value(QStringLiteral("reason")).toString(), c.reason);
-            EXPECT_EQ(logged[0].value(QStringLiteral("moment")).toString(), QStringLiteral("saved"));
+            EXPECT_EQ(logged[0].value(QStringLiteral("moment")).toString(),
+                      QStringLiteral("saved"));
             EXPECT_EQ(platformReview->asked, 0);
         }
     }
