@@ -13,12 +13,12 @@ namespace brevola {
 
 class FakeLocalNotifications : public LocalNotifications {
 public:
-    QCoro::Task<void> initialize(NotificationSettings settings, TapHandler onTap) override {
+    QCoro::Task<void> initialize(NotificationSettings given, TapHandler onTap) override {
         ++initializeCalls;
         if (failInitialize) {
             throw NotificationError(QStringLiteral("init_failed"), QStringLiteral("init failed"));
         }
-        this->settings = settings;
+        settings = std::move(given);
         handler = std::move(onTap);
         initialized = true;
         co_return;

@@ -58,8 +58,8 @@ struct NotificationLaunchDetails {
 // "past_instant", "no_server", ...).
 class NotificationError : public std::runtime_error {
 public:
-    NotificationError(QString code, const QString& message)
-        : std::runtime_error(message.toStdString()), code(std::move(code)) {}
+    NotificationError(QString errorCode, const QString& message)
+        : std::runtime_error(message.toStdString()), code(std::move(errorCode)) {}
     QString code;
 };
 
