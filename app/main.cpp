@@ -2,7 +2,12 @@
 
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
+#include "platform_services.h"
+#include "services/calendar_sync_service.h"
 #include "services/image_text_recognizer.h"
+#include "services/notification_taps.h"
+#include "services/notifications_service.h"
+#include "services/review_service.h"
 #include "services/shared_preferences_service.h"
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
@@ -19,6 +24,11 @@ class AppStartupServices : public StartupServices {
 public:
     explicit AppStartupServices(engine::AppContext* context) : _context(context) {}
 
+    QCoro::Task<void> notifications() override { return NotificationsService::instance().init(); }
+    QCoro::Task<void> recordActiveDay() override {
+        return ReviewService::instance().recordActiveDay();
+    }
+
     void startUi() override {
         auto* root = new MyApp(MyApp::Options{});
         FirstFrameProbe::watch(root);
@@ -29,11 +39,34 @@ private:
     engine::AppContext* _context;
 };
 
+// The services of reminders, the device calendar and review prompts, on the platform services
+// the host's plug-ins install (looked up when used: the plug-ins register after this entry
+// point has run).
+void installReminderServices(engine::ServiceRegistry* registry) {
+    const auto platform = [registry] {
+        return PlatformServices::fromRegistry(*registry);
+    };
+    NotificationsService::setInstance(std::make_shared<NotificationsService>(
+        NotificationsService::Options{.platform = [platform] {
+            return platform().notifications;
+        }}));
+    CalendarSyncService::setInstance(
+        std::make_shared<CalendarSyncService>(CalendarSyncService::Options{.calendar = [platform] {
+            return platform().deviceCalendar;
+        }}));
+    ReviewService::setInstance(
+        std::make_shared<ReviewService>(ReviewService::Options{.review = [platform] {
+            return platform().inAppReview;
+        }}));
+    NotificationTaps::instance().attachTo(NotificationsService::instance());
+}
+
 }  // namespace
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     ImageTextRecognizer::setMessenger(context->messenger());
+    installReminderServices(&context->services());
     connectPreferenceReaders(sharedPrefs());
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);

@@ -4,6 +4,9 @@
 #include "platform/services/file_picker.h"
 #include "platform/services/image_picker.h"
 #include "platform/services/share_sheet.h"
+#include "platform/services/device_calendar.h"
+#include "platform/services/in_app_review.h"
+#include "platform/services/notifications.h"
 
 namespace brevola {
 
@@ -12,6 +15,10 @@ PlatformServices PlatformServices::fromRegistry(const engine::ServiceRegistry& r
     services.filePicker = registry.find<FilePicker>();
     services.imagePicker = registry.find<ImagePicker>();
     services.shareSheet = registry.find<ShareSheet>();
+    // Notifications, reminders, device calendar and review request.
+    services.notifications = registry.find<LocalNotifications>();
+    services.deviceCalendar = registry.find<DeviceCalendar>();
+    services.inAppReview = registry.find<InAppReview>();
     return services;
 }
 

@@ -15,6 +15,11 @@ class FilePicker;
 class ImagePicker;
 class ShareSheet;
 
+// Notifications, reminders, device calendar and review request.
+class LocalNotifications;
+class DeviceCalendar;
+class InAppReview;
+
 struct PlatformServices {
     // Each area adds its interfaces here (forward-declared above the struct).
 
@@ -22,6 +27,10 @@ struct PlatformServices {
     std::shared_ptr<FilePicker> filePicker;
     std::shared_ptr<ImagePicker> imagePicker;
     std::shared_ptr<ShareSheet> shareSheet;
+    // Notifications, reminders, device calendar and review request.
+    std::shared_ptr<LocalNotifications> notifications;
+    std::shared_ptr<DeviceCalendar> deviceCalendar;
+    std::shared_ptr<InAppReview> inAppReview;
 
     // What the host installed, by interface.
     static PlatformServices fromRegistry(const engine::ServiceRegistry& registry);

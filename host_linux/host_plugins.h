@@ -2,6 +2,7 @@
 // The plug-ins the Linux host registers, each through the engine's registrar of its name.
 
 #include "ocr_channel.h"
+#include "plugins/notifications_plugin.h"
 
 #include "brevola/engine/view_controller.h"
 
@@ -16,9 +17,11 @@ public:
     ~HostPlugins();
 
     static constexpr const char* kOcrPluginName = "brevola_ocr";
+    static constexpr const char* kUnansweredPluginName = "brevola_unanswered_services";
 
 private:
     std::unique_ptr<OcrChannel> _ocr;
+    std::unique_ptr<NotificationsPlugin> _notifications;
 };
 
 }  // namespace brevola::host
