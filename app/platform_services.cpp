@@ -1,12 +1,12 @@
 #include "platform_services.h"
 
 #include "brevola/engine/service_registry.h"
+#include "platform/services/device_calendar.h"
 #include "platform/services/file_picker.h"
 #include "platform/services/image_picker.h"
-#include "platform/services/share_sheet.h"
-#include "platform/services/device_calendar.h"
 #include "platform/services/in_app_review.h"
 #include "platform/services/notifications.h"
+#include "platform/services/share_sheet.h"
 
 namespace brevola {
 
