@@ -12,9 +12,10 @@ namespace brevola {
 
 AccessibilityNotifier::AccessibilityNotifier(std::shared_ptr<SharedPreferencesService> prefs,
                                              QObject* parent)
-    : StateNotifier<AccessibilityPrefs>(parent), _prefs(std::move(prefs)) {
-    setState(readPreference([&] { return _prefs->accessibilityPrefs(); }, AccessibilityPrefs{}));
-}
+    : StateNotifier<AccessibilityPrefs>(
+          readPreference([&] { return prefs->accessibilityPrefs(); }, AccessibilityPrefs{}),
+          parent),
+      _prefs(std::move(prefs)) {}
 
 void AccessibilityNotifier::showAndBump(AccessibilityPrefs prefs) {
     setState(prefs);

@@ -19,9 +19,8 @@ Map::const_iterator findKey(const Map& map, const QString& key) {
 
 CategoryDefaultsNotifier::CategoryDefaultsNotifier(std::shared_ptr<SharedPreferencesService> prefs,
                                                    QObject* parent)
-    : StateNotifier<Map>(parent), _prefs(std::move(prefs)) {
-    setState(readPreference([&] { return _prefs->categoryDefaults(); }, Map{}));
-}
+    : StateNotifier<Map>(readPreference([&] { return prefs->categoryDefaults(); }, Map{}), parent),
+      _prefs(std::move(prefs)) {}
 
 std::optional<CategoryDefaultsModel> CategoryDefaultsNotifier::getFor(const QString& key) const {
     const Map map = state();

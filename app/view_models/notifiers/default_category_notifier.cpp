@@ -10,10 +10,10 @@ namespace brevola {
 
 DefaultCategoryNotifier::DefaultCategoryNotifier(std::shared_ptr<SharedPreferencesService> prefs,
                                                  QObject* parent)
-    : StateNotifier<std::optional<QString>>(parent), _prefs(std::move(prefs)) {
-    setState(readPreference([&] { return _prefs->defaultCategoryId(); },
-                            std::optional<QString>()));
-}
+    : StateNotifier<std::optional<QString>>(
+          readPreference([&] { return prefs->defaultCategoryId(); }, std::optional<QString>()),
+          parent),
+      _prefs(std::move(prefs)) {}
 
 QCoro::Task<void> DefaultCategoryNotifier::set(std::optional<QString> key) {
     QPointer<DefaultCategoryNotifier> self = this;

@@ -10,9 +10,9 @@ namespace brevola {
 
 HomeStartScreenNotifier::HomeStartScreenNotifier(std::shared_ptr<SharedPreferencesService> prefs,
                                                  QObject* parent)
-    : StateNotifier<qint64>(parent), _prefs(std::move(prefs)) {
-    setState(readPreference([&] { return _prefs->homeStartScreen(); }, qint64(0)));
-}
+    : StateNotifier<qint64>(readPreference([&] { return prefs->homeStartScreen(); }, qint64(0)),
+                            parent),
+      _prefs(std::move(prefs)) {}
 
 QCoro::Task<void> HomeStartScreenNotifier::set(qint64 index) {
     QPointer<HomeStartScreenNotifier> self = this;

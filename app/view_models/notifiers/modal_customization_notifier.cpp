@@ -10,10 +10,11 @@ namespace brevola {
 
 ModalCustomizationNotifier::ModalCustomizationNotifier(
     std::shared_ptr<SharedPreferencesService> prefs, QObject* parent)
-    : StateNotifier<ModalCustomizationConfig>(parent), _prefs(std::move(prefs)) {
-    setState(readPreference([&] { return _prefs->modalCustomizationConfig(); },
-                            ModalCustomizationConfig::defaults()));
-}
+    : StateNotifier<ModalCustomizationConfig>(
+          readPreference([&] { return prefs->modalCustomizationConfig(); },
+                         ModalCustomizationConfig::defaults()),
+          parent),
+      _prefs(std::move(prefs)) {}
 
 QCoro::Task<void> ModalCustomizationNotifier::setVisible(ModalEntity entity, SectionKey section,
                                                          bool visible) {

@@ -6,6 +6,7 @@
 
 #include "base/async/fire_and_forget.h"
 #include "base/scheduler.h"
+#include "view_models/notifiers/await_all.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -108,20 +108,6 @@ private:
         Commit commit;
         Scheduler::Id timer;
     };
-
-    static QCoro::Task<void> awaitAll(std::vector<QCoro::Task<void>> running) {
-        std::exception_ptr failure;
-        for (QCoro::Task<void>& task : running) {
-            try {
-                co_await std::move(task);
-            } catch (...) {
-                if (!failure)
-                    failure = std::current_exception();
-            }
-        }
-        if (failure)
-            std::rethrow_exception(failure);
-    }
 
     // Not awaited: a failure is an uncaught asynchronous error for the error hooks.
     static void start(Commit commit) { async::fireAndForget(commit()); }

@@ -12,7 +12,7 @@ namespace brevola {
 class PreferenceWriteError : public std::runtime_error {
 public:
     explicit PreferenceWriteError(const QString& key)
-        : std::runtime_error(("the preference " + key + " was not stored").toStdString()) {}
+        : std::runtime_error("the preference " + key.toStdString() + " was not stored") {}
 };
 
 // Awaits the write and throws PreferenceWriteError when it was not stored.

@@ -10,9 +10,8 @@ namespace brevola {
 
 QuickAddEnabledNotifier::QuickAddEnabledNotifier(std::shared_ptr<SharedPreferencesService> prefs,
                                                  QObject* parent)
-    : StateNotifier<bool>(parent), _prefs(std::move(prefs)) {
-    setState(readPreference([&] { return _prefs->quickAddEnabled(); }, true));
-}
+    : StateNotifier<bool>(readPreference([&] { return prefs->quickAddEnabled(); }, true), parent),
+      _prefs(std::move(prefs)) {}
 
 QCoro::Task<void> QuickAddEnabledNotifier::set(bool on) {
     QPointer<QuickAddEnabledNotifier> self = this;
