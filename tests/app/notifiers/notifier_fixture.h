@@ -3,6 +3,7 @@
 // it, a fake scheduler for the undo window, a prompt that behaves like the one snackbar (a
 // new offer closes the one before) and services that record what they were asked.
 
+#include "base/async/delay.h"
 #include "services/shared_preferences_service.h"
 #include "tests/app/database/database_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
@@ -42,7 +43,11 @@ class RecordingServices : public NotifierServices {
 public:
     QCoro::Task<void> rearmAll(QList<TaskModel>, std::function<bool(const TaskModel&)>) override {
         ++rearms;
-        co_return;
+        if (slowRearm) {
+            // Keeps the load running until the test moves time on.
+            auto waiting = async::delay(std::chrono::milliseconds(1));
+            co_await std::move(waiting);
+        }
     }
     QCoro::Task<void> forgetRepeatReminder(QString key) override {
         forgotten.append(key);
@@ -56,6 +61,7 @@ public:
     QCoro::Task<bool> confirmDelete() override { co_return confirm; }
 
     int rearms = 0;
+    bool slowRearm = false;
     QStringList forgotten;
     QList<qint64> cancelled;
     QList<bool> listsCompleted;

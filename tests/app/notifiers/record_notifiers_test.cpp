@@ -2,11 +2,13 @@
 // done flag's failure, single-flight loads, and the links of a category deletion.
 
 #include "notifier_fixture.h"
+#include "tests/support/wait_until.h"
 
 #include "services/database/list_database.h"
 #include "services/database/note_database.h"
 #include "services/database/step_database.h"
 #include "services/database/task_database.h"
+#include "services/database/task_stats_database.h"
 #include "view_models/notifiers/categories_notifier.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
 #include "view_models/notifiers/default_category_notifier.h"
@@ -123,15 +125,48 @@ TEST_F(RecordNotifiersTest, ARecordNotInTheStateIsNeitherShownNorWritten) {
 
 TEST_F(RecordNotifiersTest, LoadsAskedForDuringALoadRunOnceMoreAfterIt) {
     services->rearms = 0;
+    services->slowRearm = true;
     auto first = tasks.loadTasks();
+    test::waitUntil([&] { return services->rearms == 1; }, 5000);
     auto second = tasks.loadTasks();
     auto third = tasks.loadTasks();
     auto fourth = tasks.loadTasks();
+    for (int i = 0; i < 100 && services->rearms < 2; ++i) {
+        time.advance(std::chrono::milliseconds(1));
+        test::spinFor(std::chrono::milliseconds(5));
+    }
+    time.advance(std::chrono::milliseconds(1));
     test::waitFor(std::move(fourth));
     test::waitFor(std::move(first));
     test::waitFor(std::move(second));
     test::waitFor(std::move(third));
     EXPECT_EQ(services->rearms, 2);
+}
+
+TEST_F(RecordNotifiersTest, ARepeatingTaskShowsTodaysFlagAndKeepsFalseStored) {
+    struct Case {
+        const char* name;
+        std::optional<QString> today;  // the flag of today's per-day row, none: no row
+        QString shown;
+    };
+    for (const Case& c : {Case{"done today", QStringLiteral("true"), QStringLiteral("true")},
+                          Case{"open today", QStringLiteral("false"), QStringLiteral("false")},
+                          Case{"no row today", std::nullopt, QStringLiteral("false")}}) {
+        SCOPED_TRACE(c.name);
+        const qint64 id = test::waitFor(TaskDatabase::createTask(
+            TaskModel{.title = QString::fromLatin1(c.name), .repeatPattern = QStringLiteral("R1;f=D")}));
+        exec(db(), QStringLiteral("UPDATE tasks SET isdone = 'true' WHERE id = ?"), {id});
+        test::waitFor(TaskStatsDatabase::createTaskStats(
+            TaskStatsModel{.date = DateTime::now().addDays(-1), .isdoneToday = QStringLiteral("true"), .taskId = id}));
+        if (c.today) {
+            test::waitFor(TaskStatsDatabase::createTaskStats(
+                TaskStatsModel{.date = DateTime::now(), .isdoneToday = *c.today, .taskId = id}));
+        }
+        test::waitFor(tasks.loadTasks());
+        EXPECT_EQ(findById(tasks.state(), id)->isdone, c.shown);
+        EXPECT_EQ(query(db(), QStringLiteral("SELECT isdone FROM tasks WHERE id = ?"), {id}).first().at(0).toString(),
+                  QStringLiteral("false"));
+    }
 }
 
 TEST_F(RecordNotifiersTest, NewRecordsComeLastWithTheirRowIds) {
