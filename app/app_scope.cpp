@@ -76,7 +76,9 @@ void AppScope::makeNotifiers() {
     records->notes = std::make_unique<NotesNotifier>(ctx);
     records->events = std::make_unique<EventsNotifier>(ctx);
     CategoriesNotifier::Links links{[this] { return &categoryDefaults(); },
-                                    [this] { return &defaultCategory(); }};
+                                    [this] {
+                                        return &defaultCategory();
+                                    }};
     records->categories = std::make_unique<CategoriesNotifier>(ctx, std::move(links));
     records->themes = std::make_unique<ThemeNotifier>(ctx);
     _records = std::move(records);

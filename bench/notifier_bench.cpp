@@ -48,7 +48,8 @@ constexpr int kEvents = 2000;
 TaskModel sampleTask(int i) {
     TaskModel t;
     t.title = QStringLiteral("Task number %1").arg(i);
-    t.text = QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
+    t.text =
+        QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
     t.date = DateTime(2024, 1, 1).addDays(i % 365);
     t.category = QStringLiteral("category-%1").arg(i % 12);
     t.order = i;
@@ -63,7 +64,8 @@ QCoro::Task<void> fill() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
     SqlBatch batch = db.batch();
-    for (int i = 0; i < kTasks; ++i) batch.insert(QStringLiteral("tasks"), TaskDatabase::toValues(sampleTask(i)));
+    for (int i = 0; i < kTasks; ++i)
+        batch.insert(QStringLiteral("tasks"), TaskDatabase::toValues(sampleTask(i)));
     for (int i = 0; i < kSteps; ++i) {
         TaskStepModel s{.text = QStringLiteral("Step %1").arg(i), .stepsOrder = i % 5};
         batch.insert(QStringLiteral("steps"), StepDatabase::toValues(s, 1 + i % kTasks));
@@ -74,7 +76,9 @@ QCoro::Task<void> fill() {
         batch.insert(QStringLiteral("tasksStats"), TaskStatsDatabase::toValues(row));
     }
     for (int i = 0; i < kLists; ++i)
-        batch.insert(QStringLiteral("lists"), ListDatabase::toValues(ListModel{.title = QStringLiteral("List %1").arg(i), .order = i}));
+        batch.insert(QStringLiteral("lists"),
+                     ListDatabase::toValues(
+                         ListModel{.title = QStringLiteral("List %1").arg(i), .order = i}));
     for (int i = 0; i < kItems; ++i) {
         ListItemModel item{.text = QStringLiteral("Item %1").arg(i), .order = i % 20};
         batch.insert(QStringLiteral("listItems"), ListItemDatabase::toValues(item, 1 + i % kLists));
@@ -85,12 +89,15 @@ QCoro::Task<void> fill() {
         batch.insert(QStringLiteral("notes"), NoteDatabase::toValues(n));
     }
     for (int i = 0; i < kEvents; ++i) {
-        EventsModel e{.title = QStringLiteral("Event %1").arg(i), .startDate = DateTime(2024, 3, 1).addDays(i % 300),
+        EventsModel e{.title = QStringLiteral("Event %1").arg(i),
+                      .startDate = DateTime(2024, 3, 1).addDays(i % 300),
                       .endDate = DateTime(2024, 3, 1).addDays(i % 300)};
         batch.insert(QStringLiteral("events"), EventsDatabase::toValues(e));
     }
     for (int i = 0; i < 12; ++i)
-        batch.insert(QStringLiteral("categories"), CategoriesDatabase::toValues(CategoriesModel{.name = QStringLiteral("c%1").arg(i), .order = i}));
+        batch.insert(QStringLiteral("categories"),
+                     CategoriesDatabase::toValues(
+                         CategoriesModel{.name = QStringLiteral("c%1").arg(i), .order = i}));
     batch.execute(QStringLiteral("DELETE FROM syncOutbox"));
     auto committing = batch.commit(true);
     co_await committing;
@@ -98,7 +105,14 @@ QCoro::Task<void> fill() {
 
 struct Notifiers {
     explicit Notifiers(std::shared_ptr<NotifierContext> c)
-        : tasks(c), steps(c), lists(c), items(c), notes(c), events(c), categories(c, {}), themes(c) {}
+        : tasks(c),
+          steps(c),
+          lists(c),
+          items(c),
+          notes(c),
+          events(c),
+          categories(c, {}),
+          themes(c) {}
     TasksNotifier tasks;
     StepsNotifier steps;
     ListsNotifier lists;
@@ -130,7 +144,9 @@ struct Fixture {
         sqltest::wait(fill());
         SharedPreferencesService::Seams seams;
         const QString path = dir.path();
-        seams.folder = [path] { return path; };
+        seams.folder = [path] {
+            return path;
+        };
         context->prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
         sqltest::wait(context->prefs->init());
     }
@@ -174,12 +190,24 @@ void BM_LoadOneNotifier(benchmark::State& state) {
     const int which = int(state.range(0));
     for (auto _ : state) {
         switch (which) {
-            case 0: sqltest::wait(n.tasks.loadTasks()); break;
-            case 1: sqltest::wait(n.steps.loadSteps()); break;
-            case 2: sqltest::wait(n.items.loadlistItems()); break;
-            case 3: sqltest::wait(n.notes.loadNotes()); break;
-            case 4: sqltest::wait(n.events.loadEvents()); break;
-            default: sqltest::wait(n.lists.loadLists()); break;
+            case 0:
+                sqltest::wait(n.tasks.loadTasks());
+                break;
+            case 1:
+                sqltest::wait(n.steps.loadSteps());
+                break;
+            case 2:
+                sqltest::wait(n.items.loadlistItems());
+                break;
+            case 3:
+                sqltest::wait(n.notes.loadNotes());
+                break;
+            case 4:
+                sqltest::wait(n.events.loadEvents());
+                break;
+            default:
+                sqltest::wait(n.lists.loadLists());
+                break;
         }
     }
     static const char* names[] = {"tasks", "steps", "listItems", "notes", "events", "lists"};
@@ -227,9 +255,9 @@ BENCHMARK(BM_DeleteTaskAndCommit)->Unit(benchmark::kMillisecond)->Iterations(200
 void BM_TaskSearchKeystroke(benchmark::State& state) {
     QList<TaskModel> tasks;
     for (int i = 0; i < kTasks; ++i) tasks.append(sampleTask(i));
-    const QStringList typed = {QStringLiteral("t"), QStringLiteral("ta"), QStringLiteral("tas"),
-                               QStringLiteral("Task 12"), QStringLiteral("number 99"),
-                               QStringLiteral("longer")};
+    const QStringList typed = {QStringLiteral("t"),         QStringLiteral("ta"),
+                               QStringLiteral("tas"),       QStringLiteral("Task 12"),
+                               QStringLiteral("number 99"), QStringLiteral("longer")};
     qsizetype k = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(tasksMatching(tasks, typed.at(k++ % typed.size())));

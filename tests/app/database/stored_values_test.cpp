@@ -50,10 +50,12 @@ TEST_F(StoredValuesTest, StepsWithANullOrderComeFirstInTheirStoredOrder) {
     }
     QStringList texts;
     for (const TaskStepModel& s : test::waitFor(StepDatabase::getSteps())) texts.append(s.text);
-    EXPECT_EQ(texts, (QStringList{"null a", "null b", "low", "minus", "zero", "zero again", "huge"}));
+    EXPECT_EQ(texts,
+              (QStringList{"null a", "null b", "low", "minus", "zero", "zero again", "huge"}));
     // The engine's own order agrees.
     QStringList engine;
-    for (const SqlRow& r : query(db(), QStringLiteral("SELECT text FROM steps ORDER BY stepsOrder, id")))
+    for (const SqlRow& r :
+         query(db(), QStringLiteral("SELECT text FROM steps ORDER BY stepsOrder, id")))
         engine.append(r.value(QStringLiteral("text")).toString());
     EXPECT_EQ(texts, engine);
 }

@@ -21,7 +21,9 @@ TEST_F(CustomisationNotifiersTest, TheFontScaleIsLimitedBeforeItIsStoredAndShown
     };
     AccessibilityNotifier a11y{prefs};
     int bumps = 0;
-    prefs->seams().bumpTheme = [&] { ++bumps; };
+    prefs->seams().bumpTheme = [&] {
+        ++bumps;
+    };
     for (const Case c : {Case{2.0, 1.5}, Case{0.5, 0.85}, Case{1.2, 1.2}}) {
         test::waitFor(a11y.setFontScale(c.asked));
         EXPECT_EQ(a11y.state().fontScale, c.kept);

@@ -43,7 +43,9 @@ TEST(KillTest, DISABLED_Burst) {
     test::waitFor(initDatabaseFactory());
     auto context = std::make_shared<NotifierContext>();
     SharedPreferencesService::Seams seams;
-    seams.folder = [folder] { return folder; };
+    seams.folder = [folder] {
+        return folder;
+    };
     context->prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
     test::waitFor(context->prefs->init());
     TasksNotifier tasks{context};
@@ -66,7 +68,8 @@ TEST(KillTest, DISABLED_Burst) {
         }
         if (i % 6 == 5) {
             test::waitFor(tasks.flushPendingDeletes());
-            for (const qint64 id : std::as_const(pendingIds)) report(QStringLiteral("gone %1").arg(id));
+            for (const qint64 id : std::as_const(pendingIds))
+                report(QStringLiteral("gone %1").arg(id));
             pendingIds.clear();
         }
     }
@@ -116,13 +119,19 @@ TEST(KillTest, AKilledBurstLeavesEveryStoredChangeAndNoOrphans) {
     ASSERT_TRUE(child.waitForFinished());
     ASSERT_GT(gone.size(), 0);
 
-    const QString file = QDir(folders.applicationSupport()).filePath(QStringLiteral("databases/database.db"));
+    const QString file =
+        QDir(folders.applicationSupport()).filePath(QStringLiteral("databases/database.db"));
     const SqlDatabase db = test::waitFor(SqlDatabase::open(file, SqlOpenOptions{}));
-    EXPECT_EQ(sqltest::wait(db.rawQuery(QStringLiteral("PRAGMA integrity_check"))).first().at(0).toString(),
+    EXPECT_EQ(sqltest::wait(db.rawQuery(QStringLiteral("PRAGMA integrity_check")))
+                  .first()
+                  .at(0)
+                  .toString(),
               QStringLiteral("ok"));
     QHash<qint64, QString> stored;
-    for (const SqlRow& r : sqltest::wait(db.rawQuery(QStringLiteral("SELECT id, title FROM tasks"))))
-        stored.insert(r.value(QStringLiteral("id")).toLongLong(), r.value(QStringLiteral("title")).toString());
+    for (const SqlRow& r :
+         sqltest::wait(db.rawQuery(QStringLiteral("SELECT id, title FROM tasks"))))
+        stored.insert(r.value(QStringLiteral("id")).toLongLong(),
+                      r.value(QStringLiteral("title")).toString());
     for (const qint64 id : std::as_const(added)) {
         if (gone.contains(id)) {
             EXPECT_FALSE(stored.contains(id)) << "committed deletion of " << id;
@@ -133,9 +142,12 @@ TEST(KillTest, AKilledBurstLeavesEveryStoredChangeAndNoOrphans) {
             }
         }
     }
-    for (const char* sql : {"SELECT count(*) FROM steps WHERE taskID NOT IN (SELECT id FROM tasks)",
-                            "SELECT count(*) FROM tasksStats WHERE taskId NOT IN (SELECT id FROM tasks)"}) {
-        EXPECT_EQ(sqltest::wait(db.rawQuery(QString::fromLatin1(sql))).first().at(0).toLongLong(), 0) << sql;
+    for (const char* sql :
+         {"SELECT count(*) FROM steps WHERE taskID NOT IN (SELECT id FROM tasks)",
+          "SELECT count(*) FROM tasksStats WHERE taskId NOT IN (SELECT id FROM tasks)"}) {
+        EXPECT_EQ(sqltest::wait(db.rawQuery(QString::fromLatin1(sql))).first().at(0).toLongLong(),
+                  0)
+            << sql;
     }
     sqltest::wait(db.close());
 }

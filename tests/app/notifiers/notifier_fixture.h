@@ -74,7 +74,9 @@ public:
         DatabaseTest::SetUp();
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();
-        seams.folder = [support] { return support; };
+        seams.folder = [support] {
+            return support;
+        };
         prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
         test::waitFor(prefs->init());
         context->prefs = prefs;
@@ -88,7 +90,8 @@ public:
     }
     // Every later write of the shared connection fails (reads still work).
     void failWrites(bool on) {
-        exec(db(), on ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0"));
+        exec(db(), on ? QStringLiteral("PRAGMA query_only = 1")
+                      : QStringLiteral("PRAGMA query_only = 0"));
     }
     // The preference file can no longer be replaced: the next write reports false.
     void breakPreferenceFile() {

@@ -52,37 +52,56 @@ TEST_F(RecordNotifiersTest, AFailedWritePutsTheStoredRecordBackAndReachesTheCall
     const std::vector<FailingWrite> writes = {
         {"updateTask",
          [](RecordNotifiersTest& t) {
-             return t.tasks.updateTask(t.tasks.state().at(0).copyWith({.title = QStringLiteral("x")}));
+             return t.tasks.updateTask(
+                 t.tasks.state().at(0).copyWith({.title = QStringLiteral("x")}));
          },
-         [](RecordNotifiersTest& t) { return t.tasks.state().at(0).title; }},
+         [](RecordNotifiersTest& t) {
+             return t.tasks.state().at(0).title;
+         }},
         {"updateState of a task",
          [](RecordNotifiersTest& t) {
-             return t.tasks.updateState(t.tasks.state().at(0).copyWith({.isdone = QStringLiteral("true")}));
+             return t.tasks.updateState(
+                 t.tasks.state().at(0).copyWith({.isdone = QStringLiteral("true")}));
          },
-         [](RecordNotifiersTest& t) { return t.tasks.state().at(0).isdone; }},
+         [](RecordNotifiersTest& t) {
+             return t.tasks.state().at(0).isdone;
+         }},
         {"reorderTasks",
          [](RecordNotifiersTest& t) {
              TaskModel moved = t.tasks.state().at(0);
              moved.favoriteOrder = 9;
-             return t.tasks.reorderTasks({TaskModel{.id = 999}, moved}, QStringLiteral("favoriteOrder"));
+             return t.tasks.reorderTasks({TaskModel{.id = 999}, moved},
+                                         QStringLiteral("favoriteOrder"));
          },
-         [](RecordNotifiersTest& t) { return QString::number(t.tasks.state().at(0).favoriteOrder); }},
+         [](RecordNotifiersTest& t) {
+             return QString::number(t.tasks.state().at(0).favoriteOrder);
+         }},
         {"updateStep",
          [](RecordNotifiersTest& t) {
-             return t.steps.updateStep(t.steps.state().at(0).copyWith({.text = QStringLiteral("x")}));
+             return t.steps.updateStep(
+                 t.steps.state().at(0).copyWith({.text = QStringLiteral("x")}));
          },
-         [](RecordNotifiersTest& t) { return t.steps.state().at(0).text; }},
+         [](RecordNotifiersTest& t) {
+             return t.steps.state().at(0).text;
+         }},
         {"step done flag",
          [](RecordNotifiersTest& t) { return t.steps.completeTaskStep(t.steps.state().at(0)); },
-         [](RecordNotifiersTest& t) { return QString::number(t.steps.state().at(0).isdone); }},
+         [](RecordNotifiersTest& t) {
+             return QString::number(t.steps.state().at(0).isdone);
+         }},
         {"updateList",
          [](RecordNotifiersTest& t) { return t.lists.addListToFavorite(t.lists.state().at(0)); },
-         [](RecordNotifiersTest& t) { return QString::number(t.lists.state().at(0).favorite); }},
+         [](RecordNotifiersTest& t) {
+             return QString::number(t.lists.state().at(0).favorite);
+         }},
         {"updateNote",
          [](RecordNotifiersTest& t) {
-             return t.notes.updateNote(t.notes.state().at(0).copyWith({.title = QStringLiteral("x")}));
+             return t.notes.updateNote(
+                 t.notes.state().at(0).copyWith({.title = QStringLiteral("x")}));
          },
-         [](RecordNotifiersTest& t) { return t.notes.state().at(0).title; }},
+         [](RecordNotifiersTest& t) {
+             return t.notes.state().at(0).title;
+         }},
     };
     for (const FailingWrite& w : writes) {
         SCOPED_TRACE(w.name);
@@ -111,7 +130,8 @@ TEST_F(RecordNotifiersTest, TheStepDoneFlagIsWrittenAndTogglesBack) {
 }
 
 TEST_F(RecordNotifiersTest, ARecordNotInTheStateIsNeitherShownNorWritten) {
-    TaskStepModel stranger = steps.state().at(0).copyWith({.id = 12345, .text = QStringLiteral("x")});
+    TaskStepModel stranger =
+        steps.state().at(0).copyWith({.id = 12345, .text = QStringLiteral("x")});
     test::waitFor(steps.updateStep(stranger));
     test::waitFor(steps.updateState(stranger.copyWith({.isdone = true})));
     EXPECT_EQ(steps.state().size(), 1);
@@ -153,18 +173,23 @@ TEST_F(RecordNotifiersTest, ARepeatingTaskShowsTodaysFlagAndKeepsFalseStored) {
                           Case{"open today", QStringLiteral("false"), QStringLiteral("false")},
                           Case{"no row today", std::nullopt, QStringLiteral("false")}}) {
         SCOPED_TRACE(c.name);
-        const qint64 id = test::waitFor(TaskDatabase::createTask(
-            TaskModel{.title = QString::fromLatin1(c.name), .repeatPattern = QStringLiteral("R1;f=D")}));
+        const qint64 id = test::waitFor(TaskDatabase::createTask(TaskModel{
+            .title = QString::fromLatin1(c.name), .repeatPattern = QStringLiteral("R1;f=D")}));
         exec(db(), QStringLiteral("UPDATE tasks SET isdone = 'true' WHERE id = ?"), {id});
-        test::waitFor(TaskStatsDatabase::createTaskStats(
-            TaskStatsModel{.date = DateTime::now().addDays(-1), .isdoneToday = QStringLiteral("true"), .taskId = id}));
+        test::waitFor(
+            TaskStatsDatabase::createTaskStats(TaskStatsModel{.date = DateTime::now().addDays(-1),
+                                                              .isdoneToday = QStringLiteral("true"),
+                                                              .taskId = id}));
         if (c.today) {
             test::waitFor(TaskStatsDatabase::createTaskStats(
                 TaskStatsModel{.date = DateTime::now(), .isdoneToday = *c.today, .taskId = id}));
         }
         test::waitFor(tasks.loadTasks());
         EXPECT_EQ(findById(tasks.state(), id)->isdone, c.shown);
-        EXPECT_EQ(query(db(), QStringLiteral("SELECT isdone FROM tasks WHERE id = ?"), {id}).first().at(0).toString(),
+        EXPECT_EQ(query(db(), QStringLiteral("SELECT isdone FROM tasks WHERE id = ?"), {id})
+                      .first()
+                      .at(0)
+                      .toString(),
                   QStringLiteral("false"));
     }
 }
@@ -182,10 +207,15 @@ TEST_F(RecordNotifiersTest, NewRecordsComeLastWithTheirRowIds) {
 TEST_F(RecordNotifiersTest, DeletingTheDefaultCategoryClearsItAndItsDefaults) {
     CategoryDefaultsNotifier defaults{prefs};
     DefaultCategoryNotifier chosen{prefs};
-    CategoriesNotifier categories{context, {[&] { return &defaults; }, [&] { return &chosen; }}};
+    CategoriesNotifier categories{context,
+                                  {[&] { return &defaults; },
+                                   [&] {
+                                       return &chosen;
+                                   }}};
     CategoriesModel category{.name = QStringLiteral("home")};
     category.id = test::waitFor(categories.addCategory(category));
-    test::waitFor(defaults.setFor(category.categoryID, CategoryDefaultsModel{.defaultPriority = 1}));
+    test::waitFor(
+        defaults.setFor(category.categoryID, CategoryDefaultsModel{.defaultPriority = 1}));
     test::waitFor(chosen.set(category.categoryID));
 
     services->confirm = false;
