@@ -101,10 +101,6 @@ QList<TaskStepModel> sortByOrder(QList<OrderedStep> steps) {
 }
 }  // namespace
 
-TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
