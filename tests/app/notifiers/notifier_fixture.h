@@ -3,13 +3,15 @@
 // it, a fake scheduler for the undo window, a prompt that behaves like the one snackbar (a
 // new offer closes the one before) and services that record what they were asked.
 
-#include "base/async/delay.h"
 #include "services/shared_preferences_service.h"
 #include "tests/app/database/database_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "view_models/notifiers/notifier_context.h"
 
+#include <qcoro/qcorofuture.h>
 #include <QDir>
+#include <QFuture>
+#include <QPromise>
 
 #include <vector>
 
@@ -43,10 +45,10 @@ class RecordingServices : public NotifierServices {
 public:
     QCoro::Task<void> rearmAll(QList<TaskModel>, std::function<bool(const TaskModel&)>) override {
         ++rearms;
-        if (slowRearm) {
-            // Keeps the load running until the test moves time on.
-            auto waiting = async::delay(std::chrono::milliseconds(1));
-            co_await std::move(waiting);
+        if (gate) {
+            // Keeps the load running until the test opens the gate.
+            QFuture<void> waiting = gate->future();
+            co_await waiting;
         }
     }
     QCoro::Task<void> forgetRepeatReminder(QString key) override {
@@ -61,7 +63,7 @@ public:
     QCoro::Task<bool> confirmDelete() override { co_return confirm; }
 
     int rearms = 0;
-    bool slowRearm = false;
+    std::shared_ptr<QPromise<void>> gate;
     QStringList forgotten;
     QList<qint64> cancelled;
     QList<bool> listsCompleted;
