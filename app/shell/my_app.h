@@ -73,7 +73,7 @@ private:
     void rebuild();
     void onLifecycle(AppLifecycleState state);
     void onSyncStatus();
-    void maybePromptSignInToSync();
+    QCoro::Task<void> maybePromptSignInToSync();
 
     Options _options;
     std::shared_ptr<SharedPreferencesService> _prefs;
