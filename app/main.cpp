@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include "app_scope.h"
+
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
 #include "services/image_text_recognizer.h"
@@ -21,7 +23,14 @@ public:
     explicit AppStartupServices(engine::AppContext* context) : _context(context) {}
 
     void startUi() override {
-        auto* root = new MyApp(MyApp::Options{});
+        // The host has registered its plug-ins by now: the scope takes their services.
+        auto scope = std::make_shared<AppScope>(AppScope::Options{
+            .prefs = sharedPrefs(),
+            .platform = PlatformServices::fromRegistry(_context->services()),
+        });
+        MyApp::Options options;
+        options.scope = std::move(scope);
+        auto* root = new MyApp(std::move(options));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
     }

@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 
+#include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "base/scheduler.h"
 #include "generated/app_localization_delegate.h"
@@ -66,7 +67,10 @@ const std::vector<LanguageChoice>& supportedLocales() {
 MyApp::MyApp(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _prefs(_options.prefs ? _options.prefs : sharedPrefs()),
+      _scope(_options.scope ? _options.scope
+                            : std::make_shared<AppScope>(
+                                  AppScope::Options{.prefs = _options.prefs, .platform = {}})),
+      _prefs(_scope->sharedPrefs()),
       _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);

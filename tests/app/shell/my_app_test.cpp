@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
+#include "app_scope.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
@@ -124,7 +125,10 @@ protected:
             prefs = std::make_shared<SharedPreferencesService>();  // never opened
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
-        app = new MyApp({.prefs = prefs,
+        // The root's scope, built by the test over its own preference store.
+        auto scope = std::make_shared<AppScope>(AppScope::Options{.prefs = prefs, .platform = {}});
+        app = new MyApp({.scope = scope,
+                         .prefs = nullptr,
                          .hooks = hooks,
                          .signInPromptDelay = promptDelay,
                          .quitFlushLimit = 2s},
