@@ -11,7 +11,7 @@ namespace brevola {
 class PlatformException : public std::runtime_error {
 public:
     PlatformException(QString code, QString message)
-        : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()),
+        : std::runtime_error(QString(code + QStringLiteral(": ") + message).toStdString()),
           _code(std::move(code)),
           _message(std::move(message)) {}
 
