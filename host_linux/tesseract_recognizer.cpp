@@ -38,18 +38,46 @@ QImage toGrey(const QImage& image) {
 // aspect kept, with each side truncated and at least one pixel.
 constexpr int kMaxImageSide = 32767;
 
-QImage withinMaxSide(const QImage& image) {
-    const int width = image.width();
-    const int height = image.height();
+}  // namespace
+
+QSize recognitionSize(QSize size) {
+    const int width = size.width();
+    const int height = size.height();
     if (width <= kMaxImageSide && height <= kMaxImageSide)
-        return image;
+        return size;
     const double scale = std::min(static_cast<double>(kMaxImageSide) / height,
                                   static_cast<double>(kMaxImageSide) / width);
     const auto side = [scale](int length) {
         return std::max(1, static_cast<int>(std::trunc(scale * length)));
     };
-    return image.scaled(side(width), side(height), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return QSize(side(width), side(height));
 }
+
+QImage readImageForRecognition(const QString& path, QString* error) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);  // EXIF orientation: recognised upright
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        // Qt's default allocation limit refuses a large photo (8000 x 6000 at 4 bytes a pixel)
+        // before any size rule is reached: allow what this image needs at its stored size (the
+        // reader may decode at full size before scaling) and at most a 32767-pixel square.
+        const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
+        const qint64 limitBytes = std::min<qint64>(bytes, qint64(kMaxImageSide) * kMaxImageSide * 4);
+        const int limitMb = static_cast<int>(limitBytes / (1024 * 1024)) + 1;
+        reader.setAllocationLimit(std::max(reader.allocationLimit(), limitMb));
+        // Decoded at the size recognition uses, so a huge image is never held whole.
+        // (The EXIF transform applies after scaling, so the stored orientation's size is used.)
+        const QSize target = recognitionSize(stored);
+        if (target != stored)
+            reader.setScaledSize(target);
+    }
+    QImage image = reader.read();
+    if (image.isNull() && error != nullptr)
+        *error = reader.errorString();
+    return image;
+}
+
+namespace {
 
 std::string trimmed(const char* text) {
     std::string line = text == nullptr ? std::string() : std::string(text);
@@ -62,17 +90,20 @@ std::string trimmed(const char* text) {
 }  // namespace
 
 OcrOutcome recognizeWithTesseract(const std::string& path, const std::string& dataPath) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);  // EXIF orientation: recognised upright
-    const QImage image = reader.read();
+    QString error;
+    const QImage image = readImageForRecognition(QString::fromStdString(path), &error);
     if (image.isNull())
-        return failure("ocr_failed", reader.errorString().toStdString());
+        return failure("ocr_failed", error.toStdString());
 
     tesseract::TessBaseAPI api;
     if (api.Init(dataPath.empty() ? nullptr : dataPath.c_str(), "eng") != 0) {
         return failure("no_ocr_language", kNoOcrLanguageMessage);
     }
-    const QImage grey = toGrey(withinMaxSide(image));
+    // A reader that ignored the scaled size still gives an image within Tesseract's sides.
+    const QSize side = recognitionSize(image.size());
+    const QImage grey = toGrey(side == image.size() ? image
+                                                    : image.scaled(side, Qt::IgnoreAspectRatio,
+                                                                   Qt::SmoothTransformation));
     api.SetImage(grey.constBits(), grey.width(), grey.height(), 1,
                  static_cast<int>(grey.bytesPerLine()));
     const int dpi = qRound(grey.dotsPerMeterX() * 0.0254);

@@ -29,7 +29,7 @@ EncodableValue pathArgs(const EncodableValue& path) {
 
 class OcrChannelTest : public ::testing::Test {
 protected:
-    ~OcrChannelTest() override { QThreadPool::globalInstance()->waitForDone(30000); }
+    ~OcrChannelTest() override { brevola::host::OcrChannel::recognitionPool().waitForDone(30000); }
 
     // Every response the call gets (there must be exactly one).
     std::vector<MethodResponse> call(const std::string& method, const EncodableValue& args) {
@@ -149,7 +149,7 @@ TEST_F(OcrChannelTest, WorkerFinishingAfterTheChannelIsGoneTouchesNothing) {
     ASSERT_TRUE(waitUntil([&] { return started == 1; }));
     channel.reset();
     release.set_value();
-    QThreadPool::globalInstance()->waitForDone(10000);
+    brevola::host::OcrChannel::recognitionPool().waitForDone(10000);
     brevola::test::spinFor(std::chrono::milliseconds(50));
     // The channel's removal released the call (nobody waits for ever); the late result is
     // dropped.
