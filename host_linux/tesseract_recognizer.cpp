@@ -62,7 +62,8 @@ QImage readImageForRecognition(const QString& path, QString* error) {
         // before any size rule is reached: allow what this image needs at its stored size (the
         // reader may decode at full size before scaling) and at most a 32767-pixel square.
         const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
-        const qint64 limitBytes = std::min<qint64>(bytes, qint64(kMaxImageSide) * kMaxImageSide * 4);
+        const qint64 limitBytes =
+            std::min<qint64>(bytes, qint64(kMaxImageSide) * kMaxImageSide * 4);
         const int limitMb = static_cast<int>(limitBytes / (1024 * 1024)) + 1;
         reader.setAllocationLimit(std::max(reader.allocationLimit(), limitMb));
         // Decoded at the size recognition uses, so a huge image is never held whole.
@@ -101,9 +102,9 @@ OcrOutcome recognizeWithTesseract(const std::string& path, const std::string& da
     }
     // A reader that ignored the scaled size still gives an image within Tesseract's sides.
     const QSize side = recognitionSize(image.size());
-    const QImage grey = toGrey(side == image.size() ? image
-                                                    : image.scaled(side, Qt::IgnoreAspectRatio,
-                                                                   Qt::SmoothTransformation));
+    const QImage grey = toGrey(
+        side == image.size() ? image
+                             : image.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     api.SetImage(grey.constBits(), grey.width(), grey.height(), 1,
                  static_cast<int>(grey.bytesPerLine()));
     const int dpi = qRound(grey.dotsPerMeterX() * 0.0254);

@@ -1,8 +1,8 @@
 #include "services/image_text_recognizer.h"
 
 #include "base/async/fire_and_forget.h"
-#include "services/crash_reporter.h"
 #include "brevola/engine/qt/method_call_awaitable.h"
+#include "services/crash_reporter.h"
 
 #include <QFileInfo>
 
