@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace brevola::host {
 
@@ -38,6 +39,19 @@ QImage toGrey(const QImage& image) {
 // aspect kept, with each side truncated and at least one pixel.
 constexpr int kMaxImageSide = 32767;
 
+// The most a decode may allocate: a 16384 x 16384 image at 4 bytes a pixel.
+constexpr int kMaxDecodeMegabytes = 1024;
+
+// The allocation limit is Qt's, for every reader of the process: it is only ever raised,
+// under a lock, since recognitions run on several threads.
+void allowDecodeMegabytes(int megabytes) {
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    const int current = QImageReader::allocationLimit();
+    if (current != 0 && current < megabytes)
+        QImageReader::setAllocationLimit(megabytes);
+}
+
 }  // namespace
 
 QSize recognitionSize(QSize size) {
@@ -58,16 +72,13 @@ QImage readImageForRecognition(const QString& path, QString* error) {
     reader.setAutoTransform(true);  // EXIF orientation: recognised upright
     const QSize stored = reader.size();
     if (stored.isValid()) {
-        // Qt's default allocation limit refuses a large photo (8000 x 6000 at 4 bytes a pixel)
-        // before any size rule is reached: allow what this image needs at its stored size (the
-        // reader may decode at full size before scaling) and at most a 32767-pixel square.
+        // Qt's default allocation limit (128 MB) refuses a large photo (8000 x 6000 at 4 bytes a
+        // pixel) before any size rule is reached. The reader may decode at full size before it
+        // scales, so allow what the stored size needs, up to kMaxDecodeMegabytes.
         const qint64 bytes = qint64(stored.width()) * stored.height() * 4;
-        const qint64 limitBytes =
-            std::min<qint64>(bytes, qint64(kMaxImageSide) * kMaxImageSide * 4);
-        const int limitMb = static_cast<int>(limitBytes / (1024 * 1024)) + 1;
-        reader.setAllocationLimit(std::max(reader.allocationLimit(), limitMb));
-        // Decoded at the size recognition uses, so a huge image is never held whole.
-        // (The EXIF transform applies after scaling, so the stored orientation's size is used.)
+        allowDecodeMegabytes(
+            static_cast<int>(std::min<qint64>(bytes / (1024 * 1024) + 1, kMaxDecodeMegabytes)));
+        // Decoded at the size recognition uses, so a huge image is never kept whole.
         const QSize target = recognitionSize(stored);
         if (target != stored)
             reader.setScaledSize(target);

@@ -22,8 +22,9 @@ inline constexpr const char* kNoOcrLanguageMessage = "No OCR language is install
 // The size an image of this size is recognised at: within Tesseract's largest side, aspect kept.
 QSize recognitionSize(QSize size);
 
-// Decodes the image upright (EXIF orientation) at recognitionSize, scaled while decoding and
-// within an allocation limit fitted to it; null with *error set when it cannot be read.
+// Decodes the image upright (EXIF orientation) at recognitionSize, scaled while decoding. Qt's
+// process-wide allocation limit is raised to what the stored size needs (never lowered, at most
+// 1 GB); null with *error set when it cannot be read.
 QImage readImageForRecognition(const QString& path, QString* error);
 
 // dataPath: Tesseract's data folder; empty for the installed one.

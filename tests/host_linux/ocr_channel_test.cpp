@@ -261,7 +261,9 @@ TEST_F(TesseractChannelTest, LargePhotosAreReadPastQtsDefaultDecodeLimit) {
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
     ASSERT_TRUE(photo.save(path, "JPG", 90));
     photo = QImage();
-    ASSERT_TRUE(QImageReader(path).read().isNull()) << "Qt's default limit no longer refuses it";
+    if (QImageReader::allocationLimit() == 128) {  // Qt's default, before any recognition
+        EXPECT_TRUE(QImageReader(path).read().isNull()) << "the default no longer refuses it";
+    }
 
     QString error;
     const QImage read = brevola::host::readImageForRecognition(path, &error);

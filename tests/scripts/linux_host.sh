@@ -100,8 +100,8 @@ for c in "${cases[@]}"; do
 done
 
 # What the runs stored went to the temporary home.
-find "$XDG_DATA_HOME" -name database.db | grep -q . ||
-  fail "no database under the temporary home $HOME"
+find "$XDG_DATA_HOME" -name shared_preferences.json | grep -q . ||
+  fail "no preferences under the temporary home $HOME"
 
 # A data folder without the app library: exit code 1, no window.
 mkdir -p "$work/bare/data"
