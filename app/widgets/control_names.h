@@ -20,5 +20,8 @@ inline QString hour() { return QStringLiteral("Hour"); }
 inline QString minute() { return QStringLiteral("Minute"); }
 inline QString dayPeriod() { return QStringLiteral("AM or PM"); }
 inline QString ok() { return QStringLiteral("OK"); }
+inline QString reorderHint() {
+    return QStringLiteral("Long-press a row to move it, or Ctrl+Up and Ctrl+Down");
+}
 
 }  // namespace brevola::controlNames
