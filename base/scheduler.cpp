@@ -112,20 +112,20 @@ void FakeScheduler::advance(Ms by) {
 void Timer::start() {
     stop();
     _scheduler = &Scheduler::current();
-    _id = _scheduler->callLater(_interval, this, [this] { fire(); });
+    _callId = _scheduler->callLater(_interval, this, [this] { fire(); });
 }
 
 void Timer::stop() {
-    if (_id != 0 && _scheduler) {
-        _scheduler->cancel(_id);
+    if (_callId != 0 && _scheduler) {
+        _scheduler->cancel(_callId);
     }
-    _id = 0;
+    _callId = 0;
 }
 
 void Timer::fire() {
-    _id = 0;
+    _callId = 0;
     if (!_singleShot) {
-        _id = _scheduler->callLater(_interval, this, [this] { fire(); });
+        _callId = _scheduler->callLater(_interval, this, [this] { fire(); });
     }
     Q_EMIT timeout();
 }

@@ -90,7 +90,7 @@ public:
     Scheduler::Ms interval() const { return _interval; }
     void setSingleShot(bool singleShot) { _singleShot = singleShot; }
     bool isSingleShot() const { return _singleShot; }
-    bool isActive() const { return _id != 0; }
+    bool isActive() const { return _callId != 0; }
 
     // (Re)starts from now.
     void start();
@@ -113,7 +113,7 @@ private:
 
     Scheduler::Ms _interval{0};
     bool _singleShot = false;
-    Scheduler::Id _id = 0;
+    Scheduler::Id _callId = 0;
     Scheduler* _scheduler = nullptr;
 };
 

@@ -1,7 +1,7 @@
 # One interface target carries the standard, the warnings and the sanitizers for all our code.
 add_library(brevola_options INTERFACE)
 target_compile_features(brevola_options INTERFACE cxx_std_20)
-target_compile_options(brevola_options INTERFACE -Wall -Wextra)
+target_compile_options(brevola_options INTERFACE -Wall -Wextra -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual)
 if(BREVOLA_WERROR)
   target_compile_options(brevola_options INTERFACE -Werror)
 endif()

@@ -5,7 +5,7 @@
 
 namespace brevola::host {
 
-HostWindow::HostWindow(const engine::Project& project) : project(project) {}
+HostWindow::HostWindow(const engine::Project& hostProject) : project(hostProject) {}
 
 HostWindow::~HostWindow() {
     // Destroyed while its window still exists, the base destructor would run only the base

@@ -13,7 +13,7 @@ namespace brevola::host {
 
 class HostWindow : public Win32Window {
 public:
-    explicit HostWindow(const engine::Project& project);
+    explicit HostWindow(const engine::Project& hostProject);
     ~HostWindow() override;
 
     LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;

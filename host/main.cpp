@@ -3,6 +3,7 @@
 #include "command_line.h"
 #include "debug_console.h"
 #include "host_window.h"
+#include "window_defaults.h"
 
 #include "brevola/engine/project.h"
 
@@ -21,7 +22,7 @@ int APIENTRY wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
     project.entrypointArguments = host::CommandLineArgumentsUtf8();
 
     host::HostWindow window(project);
-    if (!window.CreateNativeWindow(L"Brevola", {10, 10}, {1100, 780}))
+    if (!window.CreateNativeWindow(host::kWindowTitle, host::kWindowOrigin, host::kWindowSize))
         return 1;
     window.SetQuitWhenClosed(true);
 

@@ -9,6 +9,10 @@
 
 #include <inspectable.h>
 
+// COM interfaces are released through Release(), never deleted: they have no destructor.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
 namespace brevola::host::winrt_abi {
 
 // {5984C710-DAF2-43C8-8BB4-A4D3EACFD03F} Windows.Storage.IStorageFileStatics
@@ -167,3 +171,5 @@ struct IRestrictedErrorInfoAbi : IUnknown {
 };
 
 }  // namespace brevola::host::winrt_abi
+
+#pragma GCC diagnostic pop

@@ -27,7 +27,8 @@ namespace brevola {
 class PreferencesError : public std::runtime_error {
 public:
     enum class Kind { notInitialized, alreadyInitialized };
-    PreferencesError(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
+    PreferencesError(Kind errorKind, const std::string& what)
+        : std::runtime_error(what), kind(errorKind) {}
     Kind kind;
 };
 

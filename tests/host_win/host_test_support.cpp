@@ -1,5 +1,7 @@
 #include "host_test_support.h"
 
+#include "window_defaults.h"
+
 namespace brevola::wintests {
 
 bool pumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
@@ -24,7 +26,8 @@ void pumpFor(DWORD milliseconds) {
 
 std::unique_ptr<host::HostWindow> makeHostWindow(bool* created) {
     auto window = std::make_unique<host::HostWindow>(engine::Project(L"data"));
-    const bool ok = window->CreateNativeWindow(L"Brevola", {10, 10}, {1100, 780});
+    const bool ok =
+        window->CreateNativeWindow(host::kWindowTitle, host::kWindowOrigin, host::kWindowSize);
     if (created)
         *created = ok;
     return window;

@@ -3,34 +3,46 @@
 #include "test_runner.h"
 
 #include "ocr_channel.h"
+#include "window_defaults.h"
+
+#include <string>
 
 using namespace brevola;
 using namespace brevola::wintests;
 
-TEST_CASE("window: origin and outer size are scaled by the monitor's DPI") {
+TEST_CASE("window: origin and outer size are the program's own, scaled by the monitor's DPI") {
     struct Case {
         unsigned dpi;
-        RECT expected;
+        double scale;
     };
-    const Case cases[] = {
-        {96, {10, 10, 10 + 1100, 10 + 780}},
-        {120, {12, 12, 12 + 1375, 12 + 975}},
-        {144, {15, 15, 15 + 1650, 15 + 1170}},
-        {100, {10, 10, 10 + 1145, 10 + 812}},  // 1145.83 and 812.5 are truncated
-        {0, {10, 10, 10 + 1100, 10 + 780}},    // the monitor's own DPI: 96 on the test display
-    };
+    // 100 DPI gives fractions (1145.83, 812.5) that are truncated.
+    const Case cases[] = {{96, 1.0}, {120, 1.25}, {144, 1.5}, {100, 100.0 / 96}, {0, 1.0}};
     for (const auto& c : cases) {
         ScopedEngineSettings settings;
-        settings->dpi = c.dpi;
+        settings->dpi = c.dpi;  // 0: the monitor's own DPI, 96 on the test display
         bool created = false;
         auto window = makeHostWindow(&created);
         REQUIRE(created);
         const RECT rect = windowRect(window->WindowHandle());
-        CHECK_EQ(rect.left, c.expected.left);
-        CHECK_EQ(rect.top, c.expected.top);
-        CHECK_EQ(rect.right - rect.left, c.expected.right - c.expected.left);
-        CHECK_EQ(rect.bottom - rect.top, c.expected.bottom - c.expected.top);
+        CHECK_EQ(rect.left, static_cast<LONG>(host::kWindowOrigin.x * c.scale));
+        CHECK_EQ(rect.top, static_cast<LONG>(host::kWindowOrigin.y * c.scale));
+        CHECK_EQ(rect.right - rect.left, static_cast<LONG>(host::kWindowSize.width * c.scale));
+        CHECK_EQ(rect.bottom - rect.top, static_cast<LONG>(host::kWindowSize.height * c.scale));
     }
+}
+
+TEST_CASE("window: the title is the program's and the class carries the program's icon") {
+    ScopedEngineSettings settings;
+    bool created = false;
+    auto window = makeHostWindow(&created);
+    REQUIRE(created);
+    wchar_t title[64] = {};
+    GetWindowTextW(window->WindowHandle(), title, 64);
+    CHECK(std::wstring(title) == host::kWindowTitle);
+    const auto icon = GetClassLongPtrW(window->WindowHandle(), GCLP_HICON);
+    CHECK(icon != 0);
+    CHECK(reinterpret_cast<HICON>(icon) ==
+          LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(101)));
 }
 
 TEST_CASE("window: hidden until the first frame, then shown with the view filling it") {

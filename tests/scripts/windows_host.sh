@@ -4,7 +4,9 @@
 set -euo pipefail
 
 SOURCE_DIR=$(cd "${2:-$(dirname "$0")/../..}" && pwd)
-WINDOWS_BUILD="$SOURCE_DIR/build/windows"
+BUILD_DIR=$(mkdir -p "${1:-$SOURCE_DIR/build/test}" && cd "${1:-$SOURCE_DIR/build/test}" && pwd)
+# The cross build lives inside the build folder this test was given.
+WINDOWS_BUILD="$BUILD_DIR/windows"
 started=$(date +%s)
 
 for tool in x86_64-w64-mingw32-g++-posix wine Xvfb; do
@@ -15,8 +17,9 @@ for tool in x86_64-w64-mingw32-g++-posix wine Xvfb; do
 done
 
 cd "$SOURCE_DIR"
-cmake --preset windows >/dev/null
-cmake --build --preset windows -j "$(nproc)"
+export CCACHE_BASEDIR="$SOURCE_DIR"
+cmake --preset windows -B "$WINDOWS_BUILD" >/dev/null
+cmake --build "$WINDOWS_BUILD" -j "$(nproc)"
 
 work=$(mktemp -d)
 xvfb_pid=""

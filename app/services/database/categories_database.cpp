@@ -38,10 +38,6 @@ CategoriesModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-CategoriesModel CategoriesDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<CategoriesModel>> CategoriesDatabase::getCategories() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

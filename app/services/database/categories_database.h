@@ -23,7 +23,6 @@ public:
     static QCoro::Task<void> reorder(QList<CategoriesModel> categories);
 
     static SqlValues toValues(const CategoriesModel& category);
-    static CategoriesModel fromRow(const SqlRow& row);
 };
 
 }  // namespace brevola

@@ -4,24 +4,13 @@
 #include "platform/database/sql_database_factory.h"
 #include "services/database/database_schema.h"
 
-#include <qcoro/qcorofuture.h>
-#include <QFuture>
-#include <QPromise>
+#include "base/async/shared_future.h"
 
-#include <optional>
+#include <qcoro/qcorofuture.h>
 
 namespace brevola {
 
 namespace {
-struct Memo {
-    std::optional<QFuture<SqlDatabase>> future;
-    quint64 generation = 0;
-};
-
-Memo& memo() {
-    static Memo m;
-    return m;
-}
 
 QCoro::Task<SqlDatabase> openDatabaseFile() {
     SqlOpenOptions options;
@@ -35,55 +24,27 @@ QCoro::Task<SqlDatabase> openDatabaseFile() {
     co_return co_await opening;
 }
 
-// Runs without an awaiter; it catches everything and hands it to the shared future.
-QCoro::Task<void> openInto(std::shared_ptr<QPromise<SqlDatabase>> promise, quint64 generation) {
-    std::exception_ptr failure;
-    SqlDatabase db;
-    try {
-        auto opening = openDatabaseFile();
-        db = co_await opening;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        // Forgotten before the waiters hear of it, so that any of them may retry at once.
-        if (memo().generation == generation)
-            memo().future.reset();
-        promise->setException(failure);
-    } else {
-        promise->addResult(db);
-    }
-    promise->finish();
+// One open shared by every caller; a failed open is forgotten, so the next call retries.
+async::SharedFuture<SqlDatabase>& openFlight() {
+    static async::SharedFuture<SqlDatabase> flight([] { return openDatabaseFile(); });
+    return flight;
 }
+
 }  // namespace
 
 QCoro::Task<SqlDatabase> database() {
-    Memo& m = memo();
-    QFuture<SqlDatabase> shared;
-    if (m.future) {
-        shared = *m.future;
-    } else {
-        auto promise = std::make_shared<QPromise<SqlDatabase>>();
-        shared = promise->future();
-        m.future = shared;
-        promise->start();
-        const quint64 generation = ++m.generation;
-        // May fail before it first waits, and then forgets the memo at once.
-        openInto(promise, generation);
-    }
-    co_return co_await shared;
+    return openFlight().get();
 }
 
 QCoro::Task<void> closeDatabase() {
-    Memo& m = memo();
-    if (!m.future)
+    auto& flight = openFlight();
+    if (!flight.hasValue() && !flight.isRunning())
         co_return;
-    QFuture<SqlDatabase> shared = *m.future;
-    m.future.reset();
-    ++m.generation;
+    auto pending = flight.get();  // joins the open under way or takes the kept one
+    flight.reset();
     SqlDatabase db;
     try {
-        db = co_await shared;
+        db = co_await pending;
     } catch (const std::exception&) {
         co_return;
     }

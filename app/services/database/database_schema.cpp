@@ -150,34 +150,6 @@ const QStringList& indexStatements() {
     return statements;
 }
 
-QCoro::Task<void> createCategoriesTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("categories"));
-}
-QCoro::Task<void> createTasksTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("tasks"));
-}
-QCoro::Task<void> createStepsTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("steps"));
-}
-QCoro::Task<void> createListsTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("lists"));
-}
-QCoro::Task<void> createListItemsTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("listItems"));
-}
-QCoro::Task<void> createNotesTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("notes"));
-}
-QCoro::Task<void> createEventsTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("events"));
-}
-QCoro::Task<void> createThemesTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("themes"));
-}
-QCoro::Task<void> createTasksStatsTable(SqlExecutor db) {
-    return createTable(db, QStringLiteral("tasksStats"));
-}
-
 QCoro::Task<void> createIndices(SqlExecutor db) {
     for (const QString& sql : indexStatements()) {
         auto f = db.execute(sql);
@@ -265,7 +237,7 @@ QCoro::Task<void> onUpgradeDatabase(SqlExecutor db, int v, int /*newVersion*/) {
         co_await c;
     }
     if (v < 4) {
-        auto s = createEventsTable(db);
+        auto s = createTable(db, QStringLiteral("events"));
         co_await s;
     }
     if (v < 5) {

@@ -18,16 +18,6 @@ QString createTableStatement(const QString& table);
 // The index statements, in order.
 const QStringList& indexStatements();
 
-QCoro::Task<void> createCategoriesTable(SqlExecutor db);
-QCoro::Task<void> createTasksTable(SqlExecutor db);
-QCoro::Task<void> createStepsTable(SqlExecutor db);
-QCoro::Task<void> createListsTable(SqlExecutor db);
-QCoro::Task<void> createListItemsTable(SqlExecutor db);
-QCoro::Task<void> createNotesTable(SqlExecutor db);
-QCoro::Task<void> createEventsTable(SqlExecutor db);
-QCoro::Task<void> createThemesTable(SqlExecutor db);
-QCoro::Task<void> createTasksStatsTable(SqlExecutor db);
-
 QCoro::Task<void> createIndices(SqlExecutor db);
 // Adds missing synchronised columns, then the outbox, flag table and triggers. Never fails:
 // a failure stops the rest and is printed.

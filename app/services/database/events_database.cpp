@@ -59,10 +59,6 @@ EventsModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-EventsModel EventsDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<EventsModel>> EventsDatabase::getEvents() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

@@ -19,7 +19,6 @@ public:
     static QCoro::Task<void> remove(qint64 id);
 
     static SqlValues toValues(const EventsModel& event);
-    static EventsModel fromRow(const SqlRow& row);  // throws RecordFormatError
 };
 
 }  // namespace brevola

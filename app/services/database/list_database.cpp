@@ -54,10 +54,6 @@ ListModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-ListModel ListDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<ListModel>> ListDatabase::geLists() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

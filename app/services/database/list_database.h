@@ -22,7 +22,6 @@ public:
     static QCoro::Task<void> reorder(QList<ListModel> lists, QString column);
 
     static SqlValues toValues(const ListModel& list);
-    static ListModel fromRow(const SqlRow& row);
     static const QStringList& orderColumns();
 };
 

@@ -44,10 +44,6 @@ ListItemModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-ListItemModel ListItemDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<ListItemModel>> ListItemDatabase::getListItems() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

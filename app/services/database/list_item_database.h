@@ -24,7 +24,6 @@ public:
     static QCoro::Task<void> reorder(QList<ListItemModel> items, qint64 listID);
 
     static SqlValues toValues(const ListItemModel& item, qint64 listID);
-    static ListItemModel fromRow(const SqlRow& row);
 };
 
 }  // namespace brevola

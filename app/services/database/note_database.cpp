@@ -54,10 +54,6 @@ NoteModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-NoteModel NoteDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<NoteModel>> NoteDatabase::getNotes() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

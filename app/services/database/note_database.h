@@ -21,7 +21,6 @@ public:
     static QCoro::Task<void> reorder(QList<NoteModel> notes, QString column);
 
     static SqlValues toValues(const NoteModel& note);
-    static NoteModel fromRow(const SqlRow& row);
     static const QStringList& orderColumns();
 };
 

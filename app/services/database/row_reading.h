@@ -48,20 +48,4 @@ void reportGuardedFailure(const std::exception& error);
 // Prints that one unreadable row was left out of a table's read.
 void reportSkippedRow(const QString& table, const SqlRow& row, const std::exception& error);
 
-// Reads every row with read(row); a row that does not read is left out (and printed) so
-// that one bad row cannot empty a whole section.
-template <class T, class F>
-QList<T> readAll(const QString& table, const SqlRows& sqlRows, F read) {
-    QList<T> records;
-    records.reserve(sqlRows.size());
-    for (const SqlRow& row : sqlRows) {
-        try {
-            records.append(read(row));
-        } catch (const std::exception& e) {
-            reportSkippedRow(table, row, e);
-        }
-    }
-    return records;
-}
-
 }  // namespace brevola::rows

@@ -78,10 +78,6 @@ void sortByOrder(QList<TaskStepModel>& steps) {
 }
 }  // namespace
 
-TaskStepModel StepDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

@@ -25,7 +25,6 @@ public:
     static QCoro::Task<void> reorder(QList<TaskStepModel> steps, qint64 taskID);
 
     static SqlValues toValues(const TaskStepModel& step, qint64 taskID);
-    static TaskStepModel fromRow(const SqlRow& row);
 };
 
 }  // namespace brevola

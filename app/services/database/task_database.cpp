@@ -103,10 +103,6 @@ TaskModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-TaskModel TaskDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<TaskModel>> TaskDatabase::getTasks() {
     requestWidgetRefresh();
     auto opening = database();

@@ -29,7 +29,6 @@ public:
     static QCoro::Task<void> reorder(QList<TaskModel> tasks, QString column);
 
     static SqlValues toValues(const TaskModel& task);
-    static TaskModel fromRow(const SqlRow& row);  // throws RecordFormatError
     static const QStringList& orderColumns();
 };
 

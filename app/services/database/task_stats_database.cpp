@@ -43,10 +43,6 @@ TaskStatsModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-TaskStatsModel TaskStatsDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel task) {
     requestWidgetRefresh();
     auto opening = database();

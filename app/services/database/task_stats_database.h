@@ -23,7 +23,6 @@ public:
     static QCoro::Task<bool> deleteAll(qint64 taskId);
 
     static SqlValues toValues(const TaskStatsModel& stats);
-    static TaskStatsModel fromRow(const SqlRow& row);
 };
 
 }  // namespace brevola

@@ -61,10 +61,6 @@ ThemeModel readRecordView(const SqlRowView& row) {
 }
 }  // namespace
 
-ThemeModel ThemesDatabase::fromRow(const SqlRow& row) {
-    return readRecord(row);
-}
-
 QCoro::Task<QList<ThemeModel>> ThemesDatabase::getThemes() {
     auto opening = database();
     const SqlDatabase db = co_await opening;

@@ -22,7 +22,6 @@ public:
     static QCoro::Task<void> reorder(QList<ThemeModel> themes);
 
     static SqlValues toValues(const ThemeModel& theme);
-    static ThemeModel fromRow(const SqlRow& row);
 };
 
 }  // namespace brevola

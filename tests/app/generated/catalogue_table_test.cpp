@@ -446,4 +446,4 @@ TEST_P(LanguageTable, FollowsItsLanguageRules) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTable,
                          ::testing::ValuesIn(brevola::testing::kLanguageRows),
-                         [](const auto& info) { return std::string(info.param->code); });
+                         [](const auto& param) { return std::string(param.param->code); });

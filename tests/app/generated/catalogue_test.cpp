@@ -61,9 +61,9 @@ TEST(CatalogueCurrent, BeforeTheFirstLoadTextsAreEnglishUnderEnUs) {
     EXPECT_EXIT(
         {
             const S s;
-            const bool english = l10n::defaultLocaleName() == u"en_US" &&
-                                 s.cancel() == u"Cancel" && s.dayCount(1) == u"1 day" &&
-                                 s.dayCount(0) == u"0 days" && l10n::messageLookup() == nullptr;
+            const bool english = l10n::defaultLocaleName() == u"en_US" && s.cancel() == u"Cancel" &&
+                                 s.dayCount(1) == u"1 day" && s.dayCount(0) == u"0 days" &&
+                                 l10n::messageLookup() == nullptr;
             std::_Exit(english ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -13,10 +13,10 @@ struct Project {
     explicit Project(std::filesystem::path dataFolder);
 
     std::filesystem::path dataFolder;
-    std::filesystem::path assetsPath;    // dataFolder / "assets"
-    std::filesystem::path icuDataPath;   // dataFolder / "icudtl.dat"
-    std::filesystem::path appLibraryPath;// dataFolder / "app.so"
-    std::string entrypoint;              // empty: the app's default entry point
+    std::filesystem::path assetsPath;              // dataFolder / "assets"
+    std::filesystem::path icuDataPath;             // dataFolder / "icudtl.dat"
+    std::filesystem::path appLibraryPath;          // dataFolder / "app.so"
+    std::string entrypoint;                        // empty: the app's default entry point
     std::vector<std::string> entrypointArguments;  // UTF-8
 };
 

@@ -35,11 +35,11 @@ struct MethodCall {
 struct MethodResponse {
     enum class Kind { success, error, notImplemented };
     Kind kind = Kind::notImplemented;
-    EncodableValue value;        // success
-    std::string errorCode;       // error
-    std::string errorMessage;    // error; empty when the message was null
+    EncodableValue value;      // success
+    std::string errorCode;     // error
+    std::string errorMessage;  // error; empty when the message was null
     bool hasErrorMessage = false;
-    EncodableValue errorDetails; // error
+    EncodableValue errorDetails;  // error
 };
 
 class StandardMethodCodec {
@@ -48,7 +48,8 @@ public:
     static MethodCall decodeMethodCall(const uint8_t* data, size_t size);  // throws CodecError
 
     static Bytes encodeSuccessEnvelope(const EncodableValue& value);
-    static Bytes encodeErrorEnvelope(const std::string& code, const std::optional<std::string>& message,
+    static Bytes encodeErrorEnvelope(const std::string& code,
+                                     const std::optional<std::string>& message,
                                      const EncodableValue& details = {});
     // An empty reply decodes as notImplemented.
     static MethodResponse decodeEnvelope(const uint8_t* data, size_t size);  // throws CodecError
