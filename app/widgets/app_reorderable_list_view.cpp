@@ -42,7 +42,9 @@ AppReorderableListView::AppReorderableListView(QAbstractItemModel* model, Option
     if (_options.shrinkWrap) {
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto refit = [this] { updateGeometry(); };
+        auto refit = [this] {
+            updateGeometry();
+        };
         connect(model, &QAbstractItemModel::rowsInserted, this, refit);
         connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
         connect(model, &QAbstractItemModel::modelReset, this, refit);
@@ -56,8 +58,7 @@ QSize AppReorderableListView::sizeHint() const {
     if (!_options.shrinkWrap || !model())
         return QListView::sizeHint();
     int h = 0;
-    for (int r = 0; r < model()->rowCount(rootIndex()); ++r)
-        h += sizeHintForRow(r);
+    for (int r = 0; r < model()->rowCount(rootIndex()); ++r) h += sizeHintForRow(r);
     const QMargins m = _options.padding;
     return {QListView::sizeHint().width(), h + m.top() + m.bottom() + 2 * frameWidth()};
 }

@@ -14,8 +14,8 @@ BottomSheetDatepicker::BottomSheetDatepicker(Options options, QWidget* parent)
 
 void BottomSheetDatepicker::open() {
     QWidget* over = window();
-    const QDate initial = _options.initialDay.isValid() ? _options.initialDay
-                                                       : DateTime::now().toQDateTime().date();
+    const QDate initial =
+        _options.initialDay.isValid() ? _options.initialDay : DateTime::now().toQDateTime().date();
     auto* dialog = new DatePickerDialog(over, firstDay(), lastDay(), initial, _options.onPicked);
     dialog->open();
 }

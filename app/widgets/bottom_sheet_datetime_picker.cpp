@@ -37,7 +37,8 @@ DateTimeWheelSheet::DateTimeWheelSheet(QWidget* window, QDateTime start,
         b->setCursor(Qt::PointingHandCursor);
     }
     // Every turn keeps the shown instant, cut to the minute.
-    connect(_wheel, &DateTimeWheel::valueChanged, this, [this](const QDateTime& v) { _chosen = v; });
+    connect(_wheel, &DateTimeWheel::valueChanged, this,
+            [this](const QDateTime& v) { _chosen = v; });
     connect(_save, &QPushButton::clicked, this, [this, onDone] {
         const QDateTime chosen = _chosen;
         close(false);
@@ -50,12 +51,12 @@ DateTimeWheelSheet::DateTimeWheelSheet(QWidget* window, QDateTime start,
             onDone(std::nullopt);
     });
     bindTheme(this, [this, box](const ThemeTokens& t) {
-        box->setStyleSheet(QStringLiteral("#modalCard { background: %1; }"
-                                          "QPushButton { color: %2; background: transparent;"
-                                          " border: none; padding: 8px 12px; }"
-                                          "QPushButton:focus { background: %3; border-radius: 8px; }")
-                               .arg(cssColour(t.primary), cssColour(t.fontColor),
-                                    cssColour(t.fontColorAt(0.15))));
+        box->setStyleSheet(
+            QStringLiteral("#modalCard { background: %1; }"
+                           "QPushButton { color: %2; background: transparent;"
+                           " border: none; padding: 8px 12px; }"
+                           "QPushButton:focus { background: %3; border-radius: 8px; }")
+                .arg(cssColour(t.primary), cssColour(t.fontColor), cssColour(t.fontColorAt(0.15))));
         for (QPushButton* b : {_cancel, _save}) b->setFont(t.text(15));
         _wheel->setFont(t.text(16));
         _wheel->setTextColour(t.fontColor);
@@ -73,7 +74,8 @@ BottomSheetDatetimePicker::BottomSheetDatetimePicker(
     QColor colour, std::function<void(std::optional<QDateTime>)> onPicked,
     std::optional<QDate> dueDay, QWidget* parent)
     : IconLabelButton(std::move(colour), kIcon, shellTexts().reminder(), parent),
-      _onPicked(std::move(onPicked)), _dueDay(dueDay) {
+      _onPicked(std::move(onPicked)),
+      _dueDay(dueDay) {
     setObjectName(QStringLiteral("reminderButton"));
     connect(this, &QAbstractButton::clicked, this, &BottomSheetDatetimePicker::open);
 }

@@ -46,8 +46,7 @@ class BottomSheetDatetimePicker : public IconLabelButton {
 public:
     static constexpr char16_t kIcon = 0xe7f4;  // notifications
 
-    BottomSheetDatetimePicker(QColor colour,
-                              std::function<void(std::optional<QDateTime>)> onPicked,
+    BottomSheetDatetimePicker(QColor colour, std::function<void(std::optional<QDateTime>)> onPicked,
                               std::optional<QDate> dueDay = {}, QWidget* parent = nullptr);
 
     // The wheel's start for a due day at a moment.

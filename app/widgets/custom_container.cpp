@@ -8,7 +8,9 @@ namespace brevola {
 
 CustomContainer::CustomContainer(BoxDecoration decoration, QWidget* child,
                                  std::optional<double> cornerRadius, QWidget* parent)
-    : QWidget(parent), _decoration(std::move(decoration)), _child(child),
+    : QWidget(parent),
+      _decoration(std::move(decoration)),
+      _child(child),
       _radius(cornerRadius.value_or(kDefaultRadius)) {
     if (_child)
         _child->setParent(this);
@@ -47,7 +49,8 @@ QSize CustomContainer::minimumSizeHint() const {
 void CustomContainer::resizeEvent(QResizeEvent*) {
     // The child is drawn where it is laid out and takes presses: inside the margin of 5.
     if (_child)
-        _child->setGeometry(rect().adjusted(kInnerMargin, kInnerMargin, -kInnerMargin, -kInnerMargin));
+        _child->setGeometry(
+            rect().adjusted(kInnerMargin, kInnerMargin, -kInnerMargin, -kInnerMargin));
 }
 
 void CustomContainer::paintEvent(QPaintEvent*) {

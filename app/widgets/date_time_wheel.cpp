@@ -18,16 +18,16 @@ DateTimeWheel::DateTimeWheel(QDateTime start, bool use24Hour, QWidget* parent)
     setObjectName(QStringLiteral("dateTimeWheel"));
     const QLocale locale;
     const QDate startDay = _startDay;
-    _day = new WheelColumn(controlNames::day(), -kDayReach, kDayReach, false,
-                           [startDay, locale](int offset) {
-                               return locale.toString(startDay.addDays(offset),
-                                                      QStringLiteral("ddd d MMM"));
-                           });
+    _day = new WheelColumn(
+        controlNames::day(), -kDayReach, kDayReach, false, [startDay, locale](int offset) {
+            return locale.toString(startDay.addDays(offset), QStringLiteral("ddd d MMM"));
+        });
     _day->setValue(0);
     const int hour = start.time().hour();
     if (_use24) {
-        _hour = new WheelColumn(controlNames::hour(), 0, 23, true,
-                                [](int h) { return QString::number(h).rightJustified(2, QLatin1Char('0')); });
+        _hour = new WheelColumn(controlNames::hour(), 0, 23, true, [](int h) {
+            return QString::number(h).rightJustified(2, QLatin1Char('0'));
+        });
         _hour->setValue(hour);
     } else {
         _hour = new WheelColumn(controlNames::hour(), 1, 12, true,
@@ -38,8 +38,9 @@ DateTimeWheel::DateTimeWheel(QDateTime start, bool use24Hour, QWidget* parent)
         });
         _period->setValue(hour >= 12 ? 1 : 0);
     }
-    _minute = new WheelColumn(controlNames::minute(), 0, 59, true,
-                              [](int m) { return QString::number(m).rightJustified(2, QLatin1Char('0')); });
+    _minute = new WheelColumn(controlNames::minute(), 0, 59, true, [](int m) {
+        return QString::number(m).rightJustified(2, QLatin1Char('0'));
+    });
     _minute->setValue(start.time().minute());
 
     auto* row = new QHBoxLayout(this);

@@ -57,7 +57,8 @@ void HueRingPicker::paintEvent(QPaintEvent*) {
     const double rw = ringWidth();
     QConicalGradient hues(c, 0);
     for (int i = 0; i <= 6; ++i)
-        hues.setColorAt(i / 6.0, QColor::fromHsvF(static_cast<float>(1.0 - i / 6.0) * 0.9999f, 1, 1));
+        hues.setColorAt(i / 6.0,
+                        QColor::fromHsvF(static_cast<float>(1.0 - i / 6.0) * 0.9999f, 1, 1));
     QPainterPath ring;
     ring.addEllipse(c, outer, outer);
     ring.addEllipse(c, outer - rw, outer - rw);
@@ -120,11 +121,21 @@ void HueRingPicker::keyPressEvent(QKeyEvent* event) {
     const double step = (event->modifiers() & Qt::ShiftModifier) ? 10 : 1;
     double dx = 0, dy = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dx = -1; break;
-    case Qt::Key_Right: dx = 1; break;
-    case Qt::Key_Up: dy = 1; break;
-    case Qt::Key_Down: dy = -1; break;
-    default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            dx = -1;
+            break;
+        case Qt::Key_Right:
+            dx = 1;
+            break;
+        case Qt::Key_Up:
+            dy = 1;
+            break;
+        case Qt::Key_Down:
+            dy = -1;
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     if (_part == Part::ring) {
         _hue = std::fmod(_hue + (dx + dy) * step + 360.0, 360.0);

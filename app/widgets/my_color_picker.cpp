@@ -17,7 +17,9 @@ namespace {
 QString valuesText(const QColor& c) {
     const QColor hsv = c.toHsv();
     const QColor hsl = c.toHsl();
-    auto pct = [](float f) { return QString::number(std::lround(f * 100)); };
+    auto pct = [](float f) {
+        return QString::number(std::lround(f * 100));
+    };
     const int hue = std::max(0, hsv.hsvHue());
     return QStringLiteral("R %1  G %2  B %3\nH %4°  S %5%  V %6%\nH %7°  S %8%  L %9%")
         .arg(c.red())
@@ -60,7 +62,8 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
     setWidget(content);
     setMinimumWidth(kWidth + 8);
 
-    connect(_palette, &HueRingPicker::colourChanged, this, [this](const QColor& c) { show(c, false); });
+    connect(_palette, &HueRingPicker::colourChanged, this,
+            [this](const QColor& c) { show(c, false); });
     connect(_hex, &QLineEdit::textEdited, this, [this](const QString& text) {
         QString digits = text;
         digits.remove(QLatin1Char('#'));
@@ -75,9 +78,10 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
         _values->setFont(t.text(12));
         _values->setStyleSheet(QStringLiteral("color: %1;").arg(prim));
         _hex->setFont(t.text(14));
-        _hex->setStyleSheet(QStringLiteral("QLineEdit { color: %1; background: transparent;"
-                                           " border: 1px solid %2; border-radius: 0; padding: 6px; }")
-                                .arg(prim, cssColour(t.primaryAt(0.4))));
+        _hex->setStyleSheet(
+            QStringLiteral("QLineEdit { color: %1; background: transparent;"
+                           " border: 1px solid %2; border-radius: 0; padding: 6px; }")
+                .arg(prim, cssColour(t.primaryAt(0.4))));
     });
     _values->setText(valuesText(_colour));
     _hex->setText(_colour.name().toUpper());

@@ -37,16 +37,19 @@ struct KindTexts {
 KindTexts textsFor(AiType type) {
     const S s = shellTexts();
     switch (type) {
-    case AiType::task:
-        return {s.aiTask(), s.describeTask(),
-                {s.aiSuggestionTask1(), s.aiSuggestionTask2(), s.aiSuggestionTask3()}};
-    case AiType::note:
-        return {s.aiNote(), s.describeNote(),
-                {s.aiSuggestionNote1(), s.aiSuggestionNote2(), s.aiSuggestionNote3()}};
-    case AiType::list:
-        break;
+        case AiType::task:
+            return {s.aiTask(),
+                    s.describeTask(),
+                    {s.aiSuggestionTask1(), s.aiSuggestionTask2(), s.aiSuggestionTask3()}};
+        case AiType::note:
+            return {s.aiNote(),
+                    s.describeNote(),
+                    {s.aiSuggestionNote1(), s.aiSuggestionNote2(), s.aiSuggestionNote3()}};
+        case AiType::list:
+            break;
     }
-    return {s.aiList(), s.describeList(),
+    return {s.aiList(),
+            s.describeList(),
             {s.aiSuggestionList1(), s.aiSuggestionList2(), s.aiSuggestionList3()}};
 }
 
@@ -202,7 +205,8 @@ TasksBottomSheetAiText::TasksBottomSheetAiText(TextController* controller, AiTyp
         _mic->setIconColour(fc);
         _error->setStyleSheet(QStringLiteral("#aiError { background: %1; border-radius: 8px; }")
                                   .arg(cssColour(controlPalette::errorFill())));
-        const QString red = QStringLiteral("color: %1;").arg(cssColour(controlPalette::errorText()));
+        const QString red =
+            QStringLiteral("color: %1;").arg(cssColour(controlPalette::errorText()));
         _errorIcon->setFont(t.iconFont(14));
         _errorIcon->setStyleSheet(red);
         _errorText->setFont(t.text(11));
@@ -214,8 +218,8 @@ TasksBottomSheetAiText::TasksBottomSheetAiText(TextController* controller, AiTyp
         pal.setColor(QPalette::Base, Qt::transparent);
         _prompt->setPalette(pal);
         _clear->setFont(t.iconFont(16));
-        _clear->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }")
-                                  .arg(cssColour(fc)));
+        _clear->setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; border: none; }").arg(cssColour(fc)));
         for (QPushButton* chip : _chips) {
             chip->setFont(t.text(11));
             chip->setStyleSheet(
@@ -230,8 +234,7 @@ TasksBottomSheetAiText::TasksBottomSheetAiText(TextController* controller, AiTyp
             QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"
                            " border-radius: 12px; }"
                            "QPushButton:focus { border: 1.5px solid %3; }")
-                .arg(cssColour(t.fontColorAt(0.15)), cssColour(t.fontColorAt(0.2)),
-                     cssColour(fc)));
+                .arg(cssColour(t.fontColorAt(0.15)), cssColour(t.fontColorAt(0.2)), cssColour(fc)));
         _generateIcon->setFont(t.iconFont(16));
         _generateIcon->setStyleSheet(QStringLiteral("color: %1;").arg(cssColour(fc)));
         _generateText->setFont(t.text(14, 600));
@@ -258,7 +261,8 @@ void TasksBottomSheetAiText::rebuild() {
 }
 
 void TasksBottomSheetAiText::fitPrompt() {
-    const int lines = static_cast<int>(_prompt->document()->documentLayout()->documentSize().height());
+    const int lines =
+        static_cast<int>(_prompt->document()->documentLayout()->documentSize().height());
     const int shown = std::clamp(lines, 1, kMaxPromptLines);
     const QFontMetrics fm(_prompt->font());
     _prompt->setFixedHeight(shown * fm.lineSpacing() +
@@ -287,30 +291,30 @@ QCoro::Task<void> TasksBottomSheetAiText::_onGenerate() {
     std::optional<AiResult> result;
     if (ai) {
         switch (type) {
-        case AiType::task: {
-            auto asking = ai->createTask(prompt);
-            const auto p = co_await std::move(asking);
-            if (p)
-                result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("description"), p->description}};
-            break;
-        }
-        case AiType::note: {
-            auto asking = ai->createNote(prompt);
-            const auto p = co_await std::move(asking);
-            if (p)
-                result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("description"), p->description}};
-            break;
-        }
-        case AiType::list: {
-            auto asking = ai->createList(prompt);
-            const auto p = co_await std::move(asking);
-            if (p)
-                result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("content"), p->items.join(QLatin1Char(','))}};
-            break;
-        }
+            case AiType::task: {
+                auto asking = ai->createTask(prompt);
+                const auto p = co_await std::move(asking);
+                if (p)
+                    result = AiResult{{QStringLiteral("title"), p->title},
+                                      {QStringLiteral("description"), p->description}};
+                break;
+            }
+            case AiType::note: {
+                auto asking = ai->createNote(prompt);
+                const auto p = co_await std::move(asking);
+                if (p)
+                    result = AiResult{{QStringLiteral("title"), p->title},
+                                      {QStringLiteral("description"), p->description}};
+                break;
+            }
+            case AiType::list: {
+                auto asking = ai->createList(prompt);
+                const auto p = co_await std::move(asking);
+                if (p)
+                    result = AiResult{{QStringLiteral("title"), p->title},
+                                      {QStringLiteral("content"), p->items.join(QLatin1Char(','))}};
+                break;
+            }
         }
     }
     if (!self)

@@ -35,7 +35,9 @@ protected:
 };
 
 QColor mix(const QColor& a, const QColor& b, double t) {
-    auto lerp = [t](float x, float y) { return x + (y - x) * static_cast<float>(t); };
+    auto lerp = [t](float x, float y) {
+        return x + (y - x) * static_cast<float>(t);
+    };
     return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()),
                             lerp(a.blueF(), b.blueF()), lerp(a.alphaF(), b.alphaF()));
 }
@@ -50,9 +52,11 @@ bool isSubmitKey(const QKeyEvent* key) {
 }  // namespace
 
 TasksBottomSheetContainer::TasksBottomSheetContainer(QColor sheetColour, QList<QWidget*> children,
-                                                     std::function<void()> submit,
-                                                     QWidget* parent)
-    : QWidget(parent), _from(sheetColour), _target(sheetColour), _shown(sheetColour),
+                                                     std::function<void()> submit, QWidget* parent)
+    : QWidget(parent),
+      _from(sheetColour),
+      _target(sheetColour),
+      _shown(sheetColour),
       _fade(new ScheduledAnimation(std::chrono::milliseconds(200), QEasingCurve::Linear, this)),
       _submit(std::move(submit)) {
     setObjectName(QStringLiteral("tasksBottomSheet"));

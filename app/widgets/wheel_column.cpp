@@ -94,7 +94,8 @@ void WheelColumn::mouseMoveEvent(QMouseEvent* event) {
 void WheelColumn::mouseReleaseEvent(QMouseEvent* event) {
     if (_pressed && std::abs(static_cast<int>(event->position().y()) - _pressY) < 4) {
         // A tap above or below the middle turns to that row.
-        const int k = static_cast<int>(std::floor((event->position().y() - height() / 2.0) / rowHeight() + 0.5));
+        const int k = static_cast<int>(
+            std::floor((event->position().y() - height() / 2.0) / rowHeight() + 0.5));
         stepBy(k);
     }
     _pressed = false;

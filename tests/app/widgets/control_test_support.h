@@ -26,7 +26,8 @@ struct ThemeChoice {
 };
 
 inline ThemeChoice lightTheme() {
-    return {"light", Themes::kDefaultPrimary, Themes::kDefaultFontColor, Themes::kDefaultBackground};
+    return {"light", Themes::kDefaultPrimary, Themes::kDefaultFontColor,
+            Themes::kDefaultBackground};
 }
 // A dark, high-contrast alternative.
 inline ThemeChoice altTheme() {
@@ -72,7 +73,8 @@ private:
 
 // Installs fakes behind the controls and takes them away again.
 struct ScopedControlServices {
-    std::shared_ptr<fakes::FakeSpeechRecognizer> speech = std::make_shared<fakes::FakeSpeechRecognizer>();
+    std::shared_ptr<fakes::FakeSpeechRecognizer> speech =
+        std::make_shared<fakes::FakeSpeechRecognizer>();
     std::shared_ptr<fakes::FakePermissionService> permissions =
         std::make_shared<fakes::FakePermissionService>();
     std::shared_ptr<fakes::FakeUrlLauncher> urls = std::make_shared<fakes::FakeUrlLauncher>();
@@ -85,7 +87,9 @@ struct ScopedControlServices {
         s.permissions = permissions;
         s.urlLauncher = urls;
         s.ai = ai;
-        s.requestNotificationPermission = [this] { return requestNotificationPermission(); };
+        s.requestNotificationPermission = [this] {
+            return requestNotificationPermission();
+        };
     }
     ~ScopedControlServices() { controlServices() = {}; }
     ScopedControlServices(const ScopedControlServices&) = delete;
@@ -116,7 +120,8 @@ inline QStringList unnamedControls(QWidget* root) {
             continue;  // a scroll area's viewport
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
-            out << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') + w->objectName();
+            out << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') +
+                       w->objectName();
     }
     return out;
 }

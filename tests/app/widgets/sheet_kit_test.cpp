@@ -143,11 +143,12 @@ TEST(FavoriteButton, ReportsItsStartValueThenEachPress) {
         QList<int> reported;  // first shown, after one press, after two
         bool filledAtStart;
     };
-    for (const Case& c : {Case{1, {1, 0, 1}, true}, Case{0, {0, 1, 0}, false},
-                          Case{7, {7, 0, 1}, true}}) {
+    for (const Case& c :
+         {Case{1, {1, 0, 1}, true}, Case{0, {0, 1, 0}, false}, Case{7, {7, 0, 1}, true}}) {
         SCOPED_TRACE(c.start);
         QList<int> seen;
-        BottomSheetAddFavorite button(Themes::fontColor, [&](int v) { seen << v; }, c.start);
+        BottomSheetAddFavorite button(
+            Themes::fontColor, [&](int v) { seen << v; }, c.start);
         EXPECT_EQ(button.icon() == BottomSheetAddFavorite::kFilled, c.filledAtStart);
         EXPECT_EQ(button.accessibleName(), QStringLiteral("Favorite"));
         button.click();
