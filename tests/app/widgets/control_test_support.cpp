@@ -6,14 +6,14 @@ namespace brevola::test {
 
 QCoro::Task<void> FakeAi::waitIfHeld() {
     if (hold) {
-        auto released = qCoro(_gate.get(), &QObject::objectNameChanged);
+        auto released = qCoro(_gate.get(), &Gate::opened);
         co_await std::move(released);
     }
 }
 
 void FakeAi::release() {
     hold = false;
-    _gate->setObjectName(_gate->objectName() + QStringLiteral("x"));
+    _gate->open();
 }
 
 QCoro::Task<std::optional<AiTaskProposal>> FakeAi::createTask(QString prompt) {

@@ -53,6 +53,15 @@ inline void publishTheme(const ThemeChoice& theme, double textScale = 1.0, bool 
     Themes::tokensNotifier().publish(ThemeTokens::build(in, ++version));
 }
 
+// Opens once for everything waiting on it.
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void open() { Q_EMIT opened(); }
+Q_SIGNALS:
+    void opened();
+};
+
 class FakeAi : public AiService {
 public:
     std::optional<AiTaskProposal> task;
@@ -68,7 +77,7 @@ public:
 
 private:
     QCoro::Task<void> waitIfHeld();
-    std::unique_ptr<QObject> _gate = std::make_unique<QObject>();
+    std::unique_ptr<Gate> _gate = std::make_unique<Gate>();
 };
 
 // Installs fakes behind the controls and takes them away again.
