@@ -5,6 +5,15 @@
 #include <algorithm>
 
 namespace brevola {
+namespace {
+
+// What a child asks for; a plain widget with a fixed size has no hint but its minimum.
+QSize childSize(const QWidget* child) {
+    return child ? child->sizeHint().expandedTo(child->minimumSize()).expandedTo(QSize(0, 0))
+                 : QSize(0, 0);
+}
+
+}  // namespace
 
 CustomContainer::CustomContainer(BoxDecoration decoration, QWidget* child,
                                  std::optional<double> cornerRadius, QWidget* parent)
@@ -37,13 +46,11 @@ void CustomContainer::setCornerRadius(std::optional<double> radius) {
 }
 
 QSize CustomContainer::sizeHint() const {
-    const QSize child = _child ? _child->sizeHint() : QSize(0, 0);
-    return child + QSize(2 * kInnerMargin, 2 * kInnerMargin);
+    return childSize(_child) + QSize(2 * kInnerMargin, 2 * kInnerMargin);
 }
 
 QSize CustomContainer::minimumSizeHint() const {
-    const QSize child = _child ? _child->minimumSizeHint().expandedTo(QSize(0, 0)) : QSize(0, 0);
-    return child + QSize(2 * kInnerMargin, 2 * kInnerMargin);
+    return minimumSize().isNull() ? sizeHint() : QWidget::minimumSizeHint();
 }
 
 void CustomContainer::resizeEvent(QResizeEvent*) {
@@ -102,11 +109,11 @@ void TaskContainer::setColour(const QColor& colour) {
 }
 
 QSize TaskContainer::sizeHint() const {
-    return _child ? _child->sizeHint() : QSize(0, 0);
+    return childSize(_child);
 }
 
 QSize TaskContainer::minimumSizeHint() const {
-    return _child ? _child->minimumSizeHint() : QSize(0, 0);
+    return childSize(_child);
 }
 
 void TaskContainer::resizeEvent(QResizeEvent*) {
