@@ -23,9 +23,9 @@ public:
 
     struct Options {
         std::function<void(int oldIndex, int newIndex)> onReorder;
-        QMargins padding;
+        QMargins padding = {};
         // Decorates the picture of the dragged row (a shade, a scale); none: a soft shade.
-        std::function<QPixmap(const QPixmap&)> proxyDecorator;
+        std::function<QPixmap(const QPixmap&)> proxyDecorator = {};
         bool shrinkWrap = false;  // as tall as its rows, never scrolling itself
     };
 

@@ -63,7 +63,7 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
     setMinimumWidth(kWidth + 8);
 
     connect(_palette, &HueRingPicker::colourChanged, this,
-            [this](const QColor& c) { show(c, false); });
+            [this](const QColor& c) { showColour(c, false); });
     connect(_hex, &QLineEdit::textEdited, this, [this](const QString& text) {
         QString digits = text;
         digits.remove(QLatin1Char('#'));
@@ -71,7 +71,7 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
             return;
         const QColor c(QLatin1Char('#') + digits);
         if (c.isValid())
-            show(c, true);
+            showColour(c, true);
     });
     bindTheme(this, [this](const ThemeTokens& t) {
         const QString prim = cssColour(t.primary);
@@ -87,7 +87,7 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
     _hex->setText(_colour.name().toUpper());
 }
 
-void MyColorPicker::show(const QColor& colour, bool fromHex) {
+void MyColorPicker::showColour(const QColor& colour, bool fromHex) {
     _colour = colour.toRgb();
     _values->setText(valuesText(_colour));
     if (fromHex)

@@ -28,7 +28,7 @@ public:
     QLabel* valuesLabel() const { return _values; }
 
 private:
-    void show(const QColor& colour, bool fromHex);
+    void showColour(const QColor& colour, bool fromHex);
 
     QColor _colour;
     std::function<void(QColor)> _onChanged;

@@ -23,8 +23,8 @@ protected:
     void SetUp() override { publishTheme(lightTheme()); }
 
     std::unique_ptr<TasksBottomSheetAiText> make(AiType type) {
-        auto field = std::make_unique<TasksBottomSheetAiText>(
-            &prompt, type, [this](AiResult r) { results << r; });
+        auto field = std::make_unique<TasksBottomSheetAiText>(&prompt, type,
+                                                              [this](AiResult r) { results << r; });
         field->resize(380, 400);
         field->show();
         return field;
@@ -63,15 +63,16 @@ TEST_F(AiPromptTest, ATaskProposalReachesTheHostWhileTheFieldStaysBusy) {
     EXPECT_EQ(services.ai->prompts, QStringList{QStringLiteral("plan my morning")});
     services.ai->release();
     ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
-    EXPECT_EQ(results.first(), (AiResult{{QStringLiteral("title"), QStringLiteral("Morning")},
-                                         {QStringLiteral("description"), QStringLiteral("Stretch")}}));
+    EXPECT_EQ(results.first(),
+              (AiResult{{QStringLiteral("title"), QStringLiteral("Morning")},
+                        {QStringLiteral("description"), QStringLiteral("Stretch")}}));
     EXPECT_TRUE(field->busy());
 }
 
 TEST_F(AiPromptTest, AListProposalComesAsOneCommaSeparatedText) {
-    services.ai->list = AiListProposal{QStringLiteral("Trip"),
-                                       {QStringLiteral("socks"), QStringLiteral(" passport"),
-                                        QStringLiteral("charger, cable")}};
+    services.ai->list = AiListProposal{
+        QStringLiteral("Trip"),
+        {QStringLiteral("socks"), QStringLiteral(" passport"), QStringLiteral("charger, cable")}};
     auto field = make(AiType::list);
     prompt.setText(QStringLiteral("packing"));
     field->generateButton()->click();
@@ -119,11 +120,12 @@ TEST_F(AiPromptTest, EachKindShowsItsTexts) {
         QString hint;
         QString firstSuggestion;
     };
-    for (const Case& c :
-         {Case{AiType::task, QStringLiteral("Describe your task"), QStringLiteral("Plan my morning routine")},
-          Case{AiType::note, QStringLiteral("Describe your note"), QStringLiteral("Meeting notes template")},
-          Case{AiType::list, QStringLiteral("Describe your list content"),
-               QStringLiteral("Travel packing essentials")}}) {
+    for (const Case& c : {Case{AiType::task, QStringLiteral("Describe your task"),
+                               QStringLiteral("Plan my morning routine")},
+                          Case{AiType::note, QStringLiteral("Describe your note"),
+                               QStringLiteral("Meeting notes template")},
+                          Case{AiType::list, QStringLiteral("Describe your list content"),
+                               QStringLiteral("Travel packing essentials")}}) {
         auto field = make(c.type);
         EXPECT_EQ(field->prompt()->placeholderText(), c.hint);
         EXPECT_EQ(field->suggestionChips().first()->text(), c.firstSuggestion);

@@ -36,12 +36,13 @@ TEST(CustomContainer, SizesAroundItsChild) {
 }
 
 TEST(CustomContainer, ACircleIsCentredOnTheShorterSide) {
-    CustomContainer circle({.shape = BoxDecoration::Shape::circle, .fill = QColor(Qt::red), .border = {}});
+    CustomContainer circle(
+        {.shape = BoxDecoration::Shape::circle, .fill = QColor(Qt::red), .border = {}});
     circle.resize(60, 40);
     const QImage img = render(circle);
     EXPECT_EQ(img.pixelColor(30, 20), QColor(Qt::red));
-    EXPECT_EQ(img.pixelColor(30, 2), QColor(Qt::red));      // inside radius 20
-    EXPECT_EQ(img.pixelColor(5, 20).alpha(), 0);           // beyond it, left
+    EXPECT_EQ(img.pixelColor(30, 2), QColor(Qt::red));  // inside radius 20
+    EXPECT_EQ(img.pixelColor(5, 20).alpha(), 0);        // beyond it, left
     EXPECT_EQ(img.pixelColor(55, 20).alpha(), 0);
 }
 
@@ -56,7 +57,10 @@ TEST(CustomContainer, RectangleFillAndOutline) {
     const Case cases[] = {
         {"fill only", {.fill = fill, .border = {}}, fill, fill},
         {"fill and border", {.fill = fill, .border = BoxDecoration::Border{line, 2}}, line, fill},
-        {"border only", {.fill = {}, .border = BoxDecoration::Border{line, 2}}, line, QColor(Qt::transparent)},
+        {"border only",
+         {.fill = {}, .border = BoxDecoration::Border{line, 2}},
+         line,
+         QColor(Qt::transparent)},
         {"neither", {.fill = {}, .border = {}}, QColor(Qt::transparent), QColor(Qt::transparent)},
     };
     for (const Case& c : cases) {
@@ -87,7 +91,8 @@ TEST(CustomContainer, PressesOutsideTheChildAreNotTaken) {
     button->setFixedSize(20, 20);
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
-    CustomContainer box({.fill = QColor(Qt::blue), .border = BoxDecoration::Border{Qt::green, 2}}, button);
+    CustomContainer box({.fill = QColor(Qt::blue), .border = BoxDecoration::Border{Qt::green, 2}},
+                        button);
     box.resize(box.sizeHint());
     box.show();
     EXPECT_EQ(box.childAt(6, 6), button);  // where it is drawn and where it is hit agree

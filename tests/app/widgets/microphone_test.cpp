@@ -2,8 +2,8 @@
 #include "widgets/app_snackbar.h"
 #include "widgets/avatar_glow.h"
 #include "widgets/line_clamp_label.h"
-#include "widgets/scheduled_animation.h"
 #include "widgets/microphone_widget.h"
+#include "widgets/scheduled_animation.h"
 #include "widgets/snackbar_card.h"
 #include "widgets/snackbar_host.h"
 
@@ -57,9 +57,9 @@ TEST_F(MicrophoneTest, RefusedPermissionsShowTheErrorSnackbar) {
         PermissionStatus status;
         bool tapOpensSettings;
     };
-    for (const Case& c : {Case{PermissionStatus::permanentlyDenied, true},
-                          Case{PermissionStatus::denied, false},
-                          Case{PermissionStatus::restricted, false}}) {
+    for (const Case& c :
+         {Case{PermissionStatus::permanentlyDenied, true}, Case{PermissionStatus::denied, false},
+          Case{PermissionStatus::restricted, false}}) {
         services.permissions->statuses[Permission::microphone] = c.status;
         press();
         ASSERT_TRUE(waitUntil([&] { return host->current() != nullptr; }));

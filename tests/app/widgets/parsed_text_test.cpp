@@ -1,6 +1,6 @@
+#include "widgets/parsed_text.h"
 #include "control_test_support.h"
 #include "widgets/link_actions.h"
-#include "widgets/parsed_text.h"
 
 #include <QLabel>
 #include <QTest>
@@ -38,14 +38,21 @@ TEST(ParsedText, SpansOfTexts) {
         QList<ParsedSpan> spans;
     };
     const Case cases[] = {
-        {"an address between words", QStringLiteral("mail ann@example.com now"),
-         {{QStringLiteral("mail "), -1}, {QStringLiteral("ann@example.com"), 0}, {QStringLiteral(" now"), -1}}},
-        {"a phone number with a country code", QStringLiteral("+1 555-123-4567"),
+        {"an address between words",
+         QStringLiteral("mail ann@example.com now"),
+         {{QStringLiteral("mail "), -1},
+          {QStringLiteral("ann@example.com"), 0},
+          {QStringLiteral(" now"), -1}}},
+        {"a phone number with a country code",
+         QStringLiteral("+1 555-123-4567"),
          {{QString(), -1}, {QStringLiteral("+1 555-123-4567"), 1}, {QString(), -1}}},
-        {"seven digits stay plain", QStringLiteral("call 555 1234"), {{QStringLiteral("call 555 1234"), -1}}},
+        {"seven digits stay plain",
+         QStringLiteral("call 555 1234"),
+         {{QStringLiteral("call 555 1234"), -1}}},
         {"no match", QStringLiteral("nothing here"), {{QStringLiteral("nothing here"), -1}}},
         {"empty", QString(), {{QString(), -1}}},
-        {"a web link", QStringLiteral("see www.example.org"),
+        {"a web link",
+         QStringLiteral("see www.example.org"),
          {{QStringLiteral("see "), -1}, {QStringLiteral("www.example.org"), 2}, {QString(), -1}}},
     };
     for (const Case& c : cases) {
@@ -66,9 +73,15 @@ TEST(ParsedText, ALinkWithTenDigitsGoesToThePhoneEntryWhenItComesFirst) {
 
 TEST(ParsedText, ALaterEntryOfAKindServesItsMatchesAtTheFirstPlace) {
     int first = 0, second = 0;
-    QList<MatchText> list{{ParsedType::email, {}, [&](const QString&) { ++first; }},
+    QList<MatchText> list{{ParsedType::email,
+                           {},
+                           [&](const QString&) {
+                               ++first;
+                           }},
                           {ParsedType::url, {}, {}},
-                          {ParsedType::email, {}, [&](const QString&) { ++second; }}};
+                          {ParsedType::email, {}, [&](const QString&) {
+                               ++second;
+                           }}};
     publishTheme(lightTheme());
     ParsedText text(QStringLiteral("to bo@mail.io"), {}, list);
     ASSERT_EQ(text.spans().size(), 3);
@@ -82,7 +95,9 @@ TEST(ParsedText, LinksAreReachedFromTheKeyboard) {
     publishTheme(lightTheme());
     QString tapped;
     ParsedText text(QStringLiteral("write to ann@example.com"), {},
-                    {{ParsedType::email, {}, [&](const QString& m) { tapped = m; }}});
+                    {{ParsedType::email, {}, [&](const QString& m) {
+                          tapped = m;
+                      }}});
     text.show();
     text.label()->setFocus();
     QTest::keyClick(text.label(), Qt::Key_Tab);
@@ -99,14 +114,20 @@ TEST(LinkActions, WhatEachKindOpens) {
         bool nonBrowser;
     };
     const Case cases[] = {
-        {ParsedType::email, QStringLiteral("a@b.io"), QStringLiteral("mailto:a@b.io?subject=&body="), false},
-        {ParsedType::phone, QStringLiteral("+1 555-123-4567"), QStringLiteral("tel:+1 555-123-4567"), false},
-        {ParsedType::url, QStringLiteral("www.example.org"), QStringLiteral("https://www.example.org"), false},
-        {ParsedType::url, QStringLiteral("example.org"), QStringLiteral("https://www.example.org"), false},
-        {ParsedType::url, QStringLiteral("https://example.org/a"), QStringLiteral("https://example.org/a"), false},
-        {ParsedType::url, QStringLiteral("http://example.org"), QStringLiteral("http://example.org"), false},
-        {ParsedType::url, QStringLiteral("https://maps.app.goo.gl/xyz"), QStringLiteral("https://maps.app.goo.gl/xyz"),
-         true},
+        {ParsedType::email, QStringLiteral("a@b.io"),
+         QStringLiteral("mailto:a@b.io?subject=&body="), false},
+        {ParsedType::phone, QStringLiteral("+1 555-123-4567"),
+         QStringLiteral("tel:+1 555-123-4567"), false},
+        {ParsedType::url, QStringLiteral("www.example.org"),
+         QStringLiteral("https://www.example.org"), false},
+        {ParsedType::url, QStringLiteral("example.org"), QStringLiteral("https://www.example.org"),
+         false},
+        {ParsedType::url, QStringLiteral("https://example.org/a"),
+         QStringLiteral("https://example.org/a"), false},
+        {ParsedType::url, QStringLiteral("http://example.org"),
+         QStringLiteral("http://example.org"), false},
+        {ParsedType::url, QStringLiteral("https://maps.app.goo.gl/xyz"),
+         QStringLiteral("https://maps.app.goo.gl/xyz"), true},
     };
     ScopedControlServices services;
     for (const Case& c : cases) {
@@ -118,7 +139,8 @@ TEST(LinkActions, WhatEachKindOpens) {
         QCoreApplication::processEvents();
         ASSERT_FALSE(services.urls->launches.isEmpty());
         EXPECT_EQ(services.urls->launches.last().second,
-                  c.nonBrowser ? LaunchMode::externalNonBrowserApplication : LaunchMode::externalApplication);
+                  c.nonBrowser ? LaunchMode::externalNonBrowserApplication
+                               : LaunchMode::externalApplication);
     }
 }
 

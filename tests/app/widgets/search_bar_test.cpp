@@ -29,7 +29,10 @@ protected:
                                        .controller = &text,
                                        .hint = QStringLiteral("Search in Task content"),
                                        .onSubmit = [this] { ++submits; },
-                                       .onClose = [this] { ++closes; }},
+                                       .onClose =
+                                           [this] {
+                                               ++closes;
+                                           }},
                                       window.get());
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
