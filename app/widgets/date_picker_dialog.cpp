@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace brevola {
@@ -34,6 +35,16 @@ DatePickerDialog::DatePickerDialog(QWidget* window, QDate first, QDate last, QDa
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     _calendar->setGridVisible(false);
     _calendar->setAccessibleName(shellTexts().pickDate());
+    // The day grid is what takes the keys; a reader names it after the picker.
+    if (auto* grid = _calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview")))
+        grid->setAccessibleName(shellTexts().pickDate());
+    for (auto [name, label] : {std::pair{"qt_calendar_prevmonth", controlNames::previous()},
+                               std::pair{"qt_calendar_nextmonth", controlNames::next()}}) {
+        if (auto* arrow = _calendar->findChild<QToolButton*>(QLatin1String(name))) {
+            arrow->setAccessibleName(label);
+            arrow->setToolTip(label);
+        }
+    }
     column->addWidget(_calendar);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(12, 8, 12, 0);
@@ -65,6 +76,29 @@ DatePickerDialog::DatePickerDialog(QWidget* window, QDate first, QDate last, QDa
                 .arg(prim, cssColour(t.fontColor)));
         _header->setFont(t.font(TextRole::headlineSmall));
         for (QPushButton* b : {_cancel, _ok}) b->setFont(t.text(14, 600));
+        const QString font = cssColour(t.fontColor);
+        _calendar->setStyleSheet(
+            QStringLiteral(
+                "QWidget#qt_calendar_navigationbar { background: %1; }"
+                "QCalendarWidget QToolButton { color: %2; background: transparent;"
+                " border: none; padding: 4px 8px; }"
+                "QCalendarWidget QToolButton:focus { background: %5; border-radius: 6px; }"
+                "QCalendarWidget QToolButton::menu-indicator { image: none; }"
+                "QCalendarWidget QMenu { background: %3; color: %1; }"
+                "QCalendarWidget QSpinBox { background: %3; color: %1; }"
+                "QCalendarWidget QAbstractItemView { background: %3; color: %1;"
+                " selection-background-color: %1; selection-color: %2; outline: none; }"
+                "QCalendarWidget QAbstractItemView:disabled { color: %4; }")
+                .arg(prim, font, cssColour(t.background), cssColour(t.primaryAt(0.35)),
+                     cssColour(t.fontColorAt(0.2))));
+        for (auto [name, glyph] : {std::pair{"qt_calendar_prevmonth", char16_t(0xe5cb)},
+                                   std::pair{"qt_calendar_nextmonth", char16_t(0xe5cc)}}) {
+            if (auto* arrow = _calendar->findChild<QToolButton*>(QLatin1String(name))) {
+                arrow->setIcon(QIcon());
+                arrow->setText(QString(QChar(glyph)));
+                arrow->setFont(t.iconFont(t.icon.standard));
+            }
+        }
         _calendar->setFont(t.text(13));
         QPalette pal = _calendar->palette();
         pal.setColor(QPalette::Base, t.background);
@@ -76,6 +110,10 @@ DatePickerDialog::DatePickerDialog(QWidget* window, QDate first, QDate last, QDa
         pal.setColor(QPalette::Button, t.background);
         pal.setColor(QPalette::ButtonText, t.primary);
         _calendar->setPalette(pal);
+        QTextCharFormat header;
+        header.setBackground(t.background);
+        header.setForeground(t.primaryAt(0.7));
+        _calendar->setHeaderTextFormat(header);
         QTextCharFormat weekend;
         weekend.setForeground(t.primary);
         _calendar->setWeekdayTextFormat(Qt::Saturday, weekend);
@@ -86,7 +124,7 @@ DatePickerDialog::DatePickerDialog(QWidget* window, QDate first, QDate last, QDa
 }
 
 void DatePickerDialog::showHeader() {
-    _header->setText(QLocale().toString(_calendar->selectedDate(), QLocale::LongFormat));
+    _header->setText(QLocale().toString(_calendar->selectedDate(), QStringLiteral("ddd, d MMM")));
 }
 
 void DatePickerDialog::confirm() {

@@ -102,6 +102,7 @@ ExpandableSearchbar::ExpandableSearchbar(Options options, QWidget* parent)
         _field->setPalette(pal);
         onTick();
     });
+    setAccessibleName(_options.hint);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(_search);
     onTick();

@@ -77,7 +77,8 @@ void HueRingPicker::paintEvent(QPaintEvent*) {
     // Markers: on the ring at the hue, in the square at saturation and value.
     const double a = _hue * std::numbers::pi / 180.0;
     const double mid = outer - rw / 2;
-    const QPointF ringAt(c.x() + mid * std::cos(a), c.y() - mid * std::sin(a));
+    // The gradient runs clockwise on screen, so the hue does too.
+    const QPointF ringAt(c.x() + mid * std::cos(a), c.y() + mid * std::sin(a));
     const QPointF squareAt(sq.left() + _sat * sq.width(), sq.top() + (1 - _val) * sq.height());
     for (auto [at, part] : {std::pair{ringAt, Part::ring}, std::pair{squareAt, Part::square}}) {
         const bool focused = hasFocus() && _part == part;
@@ -98,7 +99,7 @@ void HueRingPicker::pickAt(const QPointF& pos, bool start) {
         _sat = std::clamp((pos.x() - sq.left()) / sq.width(), 0.0, 1.0);
         _val = std::clamp(1 - (pos.y() - sq.top()) / sq.height(), 0.0, 1.0);
     } else {
-        double deg = std::atan2(-(pos.y() - c.y()), pos.x() - c.x()) * 180.0 / std::numbers::pi;
+        double deg = std::atan2(pos.y() - c.y(), pos.x() - c.x()) * 180.0 / std::numbers::pi;
         if (deg < 0)
             deg += 360;
         _hue = deg;

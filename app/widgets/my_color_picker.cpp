@@ -38,6 +38,7 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
     setObjectName(QStringLiteral("myColorPicker"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    setFocusPolicy(Qt::NoFocus);  // the palette and the field take the focus
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -60,6 +61,8 @@ MyColorPicker::MyColorPicker(QColor colour, std::function<void(QColor)> onChange
     column->addWidget(_hex, 0, Qt::AlignHCenter);
     column->addStretch(1);
     setWidget(content);
+    content->setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
     setMinimumWidth(kWidth + 8);
 
     connect(_palette, &HueRingPicker::colourChanged, this,

@@ -222,12 +222,15 @@ TasksBottomSheetAiText::TasksBottomSheetAiText(TextController* controller, AiTyp
             QStringLiteral("QToolButton { color: %1; border: none; }").arg(cssColour(fc)));
         for (QPushButton* chip : _chips) {
             chip->setFont(t.text(11));
+            // Style sheets draw no rounding larger than half the height.
+            const int radius = std::min(16, (QFontMetrics(chip->font()).height() + 10) / 2);
             chip->setStyleSheet(
                 QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
-                               " border-radius: 16px; padding: 5px 10px; }"
+                               " border-radius: %5px; padding: 5px 10px; }"
                                "QPushButton:focus { border-color: %4; }")
                     .arg(cssColour(t.fontColorAt(0.7)), cssColour(t.fontColorAt(0.1)),
-                         cssColour(t.fontColorAt(0.15)), cssColour(fc)));
+                         cssColour(t.fontColorAt(0.15)), cssColour(fc))
+                    .arg(radius));
         }
         _generate->setMinimumHeight(t.tap.button);
         _generate->setStyleSheet(
@@ -265,8 +268,9 @@ void TasksBottomSheetAiText::fitPrompt() {
         static_cast<int>(_prompt->document()->documentLayout()->documentSize().height());
     const int shown = std::clamp(lines, 1, kMaxPromptLines);
     const QFontMetrics fm(_prompt->font());
-    _prompt->setFixedHeight(shown * fm.lineSpacing() +
-                            static_cast<int>(2 * _prompt->document()->documentMargin()) + 2);
+    _prompt->setFixedHeight(
+        shown * fm.lineSpacing() + static_cast<int>(2 * _prompt->document()->documentMargin()) +
+        _prompt->contentsMargins().top() + _prompt->contentsMargins().bottom() + 4);
 }
 
 void TasksBottomSheetAiText::generate() {

@@ -66,6 +66,7 @@ TasksBottomSheetContainer::TasksBottomSheetContainer(QColor sheetColour, QList<Q
     _scroll = new QScrollArea(this);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
+    _scroll->setFocusPolicy(Qt::NoFocus);  // the fields inside take the focus
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setAttribute(Qt::WA_TranslucentBackground);
     _scroll->viewport()->setAutoFillBackground(false);
@@ -80,6 +81,7 @@ TasksBottomSheetContainer::TasksBottomSheetContainer(QColor sheetColour, QList<Q
     }
     _column->addStretch(1);
     _scroll->setWidget(_content);
+    _content->setAutoFillBackground(false);  // the sheet paints its own surface
     outer->addWidget(_scroll);
     applyMargins();
 

@@ -83,8 +83,9 @@ void TasksBottomSheetText::fitHeight() {
         static_cast<int>(_field->document()->documentLayout()->documentSize().height());
     _shownLines = std::clamp(lines, 1, kMaxLines);
     const QFontMetrics fm(_field->font());
-    const int frame = static_cast<int>(2 * _field->document()->documentMargin());
-    _field->setFixedHeight(_shownLines * fm.lineSpacing() + frame + 2);
+    const int frame = static_cast<int>(2 * _field->document()->documentMargin()) +
+                      _field->contentsMargins().top() + _field->contentsMargins().bottom() + 4;
+    _field->setFixedHeight(_shownLines * fm.lineSpacing() + frame);
 }
 
 void TasksBottomSheetText::resizeEvent(QResizeEvent* event) {

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 using namespace brevola;
 using namespace brevola::test;
 using namespace std::chrono_literals;
@@ -232,6 +234,29 @@ TEST_F(SmallControlsTest, ColourPickerReportsEveryChange) {
     QTest::keyClick(palette, Qt::Key_Down);
     EXPECT_NEAR(palette->value(), 0.99, 0.01);
     EXPECT_EQ(picker.hexField()->text(), seen.last().name().toUpper());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HueRing, APressOnTheRingPicksTheHueDrawnThere) {
+    publishTheme(lightTheme());
+    HueRingPicker ring(QColor(Qt::red));
+    ring.resize(300, 300);
+    QImage img(ring.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    ring.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int degrees : {30, 100, 200, 290}) {
+        SCOPED_TRACE(degrees);
+        const double a = degrees * std::numbers::pi / 180.0;
+        const double r = 150 - 2 - std::max(12.0, 300 * 0.08) / 2;
+        const QPoint at(static_cast<int>(150 + r * std::cos(a)),
+                        static_cast<int>(150 + r * std::sin(a)));
+        QTest::mouseClick(&ring, Qt::LeftButton, {}, at);
+        const double drawn = img.pixelColor(at).hsvHueF() * 360.0;
+        EXPECT_NEAR(ring.hue(), drawn, 8.0);
+    }
 }
 
 }  // namespace
