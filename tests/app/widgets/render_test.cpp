@@ -57,6 +57,10 @@ struct Variant {
     double scale;
 };
 
+void PrintTo(const Variant& v, std::ostream* out) {
+    *out << v.theme.name << " at text scale " << v.scale;
+}
+
 class RenderTest : public ::testing::TestWithParam<Variant> {
 protected:
     void SetUp() override {
