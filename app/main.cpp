@@ -15,6 +15,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
+#include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ public:
         scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
         auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+        useControlServices(scope->platform());
         auto hooks = std::make_shared<ShellHooks>();
         hooks->setScope(scope.get());
         MyApp::Options rootOptions;
