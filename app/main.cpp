@@ -7,6 +7,7 @@
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
 #include "shell/startup.h"
+#include "themes/icon_font.h"
 
 #include <memory>
 
@@ -33,6 +34,7 @@ private:
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
+    loadIconFont();
     ImageTextRecognizer::setMessenger(context->messenger());
     connectPreferenceReaders(sharedPrefs());
     static const auto services = std::make_shared<AppStartupServices>(context);

@@ -115,14 +115,10 @@ void MyApp::rebuild() {
     appObject->setObjectName(QStringLiteral("app-") + QString::number(version));
     appObject->setAutoFillBackground(true);
 
-    const AppTheme theme = Themes::theme(prefs);
-    appObject->setPalette(theme.palette);
-    QFont font = theme.font;
-    const double basePt = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
-    font.setPointSizeF(basePt * _textScale);
-    if (_boldText)
-        font.setBold(true);
-    appObject->setFont(font);
+    ThemeTokens tokens = Themes::theme(prefs);
+    appObject->setPalette(tokens.palette);
+    appObject->setFont(tokens.baseFont);
+    Themes::tokensNotifier().publish(std::move(tokens));
 
     // Without an open store there is no choice: the device's language, as with none stored.
     const QLocale appLocale =

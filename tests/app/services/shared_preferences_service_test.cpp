@@ -1,6 +1,7 @@
 #include "services/shared_preferences_service.h"
 #include "services/preferences/preference_store.h"
 #include "shell_test_support.h"
+#include "themes/themes.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -20,7 +21,6 @@ protected:
     QTemporaryDir dir;
     QLocale device{QStringLiteral("de_DE")};
     qint64 now = 1'700'000'000'000;
-    int bumps = 0;
 
     std::shared_ptr<SharedPreferencesService> make() {
         SharedPreferencesService::Seams seams;
@@ -32,9 +32,6 @@ protected:
         };
         seams.nowMs = [this] {
             return now;
-        };
-        seams.bumpTheme = [this] {
-            ++bumps;
         };
         return std::make_shared<SharedPreferencesService>(seams);
     }
@@ -253,15 +250,16 @@ TEST_F(PrefsTest, SetLocaleNormalisesAndBumpsOnlyOnChange) {
         {QStringLiteral("GR"), QStringLiteral("el")},
         {QStringLiteral("en_US"), QStringLiteral("en_US")},
     };
+    const int before = Themes::versionNotifier().value();
     int expectedBumps = 0;
     for (const auto& [given, stored] : cases) {
         await(p->setLocale(given));
         ++expectedBumps;
         EXPECT_EQ(p->getString(QStringLiteral("locale")), stored);
-        EXPECT_EQ(bumps, expectedBumps);
+        EXPECT_EQ(Themes::versionNotifier().value() - before, expectedBumps);
     }
     await(p->setLocale(QStringLiteral("en_US")));
-    EXPECT_EQ(bumps, expectedBumps);
+    EXPECT_EQ(Themes::versionNotifier().value() - before, expectedBumps);
     EXPECT_EQ(p->localeObject().territory(), QLocale::UnitedStates);
 }
 
