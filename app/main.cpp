@@ -1,13 +1,16 @@
 #include "main.h"
 
+#include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
 #include "services/image_text_recognizer.h"
 #include "services/shared_preferences_service.h"
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
+#include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
+#include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>
 
@@ -21,7 +24,16 @@ public:
     explicit AppStartupServices(engine::AppContext* context) : _context(context) {}
 
     void startUi() override {
-        auto* root = new MyApp(MyApp::Options{});
+        // The notifiers live for the whole run; the root reaches them through its hooks.
+        AppScope::Options scopeOptions;
+        scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
+        static AppScope scope(std::move(scopeOptions));
+        scope.setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+        auto hooks = std::make_shared<ShellHooks>();
+        hooks->setScope(&scope);
+        MyApp::Options rootOptions;
+        rootOptions.hooks = hooks;
+        auto* root = new MyApp(std::move(rootOptions));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
     }

@@ -35,7 +35,7 @@ TaskStatsModel readRecord(const Row& row) {
     s.taskId = rows::integerOr(row, QStringLiteral("taskId"));
     s.stepsDoneToday =
         TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
-    s.pendingUpdate = int(rows::integerOr(row, QStringLiteral("pendingUpdate")));
+    s.pendingUpdate = rows::integerOr(row, QStringLiteral("pendingUpdate"));
     return s;
 }
 TaskStatsModel readRecordView(const SqlRowView& row) {
