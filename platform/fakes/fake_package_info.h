@@ -1,0 +1,24 @@
+#pragma once
+// Package information for tests.
+
+#include "platform/services/package_info.h"
+#include "platform/services/platform_exception.h"
+
+namespace brevola::fakes {
+
+class FakePackageInfoService : public PackageInfoService {
+public:
+    PackageInfo info{QStringLiteral("Brevola"), QStringLiteral("brevola"), QStringLiteral("9.9.6"),
+                     QStringLiteral("4943")};
+    bool fail = false;
+    int calls = 0;
+
+    QCoro::Task<PackageInfo> fromPlatform() override {
+        ++calls;
+        if (fail)
+            throw PlatformException(QStringLiteral("package_info"), QStringLiteral("unreadable"));
+        co_return info;
+    }
+};
+
+}  // namespace brevola::fakes
