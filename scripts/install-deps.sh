@@ -9,6 +9,7 @@ packages=(
   qt6-svg-dev qt6-tools-dev qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev librlottie-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
+  qt6-multimedia-dev libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64

@@ -18,7 +18,8 @@ public:
         if (!holding)
             co_return;
         ++waiting;
-        co_await qCoro(this, &FakeGate::released);
+        auto released = qCoro(this, &FakeGate::released);
+        co_await std::move(released);
         --waiting;
     }
     void release() { Q_EMIT released(); }
