@@ -1,6 +1,7 @@
 #pragma once
 // The root of the user interface. It builds the application object (theme, locale, text
-// scale, navigator, snackbar host) and rebuilds it whole at every theme version; it chooses
+// scale, navigator, snackbar host) once and re-applies theme, texts and scale to it and to
+// every live page at each theme version, so open pages stay with their state; it chooses
 // between the first-run pages and the home frame, follows the lifecycle, reloads the
 // notifiers a synchronisation changed, and shows the two one-time synchronisation notices.
 
@@ -10,8 +11,8 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QWidget>
+#include "base/scheduler.h"
 
 #include <chrono>
 #include <memory>
@@ -78,14 +79,18 @@ private:
     std::shared_ptr<SharedPreferencesService> _prefs;
     std::shared_ptr<ShellHooks> _hooks;
     AppLifecycle _lifecycle;
+    enum class HomeChoice { none, onboarding, home };
+
     QPointer<QWidget> _appObject;
+    QPointer<Navigator> _navigator;
+    HomeChoice _homeChoice = HomeChoice::none;
     int _builtVersion = -1;
     bool _rebuildQueued = false;
     double _textScale = 1.0;
     bool _boldText = false;
     bool _localOnlyNoticeShown = false;
     int _pauseWorkRunning = 0;
-    QTimer _signInPromptTimer;
+    Timer _signInPromptTimer;
 };
 
 }  // namespace brevola

@@ -3,6 +3,7 @@
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
+#include "shell/page.h"
 #include "shell/shell_hooks.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -151,6 +154,61 @@ TEST_F(MyAppTest, FirstRunShowsOnboardingAndAThemeChangeFollowsThePreference) {
     EXPECT_EQ(app->applicationObject()->objectName(), QStringLiteral("app-1"));
     EXPECT_EQ(app->applicationObject()->palette().color(QPalette::WindowText), Themes::primary);
     EXPECT_EQ(navigatorKey().currentState(), app->navigator());
+}
+
+// A page with state of its own, as the user left it, that styles and words itself.
+class EditorPage : public Page {
+public:
+    QLineEdit* field = new QLineEdit(this);
+    QLabel* heading = new QLabel(this);
+    int themed = 0;
+    void applyTheme(const ThemeTokens& t) override {
+        ++themed;
+        heading->setFont(t.font(TextRole::titleLarge));
+    }
+    void retranslate() override { heading->setText(S::current().deleteAsk()); }
+};
+
+TEST_F(MyAppTest, APushedPageKeepsItsStateThroughLanguageColourAndScaleChanges) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    auto* editor = new EditorPage;
+    editor->setObjectName(QStringLiteral("editor"));
+    editor->retranslate();
+    app->navigator()->push(editor);
+    QTest::keyClicks(editor->field, QStringLiteral("half a note"));
+    QPointer<EditorPage> alive = editor;
+    const double basePt = editor->heading->font().pointSizeF();
+
+    int version = app->builtVersion();
+    const auto changeAndRebuild = [&](const std::function<void()>& change) {
+        change();
+        ++version;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->builtVersion() == version; }, 1000));
+    };
+    changeAndRebuild([&] { await(prefs->setLocale(QStringLiteral("de"))); });
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(editor->heading->text(), QStringLiteral("Möchten Sie das wirklich löschen?"));
+    changeAndRebuild([&] {
+        Themes::primary = QColor(0x80, 0x20, 0x20);
+        Themes::bump();
+    });
+    EXPECT_EQ(app->applicationObject()->palette().color(QPalette::WindowText), Themes::primary);
+    EXPECT_EQ(editor->field->palette().color(QPalette::Text), Themes::primary);
+    changeAndRebuild([&] {
+        await(prefs->setA11yFontScale(1.5));
+        Themes::bump();
+    });
+
+    ASSERT_TRUE(alive) << "a rebuild closed the open page";
+    EXPECT_EQ(page(), QStringLiteral("editor"));
+    EXPECT_EQ(app->navigator()->count(), 2);
+    EXPECT_EQ(editor->field->text(), QStringLiteral("half a note"));
+    EXPECT_EQ(editor->themed, 4) << "styled when shown and at each of the three rebuilds";
+    EXPECT_NEAR(editor->heading->font().pointSizeF(), basePt * 1.5, 0.01);
+    EXPECT_NEAR(editor->field->font().pointSizeF(), app->applicationObject()->font().pointSizeF(),
+                0.01);
+    S::load(AppLocale::fromName(QStringLiteral("en")));
 }
 
 TEST_F(MyAppTest, AReturningProfileShowsHome) {
