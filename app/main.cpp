@@ -10,6 +10,8 @@
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
+#include "widgets/control_services.h"
+#include "views/views_shell_hooks.h"
 #include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>
@@ -27,10 +29,11 @@ public:
         // The notifiers live for the whole run; the root reaches them through its hooks.
         AppScope::Options scopeOptions;
         scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
+        scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
+        useControlServices(scopeOptions.platform);
         static AppScope scope(std::move(scopeOptions));
         scope.setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
-        auto hooks = std::make_shared<ShellHooks>();
-        hooks->setScope(&scope);
+        auto hooks = std::make_shared<ViewsShellHooks>(&scope);
         MyApp::Options rootOptions;
         rootOptions.hooks = hooks;
         auto* root = new MyApp(std::move(rootOptions));
