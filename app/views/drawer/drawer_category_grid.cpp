@@ -46,9 +46,10 @@ public:
                     QFontMetrics(p->font()).elidedText(c.name, Qt::ElideRight, text.width()));
         p->restore();
     }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        return {std::max(40, option.rect.width()), DrawerCategoryGrid::kRowHeight + 6};
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {std::max(40, cellWidth), DrawerCategoryGrid::kRowHeight + 6};
     }
+    int cellWidth = 100;
 
 private:
     const RecordListModel<CategoriesModel>* _model;
@@ -71,7 +72,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QListView::resizeEvent(event);
         // Two columns 8 apart.
-        setGridSize(QSize((viewport()->width() - 8) / 2, DrawerCategoryGrid::kRowHeight + 6));
+        const int cell = (viewport()->width() - 8) / 2;
+        if (auto* cells = dynamic_cast<CellDelegate*>(itemDelegate()))
+            cells->cellWidth = cell;
+        setGridSize(QSize(cell, DrawerCategoryGrid::kRowHeight + 6));
         setViewportMargins(0, 0, 0, 20);  // 20 below the last row
     }
 };

@@ -129,7 +129,11 @@ QuickAddBar::QuickAddBar(AppScope* scope, QWidget* parent)
     inner->setContentsMargins(0, 0, 0, 0);
     inner->addWidget(_options);
     inner->addLayout(fieldRow);
-    column->addWidget(centred, 0, Qt::AlignHCenter);
+    auto* centring = new QHBoxLayout;
+    centring->addStretch(0);
+    centring->addWidget(centred, 1);
+    centring->addStretch(0);
+    column->addLayout(centring);
     centred->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     _options->hide();
 

@@ -71,6 +71,7 @@ protected:
         settle();
         return home;
     }
+    qint64 count(const QString& sql) { return query(db(), sql).first().at(0).toLongLong(); }
     qint64 addTask(TaskModel task) { return test::waitFor(scope->tasks().addTask(std::move(task))); }
     static TaskModel task(QString title, qint64 order = 0) {
         TaskModel t;

@@ -13,6 +13,7 @@
 #include "views/drawer/drawer_host.h"
 #include "views/drawer/home_drawer.h"
 #include "views/home_pages/home/home_app_bar.h"
+#include "views/home_pages/home/home_probe.h"
 #include "views/home_pages/home/home_tabs.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/home_pages/sections.h"
@@ -114,6 +115,8 @@ Home::Home(AppScope* scope, std::optional<qint64> taskID, bool start, QWidget* p
     _drawer = new DrawerHost([this] { return new HomeDrawer(_scope); }, this);
     setCurrentTab(first);
     async::fireAndForget(loadCategories(_scope));
+    if (start && HomeProbe::enabled())
+        HomeProbe::watch(this);
     applyTheme(Themes::tokens());
     retranslate();
 }
@@ -223,7 +226,7 @@ void Home::updateQuickAdd() {
 
 void Home::placeNewTaskButton() {
     const ThemeTokens& t = Themes::tokens();
-    const int side = t.scaled(56);
+    const int side = 56;  // a fixed button: it does not grow with the text
     const QRect area = _stack->geometry();
     _newTask->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side, side);
     _newTask->raise();

@@ -80,6 +80,9 @@ HomeAppBar::HomeAppBar(Options options, QWidget* parent)
     _chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _chipScroll->setFocusPolicy(Qt::NoFocus);
     _chipScroll->viewport()->setAutoFillBackground(false);
+    _chipScroll->setAutoFillBackground(false);
+    _chipScroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    _chipScroll->viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
 
     bindTheme(this, [this](const ThemeTokens&) { applyTheme(); });
     retranslate();
