@@ -1,5 +1,6 @@
 #include "app_scope.h"
 
+#include "services/media_platform.h"
 #include "services/shared_preferences_service.h"
 // -- State notifiers
 #include "view_models/notifiers/accessibility_notifier.h"
@@ -47,6 +48,9 @@ AppScope::AppScope(Options options, QObject* parent)
     : QObject(parent),
       _prefs(options.prefs ? std::move(options.prefs) : brevola::sharedPrefs()),
       _platform(std::move(options.platform)) {
+    // Media: the static export, share and pick services reach the platform through this.
+    mediaPlatform().shareSheet = _platform.shareSheet;
+    mediaPlatform().imagePicker = _platform.imagePicker;
     // -- State notifiers
     _notifierContext = std::make_shared<NotifierContext>();
     _notifierContext->prefs = _prefs;
@@ -76,7 +80,9 @@ void AppScope::makeNotifiers() {
     records->notes = std::make_unique<NotesNotifier>(ctx);
     records->events = std::make_unique<EventsNotifier>(ctx);
     CategoriesNotifier::Links links{[this] { return &categoryDefaults(); },
-                                    [this] { return &defaultCategory(); }};
+                                    [this] {
+                                        return &defaultCategory();
+                                    }};
     records->categories = std::make_unique<CategoriesNotifier>(ctx, std::move(links));
     records->themes = std::make_unique<ThemeNotifier>(ctx);
     _records = std::move(records);

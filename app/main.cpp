@@ -3,7 +3,12 @@
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
+#include "platform_services.h"
+#include "services/calendar_sync_service.h"
 #include "services/image_text_recognizer.h"
+#include "services/notification_taps.h"
+#include "services/notifications_service.h"
+#include "services/review_service.h"
 #include "services/shared_preferences_service.h"
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
@@ -25,17 +30,26 @@ class AppStartupServices : public StartupServices {
 public:
     explicit AppStartupServices(engine::AppContext* context) : _context(context) {}
 
+    QCoro::Task<void> notifications() override { return NotificationsService::instance().init(); }
+    QCoro::Task<void> recordActiveDay() override {
+        return ReviewService::instance().recordActiveDay();
+    }
+
     void startUi() override {
-        // The notifiers live for the whole run; the root reaches them through its hooks.
+        // The host has registered its plug-ins by now: the scope takes their services. The
+        // notifiers live for the whole run; the root reaches them through the scope and its hooks.
         AppScope::Options scopeOptions;
-        scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
+        scopeOptions.prefs = sharedPrefs();
         scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
-        useControlServices(scopeOptions.platform);
-        static AppScope scope(std::move(scopeOptions));
-        scope.setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
-        auto hooks = std::make_shared<ViewsShellHooks>(&scope);
+        scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
+        auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
+        scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+        useControlServices(scope->platform());
+        auto hooks = std::make_shared<ViewsShellHooks>(scope.get());
+        hooks->setScope(scope.get());
         MyApp::Options rootOptions;
-        rootOptions.hooks = hooks;
+        rootOptions.scope = std::move(scope);
+        rootOptions.hooks = std::move(hooks);
         auto* root = new MyApp(std::move(rootOptions));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
@@ -45,12 +59,35 @@ private:
     engine::AppContext* _context;
 };
 
+// The services of reminders, the device calendar and review prompts, on the platform services
+// the host's plug-ins install (looked up when used: the plug-ins register after this entry
+// point has run).
+void installReminderServices(engine::ServiceRegistry* registry) {
+    const auto platform = [registry] {
+        return PlatformServices::fromRegistry(*registry);
+    };
+    NotificationsService::setInstance(std::make_shared<NotificationsService>(
+        NotificationsService::Options{.platform = [platform] {
+            return platform().notifications;
+        }}));
+    CalendarSyncService::setInstance(
+        std::make_shared<CalendarSyncService>(CalendarSyncService::Options{.calendar = [platform] {
+            return platform().deviceCalendar;
+        }}));
+    ReviewService::setInstance(
+        std::make_shared<ReviewService>(ReviewService::Options{.review = [platform] {
+            return platform().inAppReview;
+        }}));
+    NotificationTaps::instance().attachTo(NotificationsService::instance());
+}
+
 }  // namespace
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     loadIconFont();
     ImageTextRecognizer::setMessenger(context->messenger());
+    installReminderServices(&context->services());
     connectPreferenceReaders(sharedPrefs());
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);

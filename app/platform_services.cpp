@@ -1,6 +1,9 @@
 #include "platform_services.h"
 
 #include "brevola/engine/service_registry.h"
+#include "platform/services/device_calendar.h"
+#include "platform/services/in_app_review.h"
+#include "platform/services/notifications.h"
 
 // Platform services: speech, permissions, pickers, share sheet, links, lock, version, restart,
 // gallery.
@@ -19,7 +22,6 @@ namespace brevola {
 
 PlatformServices PlatformServices::fromRegistry(const engine::ServiceRegistry& registry) {
     PlatformServices services;
-    (void)registry;
     // Platform services: speech, permissions, pickers, share sheet, links, lock, version,
     // restart, gallery.
     services.speech = registry.find<SpeechRecognizer>();
@@ -32,6 +34,10 @@ PlatformServices PlatformServices::fromRegistry(const engine::ServiceRegistry& r
     services.packageInfo = registry.find<PackageInfoService>();
     services.restart = registry.find<RestartService>();
     services.gallery = registry.find<GallerySaver>();
+    // Notifications, reminders, device calendar and review request.
+    services.notifications = registry.find<LocalNotifications>();
+    services.deviceCalendar = registry.find<DeviceCalendar>();
+    services.inAppReview = registry.find<InAppReview>();
     return services;
 }
 

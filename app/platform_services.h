@@ -10,6 +10,10 @@ namespace brevola {
 namespace engine {
 class ServiceRegistry;
 }
+// Notifications, reminders, device calendar and review request.
+class LocalNotifications;
+class DeviceCalendar;
+class InAppReview;
 
 // Platform services: speech, permissions, pickers, share sheet, links, lock, version, restart,
 // gallery.
@@ -39,6 +43,10 @@ struct PlatformServices {
     std::shared_ptr<PackageInfoService> packageInfo;
     std::shared_ptr<RestartService> restart;
     std::shared_ptr<GallerySaver> gallery;
+    // Notifications, reminders, device calendar and review request.
+    std::shared_ptr<LocalNotifications> notifications;
+    std::shared_ptr<DeviceCalendar> deviceCalendar;
+    std::shared_ptr<InAppReview> inAppReview;
 
     // What the host installed, by interface.
     static PlatformServices fromRegistry(const engine::ServiceRegistry& registry);

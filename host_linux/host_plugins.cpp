@@ -8,6 +8,7 @@
 #include "plugins/linux_restart_service.h"
 #include "plugins/linux_url_launcher.h"
 #include "plugins/share_dialog.h"
+#include "plugins/unanswered_platform_services.h"
 #include "plugins/speech/linux_speech_recognizer.h"
 
 #include "brevola/engine/plugin_registrar.h"
@@ -43,7 +44,10 @@ DialogParent windowOf(engine::PluginRegistrar* registrar) {
 }  // namespace
 
 HostPlugins::HostPlugins(engine::Engine& engine, std::function<void()> closeProgram)
-    : _ocr(std::make_unique<OcrChannel>(engine.registrarForPlugin(kOcrPluginName))) {
+    : _ocr(std::make_unique<OcrChannel>(engine.registrarForPlugin(kOcrPluginName))),
+      _notifications(std::make_unique<NotificationsPlugin>(
+          engine.registrarForPlugin(NotificationsPlugin::kPluginName))) {
+    registerUnansweredPlatformServices(engine.registrarForPlugin(kUnansweredPluginName));
     registerServices(engine, std::move(closeProgram));
 }
 
@@ -78,6 +82,7 @@ void HostPlugins::registerServices(engine::Engine& engine, std::function<void()>
 }
 
 HostPlugins::~HostPlugins() {
+    _notifications.reset();
     _ocr.reset();
     if (_services != nullptr) {
         _services->remove<FilePicker>();

@@ -3,6 +3,7 @@
 // recognition channel, and the platform services installed in the engine's service registry.
 
 #include "ocr_channel.h"
+#include "plugins/notifications_plugin.h"
 
 #include "brevola/engine/view_controller.h"
 
@@ -19,11 +20,13 @@ public:
     ~HostPlugins();
 
     static constexpr const char* kOcrPluginName = "brevola_ocr";
+    static constexpr const char* kUnansweredPluginName = "brevola_unanswered_services";
 
 private:
     void registerServices(engine::Engine& engine, std::function<void()> closeProgram);
 
     std::unique_ptr<OcrChannel> _ocr;
+    std::unique_ptr<NotificationsPlugin> _notifications;
     engine::ServiceRegistry* _services = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs. Idempotent: quiet when all is there.
+# Installs every Debian package the project needs, then the npm test peers. Idempotent: quiet
+# when all is there.
 set -euo pipefail
 
 packages=(
@@ -12,9 +13,17 @@ packages=(
   qt6-multimedia-dev libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
+  fonts-urw-base35
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils libx11-dev
+  openjdk-17-jre-headless
+  dbus-daemon
 )
+# Node.js and npm run the Authentication emulator of the cloud tests; a machine that has them
+# from elsewhere keeps its own.
+if ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -22,9 +31,6 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-
-# Debian's nodejs comes without npm (other builds of nodejs bring their own).
-command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
@@ -35,6 +41,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
+"$(dirname "$0")/install-test-peers.sh"
+
+# The Cloud Firestore emulator comes with the machine (its package cannot be installed here).
+firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator
+[ -x "$firestore_emulator" ] || echo "warning: $firestore_emulator is missing: the cloud emulator tests will fail"
+
 # The pinned npm packages (the rounded icon font): installed from the lockfile when the
 # installed tree does not match it.
-./scripts/install-npm-tools.sh
+"$(dirname "$0")/install-npm-tools.sh"

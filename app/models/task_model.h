@@ -23,7 +23,7 @@ struct TaskModel {
     QString text{};
     DateTime date{};
     QString isdone = QStringLiteral("false");  // "true" / "false"
-    qint64 favorite = 0;                          // 0 / 1
+    qint64 favorite = 0;                       // 0 / 1
     QString tobedone{};                        // due day "dd/MM/yyyy", may be empty
     QString category{};                        // category key, empty for none
     qint64 order = 0;

@@ -1,8 +1,8 @@
 #include "services/crash_reporter.h"
 
 #include "base/async/error_reporter.h"
+#include "base/secret_redactor.h"
 #include "services/debug_console.h"
-#include "services/secret_redactor.h"
 
 namespace brevola {
 

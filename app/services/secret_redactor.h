@@ -1,11 +1,3 @@
 #pragma once
-// Masks the obvious secrets (bearer tokens, passwords, API keys, tokens, JWTs) in a text
-// before it is printed or written to the error log.
-
-#include <QString>
-
-namespace brevola {
-
-QString redactSecrets(const QString& text);
-
-}  // namespace brevola
+// The rule lives in base/ so that the cloud clients use the same one.
+#include "base/secret_redactor.h"

@@ -1,9 +1,9 @@
 #include "shell/error_hooks.h"
 
 #include "base/async/error_reporter.h"
+#include "base/secret_redactor.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
-#include "services/secret_redactor.h"
 
 #include <QtGlobal>
 

@@ -1,5 +1,6 @@
 #include "shell/my_app.h"
 
+#include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "base/scheduler.h"
 #include "generated/app_localization_delegate.h"
@@ -66,7 +67,10 @@ const std::vector<LanguageChoice>& supportedLocales() {
 MyApp::MyApp(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _prefs(_options.prefs ? _options.prefs : sharedPrefs()),
+      _scope(_options.scope ? _options.scope
+                            : std::make_shared<AppScope>(
+                                  AppScope::Options{.prefs = _options.prefs, .platform = {}})),
+      _prefs(_scope->sharedPrefs()),
       _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
@@ -79,7 +83,8 @@ MyApp::MyApp(Options options, QWidget* parent)
             [this](const QSet<QString>& tables) { async::fireAndForget(reloadSynced(tables)); });
     connect(_hooks.get(), &ShellHooks::syncStatusChanged, this, [this] { onSyncStatus(); });
     _signInPromptTimer.setSingleShot(true);
-    connect(&_signInPromptTimer, &Timer::timeout, this, [this] { maybePromptSignInToSync(); });
+    connect(&_signInPromptTimer, &Timer::timeout, this,
+            [this] { async::fireAndForget(maybePromptSignInToSync()); });
     _signInPromptTimer.start(_options.signInPromptDelay);
     rebuild();
 }
@@ -306,17 +311,22 @@ void MyApp::onSyncStatus() {
     AppSnackbar::show(shellTexts().syncLocalOnlyStatus(), std::move(options));
 }
 
-void MyApp::maybePromptSignInToSync() {
+QCoro::Task<void> MyApp::maybePromptSignInToSync() {
+    QPointer<MyApp> self = this;
     if (_hooks->isSignedIn())
-        return;
+        co_return;
     const bool prompted = readOr(
         [&] {
             return _prefs->getBool(QLatin1String(prefkeys::syncSigninPrompted)).value_or(false);
         },
         true);  // without a store the prompt could not be remembered: never show it
     if (prompted)
-        return;
-    async::fireAndForget(storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted)));
+        co_return;
+    // Stored before it shows: a program ended right after the prompt must not prompt again.
+    auto storing = storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted));
+    co_await std::move(storing);
+    if (!self)
+        co_return;
     std::weak_ptr<ShellHooks> weakHooks = _hooks;
     SnackOptions options;
     options.icon = MaterialIcon::sync;

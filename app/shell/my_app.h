@@ -19,6 +19,7 @@
 
 namespace brevola {
 
+class AppScope;
 class Navigator;
 class SharedPreferencesService;
 class ShellHooks;
@@ -35,6 +36,7 @@ class MyApp : public QWidget {
     Q_OBJECT
 public:
     struct Options {
+        std::shared_ptr<AppScope> scope;                  // none: one over prefs below
         std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
         std::shared_ptr<ShellHooks> hooks;                // none: the defaults
         std::chrono::milliseconds signInPromptDelay{6000};
@@ -53,6 +55,8 @@ public:
     QLocale appLocale() const { return locale(); }
     AppLifecycle& lifecycle() { return _lifecycle; }
     ShellHooks& hooks() { return *_hooks; }
+    // The app-wide state the root owns and hands to its pages.
+    AppScope& scope() const { return *_scope; }
 
     // The handlers, reachable for tests of their order and failures.
     QCoro::Task<void> reloadSynced(QSet<QString> tables);
@@ -73,9 +77,10 @@ private:
     void rebuild();
     void onLifecycle(AppLifecycleState state);
     void onSyncStatus();
-    void maybePromptSignInToSync();
+    QCoro::Task<void> maybePromptSignInToSync();
 
     Options _options;
+    std::shared_ptr<AppScope> _scope;
     std::shared_ptr<SharedPreferencesService> _prefs;
     std::shared_ptr<ShellHooks> _hooks;
     AppLifecycle _lifecycle;

@@ -6,6 +6,7 @@
 #include "services/crash_reporter.h"
 #include "services/database/database.h"
 #include "services/debug_console.h"
+#include "services/images/image_storage.h"
 #include "services/shared_preferences_service.h"
 #include "shell/error_hooks.h"
 #include "themes/theme_loading.h"
@@ -44,7 +45,8 @@ QCoro::Task<void> StartupServices::prefsInit() {
 }
 
 QCoro::Task<void> StartupServices::imageStorage() {
-    co_return;
+    auto lookingUp = ImageStorage::init();
+    co_await std::move(lookingUp);
 }
 QCoro::Task<void> StartupServices::notifications() {
     co_return;

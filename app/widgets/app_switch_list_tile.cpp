@@ -11,7 +11,8 @@
 namespace brevola {
 
 AppSwitchListTile::AppSwitchListTile(Options options, QWidget* parent)
-    : QWidget(parent), _switch(new AppSwitch(options.value, options.onChanged)),
+    : QWidget(parent),
+      _switch(new AppSwitch(options.value, options.onChanged)),
       _onChanged(options.onChanged) {
     setObjectName(QStringLiteral("appSwitchListTile"));
     auto* row = new QHBoxLayout(this);

@@ -20,7 +20,9 @@ QEasingCurve glowCurve() {
 }  // namespace
 
 AvatarGlow::AvatarGlow(QWidget* child, QColor glowColour, QWidget* parent)
-    : QWidget(parent), _child(child), _colour(std::move(glowColour)),
+    : QWidget(parent),
+      _child(child),
+      _colour(std::move(glowColour)),
       _controller(new ScheduledAnimation(kPass, glowCurve(), this)) {
     setFixedSize(kSquare, kSquare);
     if (_child)

@@ -9,9 +9,11 @@ namespace brevola {
 
 BottomSheetAddFavorite::BottomSheetAddFavorite(QColor colour, std::function<void(int)> onChanged,
                                                int start, QWidget* parent)
-    : IconLabelButton(std::move(colour), start != 0 ? kFilled : kOutlined,
-                      shellTexts().favorite(), parent),
-      _onChanged(std::move(onChanged)), _value(start), _previousIcon(icon()),
+    : IconLabelButton(std::move(colour), start != 0 ? kFilled : kOutlined, shellTexts().favorite(),
+                      parent),
+      _onChanged(std::move(onChanged)),
+      _value(start),
+      _previousIcon(icon()),
       _fade(new ScheduledAnimation(std::chrono::milliseconds(400), QEasingCurve::Linear, this)) {
     setObjectName(QStringLiteral("favoriteButton"));
     setCheckable(true);

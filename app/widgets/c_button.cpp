@@ -8,10 +8,14 @@
 
 namespace brevola {
 
-CButton::CButton(QWidget* icon, QString label, std::function<void()> onPressed,
-                 ButtonStatus status, bool fullWidth, QWidget* parent)
-    : QPushButton(parent), _onPressed(std::move(onPressed)), _status(status),
-      _fullWidth(fullWidth), _icon(icon), _label(new QLabel(label)) {
+CButton::CButton(QWidget* icon, QString label, std::function<void()> onPressed, ButtonStatus status,
+                 bool fullWidth, QWidget* parent)
+    : QPushButton(parent),
+      _onPressed(std::move(onPressed)),
+      _status(status),
+      _fullWidth(fullWidth),
+      _icon(icon),
+      _label(new QLabel(label)) {
     setObjectName(QStringLiteral("cButton"));
     setAccessibleName(label);
     setCursor(Qt::PointingHandCursor);
@@ -56,7 +60,8 @@ QColor CButton::foreground() const {
 void CButton::restyle() {
     const ThemeTokens& t = Themes::tokens();
     _label->setFont(t.text(14, 500));
-    const QString fg = QStringLiteral("color: %1; background: transparent;").arg(cssColour(foreground()));
+    const QString fg =
+        QStringLiteral("color: %1; background: transparent;").arg(cssColour(foreground()));
     _label->setStyleSheet(fg);
     if (_icon && qobject_cast<QLabel*>(_icon))
         _icon->setStyleSheet(fg);

@@ -6,7 +6,11 @@
 
 namespace brevola::controlPalette {
 
-inline QColor errorText() { return QColor::fromRgb(0xE57373); }        // red, shade 300
-inline QColor errorFill() { return QColor::fromRgba(0x26F44336); }     // red at 15 %
+inline QColor errorText() {
+    return QColor::fromRgb(0xE57373);
+}  // red, shade 300
+inline QColor errorFill() {
+    return QColor::fromRgba(0x26F44336);
+}  // red at 15 %
 
 }  // namespace brevola::controlPalette

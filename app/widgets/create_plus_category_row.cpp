@@ -23,7 +23,8 @@ CreatePlusCategoryRow::CreatePlusCategoryRow(Options options, QWidget* parent)
         _choice->setAccessibleName(_options.hint);
         _choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         _choice->setMinimumContentsLength(8);
-        for (const CategoryChoice& entry : _options.entries) _choice->addItem(entry.label, entry.key);
+        for (const CategoryChoice& entry : _options.entries)
+            _choice->addItem(entry.label, entry.key);
         int selected = -1;
         if (_options.selectedKey) {
             for (int i = 0; i < _options.entries.size(); ++i) {
@@ -73,15 +74,14 @@ void CreatePlusCategoryRow::restyle() {
     pal.setColor(QPalette::Text, row);
     pal.setColor(QPalette::ButtonText, row);
     _choice->setPalette(pal);
-    _choice->setStyleSheet(
-        QStringLiteral("QComboBox { background: %1; color: %2; border: none;"
-                       " border-radius: 14px; padding: 0 14px; }"
-                       "QComboBox:focus { border: 1px solid %3; }"
-                       "QComboBox::drop-down { border: none; width: 28px; }"
-                       "QComboBox QAbstractItemView { background: %4; color: %2;"
-                       " selection-background-color: %1; outline: none; }")
-            .arg(cssColour(faded(row, 0.06)), cssColour(row), cssColour(faded(row, 0.3)),
-                 cssColour(contrast)));
+    _choice->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: none;"
+                                          " border-radius: 14px; padding: 0 14px; }"
+                                          "QComboBox:focus { border: 1px solid %3; }"
+                                          "QComboBox::drop-down { border: none; width: 28px; }"
+                                          "QComboBox QAbstractItemView { background: %4; color: %2;"
+                                          " selection-background-color: %1; outline: none; }")
+                               .arg(cssColour(faded(row, 0.06)), cssColour(row),
+                                    cssColour(faded(row, 0.3)), cssColour(contrast)));
     _choice->view()->setTextElideMode(Qt::ElideRight);
 }
 

@@ -5,10 +5,21 @@
 #include <algorithm>
 
 namespace brevola {
+namespace {
+
+// What a child asks for; a plain widget with a fixed size has no hint but its minimum.
+QSize childSize(const QWidget* child) {
+    return child ? child->sizeHint().expandedTo(child->minimumSize()).expandedTo(QSize(0, 0))
+                 : QSize(0, 0);
+}
+
+}  // namespace
 
 CustomContainer::CustomContainer(BoxDecoration decoration, QWidget* child,
                                  std::optional<double> cornerRadius, QWidget* parent)
-    : QWidget(parent), _decoration(std::move(decoration)), _child(child),
+    : QWidget(parent),
+      _decoration(std::move(decoration)),
+      _child(child),
       _radius(cornerRadius.value_or(kDefaultRadius)) {
     if (_child)
         _child->setParent(this);
@@ -35,19 +46,18 @@ void CustomContainer::setCornerRadius(std::optional<double> radius) {
 }
 
 QSize CustomContainer::sizeHint() const {
-    const QSize child = _child ? _child->sizeHint() : QSize(0, 0);
-    return child + QSize(2 * kInnerMargin, 2 * kInnerMargin);
+    return childSize(_child) + QSize(2 * kInnerMargin, 2 * kInnerMargin);
 }
 
 QSize CustomContainer::minimumSizeHint() const {
-    const QSize child = _child ? _child->minimumSizeHint().expandedTo(QSize(0, 0)) : QSize(0, 0);
-    return child + QSize(2 * kInnerMargin, 2 * kInnerMargin);
+    return minimumSize().isNull() ? sizeHint() : QWidget::minimumSizeHint();
 }
 
 void CustomContainer::resizeEvent(QResizeEvent*) {
     // The child is drawn where it is laid out and takes presses: inside the margin of 5.
     if (_child)
-        _child->setGeometry(rect().adjusted(kInnerMargin, kInnerMargin, -kInnerMargin, -kInnerMargin));
+        _child->setGeometry(
+            rect().adjusted(kInnerMargin, kInnerMargin, -kInnerMargin, -kInnerMargin));
 }
 
 void CustomContainer::paintEvent(QPaintEvent*) {
@@ -99,11 +109,11 @@ void TaskContainer::setColour(const QColor& colour) {
 }
 
 QSize TaskContainer::sizeHint() const {
-    return _child ? _child->sizeHint() : QSize(0, 0);
+    return childSize(_child);
 }
 
 QSize TaskContainer::minimumSizeHint() const {
-    return _child ? _child->minimumSizeHint() : QSize(0, 0);
+    return childSize(_child);
 }
 
 void TaskContainer::resizeEvent(QResizeEvent*) {

@@ -44,8 +44,9 @@ protected:
             tint.end();
             img.setDevicePixelRatio(devicePixelRatioF());
             const QSizeF shown = img.deviceIndependentSize();
-            p.drawImage(QPointF(box.x() + (48 - shown.width()) / 2, box.y() + (48 - shown.height()) / 2),
-                        img);
+            p.drawImage(
+                QPointF(box.x() + (48 - shown.width()) / 2, box.y() + (48 - shown.height()) / 2),
+                img);
         }
     }
 

@@ -42,9 +42,12 @@ void setOpacity(QWidget* w, double opacity) {
 }  // namespace
 
 ExpandableSearchbar::ExpandableSearchbar(Options options, QWidget* parent)
-    : QWidget(parent), _options(std::move(options)),
+    : QWidget(parent),
+      _options(std::move(options)),
       _ctrl(new ScheduledAnimation(kDuration, easeOut(), this)),
-      _search(new QToolButton(this)), _field(new QLineEdit(this)), _close(new QToolButton(this)) {
+      _search(new QToolButton(this)),
+      _field(new QLineEdit(this)),
+      _close(new QToolButton(this)) {
     setObjectName(QStringLiteral("expandableSearchbar"));
     setAttribute(Qt::WA_TranslucentBackground);
     _search->setObjectName(QStringLiteral("searchButton"));
@@ -99,6 +102,7 @@ ExpandableSearchbar::ExpandableSearchbar(Options options, QWidget* parent)
         _field->setPalette(pal);
         onTick();
     });
+    setAccessibleName(_options.hint);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(_search);
     onTick();
@@ -119,14 +123,14 @@ bool ExpandableSearchbar::fieldAcceptsPointer() const {
 
 void ExpandableSearchbar::_expand() {
     _ctrl->forward();
-    Scheduler::current().callLater(kFocusDelay, this, [this] {
-        _field->setFocus(Qt::OtherFocusReason);
-    });
+    Scheduler::current().callLater(kFocusDelay, this,
+                                   [this] { _field->setFocus(Qt::OtherFocusReason); });
     onTick();
 }
 
 void ExpandableSearchbar::_collapse() {
-    if (QWidget* focused = QApplication::focusWidget(); focused && (focused == this || isAncestorOf(focused)))
+    if (QWidget* focused = QApplication::focusWidget();
+        focused && (focused == this || isAncestorOf(focused)))
         focused->clearFocus();
     _ctrl->reverse();
     onTick();
@@ -136,14 +140,16 @@ void ExpandableSearchbar::_collapse() {
 
 QSize ExpandableSearchbar::sizeHint() const {
     const double v = t();
-    const int w = static_cast<int>(std::lround(kClosedSide + (_options.expandedWidth - kClosedSide) * v));
+    const int w =
+        static_cast<int>(std::lround(kClosedSide + (_options.expandedWidth - kClosedSide) * v));
     const int h = static_cast<int>(std::lround(kClosedSide + (kOpenHeight - kClosedSide) * v));
     return {w, h};
 }
 
 void ExpandableSearchbar::onTick() {
     const double v = t();
-    _search->setFont(Themes::tokens().iconFont(static_cast<int>(std::lround((1 - 0.2 * v) * kSearchIcon))));
+    _search->setFont(
+        Themes::tokens().iconFont(static_cast<int>(std::lround((1 - 0.2 * v) * kSearchIcon))));
     setOpacity(_field, v);
     _field->setAttribute(Qt::WA_TransparentForMouseEvents, v < 0.5);
     // The field takes keyboard focus only once the bar is opening.
@@ -199,7 +205,8 @@ bool ExpandableSearchbar::eventFilter(QObject* watched, QEvent* event) {
             _expand();
             return true;
         }
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && mods == Qt::NoModifier) {
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            mods == Qt::NoModifier) {
             if (expanded() && _options.onSubmit)
                 _options.onSubmit();
             return true;

@@ -14,12 +14,13 @@ QString LinkActions::mapsShortLinkDomain() {
 
 LinkActions::Launch LinkActions::launchFor(ParsedType type, const QString& matched) {
     switch (type) {
-    case ParsedType::email:
-        return {QUrl(QStringLiteral("mailto:") + matched + QStringLiteral("?subject=&body=")), false};
-    case ParsedType::phone:
-        return {QUrl(QStringLiteral("tel:") + matched), false};
-    case ParsedType::url:
-        break;
+        case ParsedType::email:
+            return {QUrl(QStringLiteral("mailto:") + matched + QStringLiteral("?subject=&body=")),
+                    false};
+        case ParsedType::phone:
+            return {QUrl(QStringLiteral("tel:") + matched), false};
+        case ParsedType::url:
+            break;
     }
     if (matched.contains(mapsShortLinkDomain()))
         return {QUrl(matched), true};
@@ -38,18 +39,27 @@ void LinkActions::open(ParsedType type, const QString& matched) {
     if (!launcher)
         return;
     const Launch launch = launchFor(type, matched);
-    auto opening = launcher->launch(launch.url, launch.nonBrowser
-                                                    ? LaunchMode::externalNonBrowserApplication
-                                                    : LaunchMode::externalApplication);
+    auto opening =
+        launcher->launch(launch.url, launch.nonBrowser ? LaunchMode::externalNonBrowserApplication
+                                                       : LaunchMode::externalApplication);
     async::fireAndForget(std::move(opening));
 }
 
 QList<MatchText> LinkActions::entries(const ParsedTextStyle& email, const ParsedTextStyle& phone,
                                       const ParsedTextStyle& url) {
     return {
-        {ParsedType::email, email, [](const QString& m) { open(ParsedType::email, m); }},
-        {ParsedType::phone, phone, [](const QString& m) { open(ParsedType::phone, m); }},
-        {ParsedType::url, url, [](const QString& m) { open(ParsedType::url, m); }},
+        {ParsedType::email, email,
+         [](const QString& m) {
+             open(ParsedType::email, m);
+         }},
+        {ParsedType::phone, phone,
+         [](const QString& m) {
+             open(ParsedType::phone, m);
+         }},
+        {ParsedType::url, url,
+         [](const QString& m) {
+             open(ParsedType::url, m);
+         }},
     };
 }
 

@@ -1,14 +1,14 @@
 #include "widgets/microphone_widget.h"
 
 #include "base/async/fire_and_forget.h"
-#include "widgets/app_snackbar.h"
-#include "widgets/control_names.h"
-#include "widgets/avatar_glow.h"
-#include "widgets/material_icons.h"
-#include "widgets/shell_texts.h"
-#include "widgets/control_services.h"
 #include "platform/services/permission_service.h"
 #include "platform/services/speech_recognizer.h"
+#include "widgets/app_snackbar.h"
+#include "widgets/avatar_glow.h"
+#include "widgets/control_names.h"
+#include "widgets/control_services.h"
+#include "widgets/material_icons.h"
+#include "widgets/shell_texts.h"
 #include "widgets/themed.h"
 
 #include <QApplication>
@@ -38,9 +38,11 @@ void showPermissionSnack(bool openSettingsOnTap) {
 
 }  // namespace
 
-MicrophoneWidget::MicrophoneWidget(QColor iconColour, WordsCallback words,
-                                   WordsCallback finalWords, QWidget* parent)
-    : QWidget(parent), _colour(std::move(iconColour)), _words(std::move(words)),
+MicrophoneWidget::MicrophoneWidget(QColor iconColour, WordsCallback words, WordsCallback finalWords,
+                                   QWidget* parent)
+    : QWidget(parent),
+      _colour(std::move(iconColour)),
+      _words(std::move(words)),
       _finalWords(std::move(finalWords)) {
     _button = new QToolButton;
     _button->setObjectName(QStringLiteral("microphoneButton"));

@@ -51,8 +51,8 @@ void ModalOverlay::placeCard() {
         return;
     }
     const int w = std::min(hint.width(), width());
-    const int h = std::min(_card->hasHeightForWidth() ? _card->heightForWidth(w) : hint.height(),
-                           height());
+    const int h =
+        std::min(_card->hasHeightForWidth() ? _card->heightForWidth(w) : hint.height(), height());
     _card->setGeometry((width() - w) / 2, (height() - h) / 2, w, h);
 }
 

@@ -25,12 +25,13 @@ QString cssOf(const ParsedTextStyle& s) {
 
 QString ParsedText::patternFor(ParsedType type) {
     switch (type) {
-    case ParsedType::email:
-        return QStringLiteral(R"(\b[\w\.-]+@[\w\.-]+\.\w{2,4}\b)");
-    case ParsedType::phone:
-        return QStringLiteral(R"((\+?( |-|\.)?\d{1,2}( |-|\.)?)?(\(?\d{3}\)?|\d{3})( |-|\.)?(\d{3}( |-|\.)?\d{4}))");
-    case ParsedType::url:
-        break;
+        case ParsedType::email:
+            return QStringLiteral(R"(\b[\w\.-]+@[\w\.-]+\.\w{2,4}\b)");
+        case ParsedType::phone:
+            return QStringLiteral(
+                R"((\+?( |-|\.)?\d{1,2}( |-|\.)?)?(\(?\d{3}\)?|\d{3})( |-|\.)?(\d{3}( |-|\.)?\d{4}))");
+        case ParsedType::url:
+            break;
     }
     return QStringLiteral(
         R"([(http(s)?):\/\/(www\.)?a-zA-Z0-9@:._\+-~#=]{2,256}\.[a-z]{2,6}\b([-a-zA-Z0-9@:_\+.~#?&\/\/=]*))");
@@ -85,8 +86,11 @@ QList<ParsedSpan> ParsedText::buildSpans(const QString& text, const QList<MatchT
 
 ParsedText::ParsedText(QString text, ParsedTextStyle style, QList<MatchText> entries,
                        Qt::TextElideMode overflow, QWidget* parent)
-    : QWidget(parent), _text(std::move(text)), _style(std::move(style)),
-      _entries(std::move(entries)), _label(new QLabel(this)) {
+    : QWidget(parent),
+      _text(std::move(text)),
+      _style(std::move(style)),
+      _entries(std::move(entries)),
+      _label(new QLabel(this)) {
     setObjectName(QStringLiteral("parsedText"));
     _spans = buildSpans(_text, _entries);
     auto* layout = new QHBoxLayout(this);

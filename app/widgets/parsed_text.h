@@ -3,8 +3,8 @@
 // become links in a style of their own; activating one (click, or Tab then Enter) hands the
 // matched text to the callback of its kind. The text does not follow the user's text size.
 
-#include <QFont>
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QWidget>

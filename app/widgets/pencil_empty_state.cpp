@@ -23,9 +23,8 @@ QFont scaledFont(QFont f, double scale) {
 }  // namespace
 
 PencilEmptyState::Layout PencilEmptyState::layoutFor(std::optional<double> width,
-                                                     std::optional<double> height,
-                                                     bool hasSubtitle, double sizeLimit,
-                                                     double textHeight) {
+                                                     std::optional<double> height, bool hasSubtitle,
+                                                     double sizeLimit, double textHeight) {
     Layout l;
     const double limit = std::max(kMinAnimation, sizeLimit);
     if (height) {
@@ -49,8 +48,10 @@ PencilEmptyState::Layout PencilEmptyState::layoutFor(std::optional<double> width
 
 PencilEmptyState::PencilEmptyState(QString title, std::optional<QString> subtitle,
                                    PencilAnimation animation, double sizeLimit, QWidget* parent)
-    : QWidget(parent), _sizeLimit(std::max(kMinAnimation, sizeLimit)),
-      _lottie(new PencilLottie(animation, _sizeLimit)), _title(new QLabel(title)) {
+    : QWidget(parent),
+      _sizeLimit(std::max(kMinAnimation, sizeLimit)),
+      _lottie(new PencilLottie(animation, _sizeLimit)),
+      _title(new QLabel(title)) {
     setObjectName(QStringLiteral("pencilEmptyState"));
     setAccessibleName(title);
     if (subtitle)
@@ -112,8 +113,8 @@ void PencilEmptyState::relayout() {
     const int gap1 = static_cast<int>(std::lround((_layout.compact ? 2 : 8) * s));
     _title->setContentsMargins(0, gap1, 0, 0);
     if (_subtitle)
-        _subtitle->setContentsMargins(0, static_cast<int>(std::lround((_layout.compact ? 2 : 6) * s)),
-                                      0, 0);
+        _subtitle->setContentsMargins(
+            0, static_cast<int>(std::lround((_layout.compact ? 2 : 6) * s)), 0, 0);
 }
 
 void PencilEmptyState::resizeEvent(QResizeEvent* event) {

@@ -36,7 +36,9 @@ PencilLoader::PencilLoader(PencilAnimation animation, double height, std::option
 }
 
 PencilLoadingIndicator::PencilLoadingIndicator(double size, QWidget* parent)
-    : QWidget(parent), _size(size), _lottie(new PencilLottie(PencilAnimation::writing, 0.6 * size)) {
+    : QWidget(parent),
+      _size(size),
+      _lottie(new PencilLottie(PencilAnimation::writing, 0.6 * size)) {
     setObjectName(QStringLiteral("pencilLoadingIndicator"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

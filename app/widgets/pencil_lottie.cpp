@@ -31,7 +31,9 @@ const std::string& lottieJson(const QString& asset) {
 }
 
 QColor lerp(const QColor& a, const QColor& b, double t) {
-    auto mix = [t](float x, float y) { return x + (y - x) * static_cast<float>(t); };
+    auto mix = [t](float x, float y) {
+        return x + (y - x) * static_cast<float>(t);
+    };
     return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
                             mix(a.blueF(), b.blueF()), mix(a.alphaF(), b.alphaF()));
 }
@@ -69,9 +71,14 @@ std::vector<LottieColourOverride> PencilLottie::delegatesFor(const QColor& colou
 PencilLottie::PencilLottie(PencilAnimation animation, std::optional<double> height,
                            std::optional<QColor> colour, std::optional<QColor> background,
                            QWidget* parent)
-    : QWidget(parent), _animation(animation), _aspect(pencilAnimationInfo(animation).aspectRatio),
-      _height(height.value_or(0)), _fixedHeight(height.has_value()), _colour(std::move(colour)),
-      _background(std::move(background)), _timer(new Timer(this)) {
+    : QWidget(parent),
+      _animation(animation),
+      _aspect(pencilAnimationInfo(animation).aspectRatio),
+      _height(height.value_or(0)),
+      _fixedHeight(height.has_value()),
+      _colour(std::move(colour)),
+      _background(std::move(background)),
+      _timer(new Timer(this)) {
     const PencilAnimationInfo info = pencilAnimationInfo(animation);
     const std::string& json = lottieJson(info.asset);
     if (!json.empty()) {
@@ -182,7 +189,8 @@ void PencilLottie::paintEvent(QPaintEvent*) {
         h = w / _aspect;
     }
     const qreal dpr = devicePixelRatioF();
-    const QSize pixels(static_cast<int>(std::lround(w * dpr)), static_cast<int>(std::lround(h * dpr)));
+    const QSize pixels(static_cast<int>(std::lround(w * dpr)),
+                       static_cast<int>(std::lround(h * dpr)));
     QImage frame = renderFrame(_frame, pixels);
     frame.setDevicePixelRatio(dpr);
     QPainter p(this);

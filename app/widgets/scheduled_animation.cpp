@@ -9,8 +9,10 @@ namespace brevola {
 
 ScheduledAnimation::ScheduledAnimation(std::chrono::milliseconds duration, QEasingCurve curve,
                                        QObject* parent)
-    : QObject(parent), _duration(std::max(duration, std::chrono::milliseconds(1))),
-      _curve(std::move(curve)), _timer(new Timer(this)) {
+    : QObject(parent),
+      _duration(std::max(duration, std::chrono::milliseconds(1))),
+      _curve(std::move(curve)),
+      _timer(new Timer(this)) {
     _timer->setInterval(kFrame);
     _timer->setSingleShot(false);
     connect(_timer, &Timer::timeout, this, &ScheduledAnimation::tick);

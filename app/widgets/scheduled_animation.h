@@ -31,10 +31,10 @@ public:
     bool isAnimating() const { return _status == Status::forward || _status == Status::reverse; }
     std::chrono::milliseconds duration() const { return _duration; }
 
-    void forward();               // from the current value toward 1
-    void reverse();               // from the current value toward 0
-    void setValue(double linear); // jumps there and stops
-    void stop();                  // stays where it is
+    void forward();                // from the current value toward 1
+    void reverse();                // from the current value toward 0
+    void setValue(double linear);  // jumps there and stops
+    void stop();                   // stays where it is
 
 Q_SIGNALS:
     void valueChanged(double value);

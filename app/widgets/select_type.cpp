@@ -18,11 +18,16 @@ constexpr char16_t kRight = 0xe5cc;  // chevron_right
 }  // namespace
 
 SelectType::SelectType(std::function<void()> onPrevious, std::function<void()> onNext,
-                       std::function<void(const DragDetails&)> onDrag, QColor colour,
-                       QString label, QWidget* parent)
-    : QWidget(parent), _onPrevious(std::move(onPrevious)), _onNext(std::move(onNext)),
-      _onDrag(std::move(onDrag)), _colour(std::move(colour)), _previous(new QToolButton),
-      _label(new QLabel(label)), _next(new QToolButton) {
+                       std::function<void(const DragDetails&)> onDrag, QColor colour, QString label,
+                       QWidget* parent)
+    : QWidget(parent),
+      _onPrevious(std::move(onPrevious)),
+      _onNext(std::move(onNext)),
+      _onDrag(std::move(onDrag)),
+      _colour(std::move(colour)),
+      _previous(new QToolButton),
+      _label(new QLabel(label)),
+      _next(new QToolButton) {
     setObjectName(QStringLiteral("selectType"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

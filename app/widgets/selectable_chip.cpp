@@ -45,7 +45,8 @@ void SelectableChip::setSelected(bool selected) {
 QSize SelectableChip::sizeHint() const {
     const QFontMetrics fm(font());
     const bool hasIcon = _options.icon != 0 || _options.iconBuilder;
-    const int w = 4 + kPadX + (hasIcon ? kIcon + kGap : 0) + fm.horizontalAdvance(text()) + kPadX + 4;
+    const int w =
+        4 + kPadX + (hasIcon ? kIcon + kGap : 0) + fm.horizontalAdvance(text()) + kPadX + 4;
     const int h = std::max({fm.height() + 14, kIcon + 14, Themes::tokens().tap.minimum - 8});
     return {w, h + kShadow};
 }

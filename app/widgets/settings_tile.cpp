@@ -18,8 +18,11 @@ constexpr int kBelow = 4;
 SettingsTile::SettingsTile(std::optional<QString> imageAsset, char16_t icon,
                            std::function<void()> onTap, QString title,
                            std::optional<QString> subtitle, QWidget* parent)
-    : QAbstractButton(parent), _image(std::move(imageAsset)), _icon(icon),
-      _onTap(std::move(onTap)), _subtitle(std::move(subtitle)) {
+    : QAbstractButton(parent),
+      _image(std::move(imageAsset)),
+      _icon(icon),
+      _onTap(std::move(onTap)),
+      _subtitle(std::move(subtitle)) {
     setObjectName(QStringLiteral("settingsTile"));
     setText(title);
     setAccessibleName(title);
@@ -70,8 +73,9 @@ void SettingsTile::paintEvent(QPaintEvent*) {
     const QRect glyph(box.center().x() - 9, box.center().y() - 9, 18, 18);
     QImage image = _image ? QImage(*_image) : QImage();
     if (!image.isNull()) {
-        image = image.scaled(glyph.size() * devicePixelRatioF(), Qt::KeepAspectRatio,
-                             Qt::SmoothTransformation)
+        image = image
+                    .scaled(glyph.size() * devicePixelRatioF(), Qt::KeepAspectRatio,
+                            Qt::SmoothTransformation)
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         QPainter tint(&image);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);

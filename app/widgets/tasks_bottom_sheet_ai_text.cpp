@@ -37,16 +37,19 @@ struct KindTexts {
 KindTexts textsFor(AiType type) {
     const S s = shellTexts();
     switch (type) {
-    case AiType::task:
-        return {s.aiTask(), s.describeTask(),
-                {s.aiSuggestionTask1(), s.aiSuggestionTask2(), s.aiSuggestionTask3()}};
-    case AiType::note:
-        return {s.aiNote(), s.describeNote(),
-                {s.aiSuggestionNote1(), s.aiSuggestionNote2(), s.aiSuggestionNote3()}};
-    case AiType::list:
-        break;
+        case AiType::task:
+            return {s.aiTask(),
+                    s.describeTask(),
+                    {s.aiSuggestionTask1(), s.aiSuggestionTask2(), s.aiSuggestionTask3()}};
+        case AiType::note:
+            return {s.aiNote(),
+                    s.describeNote(),
+                    {s.aiSuggestionNote1(), s.aiSuggestionNote2(), s.aiSuggestionNote3()}};
+        case AiType::list:
+            break;
     }
-    return {s.aiList(), s.describeList(),
+    return {s.aiList(),
+            s.describeList(),
             {s.aiSuggestionList1(), s.aiSuggestionList2(), s.aiSuggestionList3()}};
 }
 
@@ -202,7 +205,8 @@ TasksBottomSheetAiText::TasksBottomSheetAiText(TextController* controller, AiTyp
         _mic->setIconColour(fc);
         _error->setStyleSheet(QStringLiteral("#aiError { background: %1; border-radius: 8px; }")
                                   .arg(cssColour(controlPalette::errorFill())));
-        const QString red = QStringLiteral("color: %1;").arg(cssColour(controlPalette::errorText()));
+        const QString red =
+            QStringLiteral("color: %1;").arg(cssColour(controlPalette::errorText()));
         _errorIcon->setFont(t.iconFont(14));
         _errorIcon->setStyleSheet(red);
         _errorText->setFont(t.text(11));
@@ -214,24 +218,26 @@ TasksBottomSheetAiText::TasksBottomSheetAiText(TextController* controller, AiTyp
         pal.setColor(QPalette::Base, Qt::transparent);
         _prompt->setPalette(pal);
         _clear->setFont(t.iconFont(16));
-        _clear->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; }")
-                                  .arg(cssColour(fc)));
+        _clear->setStyleSheet(
+            QStringLiteral("QToolButton { color: %1; border: none; }").arg(cssColour(fc)));
         for (QPushButton* chip : _chips) {
             chip->setFont(t.text(11));
+            // Style sheets draw no rounding larger than half the height.
+            const int radius = std::min(16, (QFontMetrics(chip->font()).height() + 10) / 2);
             chip->setStyleSheet(
                 QStringLiteral("QPushButton { color: %1; background: %2; border: 1px solid %3;"
-                               " border-radius: 16px; padding: 5px 10px; }"
+                               " border-radius: %5px; padding: 5px 10px; }"
                                "QPushButton:focus { border-color: %4; }")
                     .arg(cssColour(t.fontColorAt(0.7)), cssColour(t.fontColorAt(0.1)),
-                         cssColour(t.fontColorAt(0.15)), cssColour(fc)));
+                         cssColour(t.fontColorAt(0.15)), cssColour(fc))
+                    .arg(radius));
         }
         _generate->setMinimumHeight(t.tap.button);
         _generate->setStyleSheet(
             QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"
                            " border-radius: 12px; }"
                            "QPushButton:focus { border: 1.5px solid %3; }")
-                .arg(cssColour(t.fontColorAt(0.15)), cssColour(t.fontColorAt(0.2)),
-                     cssColour(fc)));
+                .arg(cssColour(t.fontColorAt(0.15)), cssColour(t.fontColorAt(0.2)), cssColour(fc)));
         _generateIcon->setFont(t.iconFont(16));
         _generateIcon->setStyleSheet(QStringLiteral("color: %1;").arg(cssColour(fc)));
         _generateText->setFont(t.text(14, 600));
@@ -258,11 +264,13 @@ void TasksBottomSheetAiText::rebuild() {
 }
 
 void TasksBottomSheetAiText::fitPrompt() {
-    const int lines = static_cast<int>(_prompt->document()->documentLayout()->documentSize().height());
+    const int lines =
+        static_cast<int>(_prompt->document()->documentLayout()->documentSize().height());
     const int shown = std::clamp(lines, 1, kMaxPromptLines);
     const QFontMetrics fm(_prompt->font());
-    _prompt->setFixedHeight(shown * fm.lineSpacing() +
-                            static_cast<int>(2 * _prompt->document()->documentMargin()) + 2);
+    _prompt->setFixedHeight(
+        shown * fm.lineSpacing() + static_cast<int>(2 * _prompt->document()->documentMargin()) +
+        _prompt->contentsMargins().top() + _prompt->contentsMargins().bottom() + 4);
 }
 
 void TasksBottomSheetAiText::generate() {
@@ -287,30 +295,30 @@ QCoro::Task<void> TasksBottomSheetAiText::_onGenerate() {
     std::optional<AiResult> result;
     if (ai) {
         switch (type) {
-        case AiType::task: {
-            auto asking = ai->createTask(prompt);
-            const auto p = co_await std::move(asking);
-            if (p)
-                result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("description"), p->description}};
-            break;
-        }
-        case AiType::note: {
-            auto asking = ai->createNote(prompt);
-            const auto p = co_await std::move(asking);
-            if (p)
-                result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("description"), p->description}};
-            break;
-        }
-        case AiType::list: {
-            auto asking = ai->createList(prompt);
-            const auto p = co_await std::move(asking);
-            if (p)
-                result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("content"), p->items.join(QLatin1Char(','))}};
-            break;
-        }
+            case AiType::task: {
+                auto asking = ai->createTask(prompt);
+                const auto p = co_await std::move(asking);
+                if (p)
+                    result = AiResult{{QStringLiteral("title"), p->title},
+                                      {QStringLiteral("description"), p->description}};
+                break;
+            }
+            case AiType::note: {
+                auto asking = ai->createNote(prompt);
+                const auto p = co_await std::move(asking);
+                if (p)
+                    result = AiResult{{QStringLiteral("title"), p->title},
+                                      {QStringLiteral("description"), p->description}};
+                break;
+            }
+            case AiType::list: {
+                auto asking = ai->createList(prompt);
+                const auto p = co_await std::move(asking);
+                if (p)
+                    result = AiResult{{QStringLiteral("title"), p->title},
+                                      {QStringLiteral("content"), p->items.join(QLatin1Char(','))}};
+                break;
+            }
         }
     }
     if (!self)

@@ -35,7 +35,9 @@ protected:
 };
 
 QColor mix(const QColor& a, const QColor& b, double t) {
-    auto lerp = [t](float x, float y) { return x + (y - x) * static_cast<float>(t); };
+    auto lerp = [t](float x, float y) {
+        return x + (y - x) * static_cast<float>(t);
+    };
     return QColor::fromRgbF(lerp(a.redF(), b.redF()), lerp(a.greenF(), b.greenF()),
                             lerp(a.blueF(), b.blueF()), lerp(a.alphaF(), b.alphaF()));
 }
@@ -50,9 +52,11 @@ bool isSubmitKey(const QKeyEvent* key) {
 }  // namespace
 
 TasksBottomSheetContainer::TasksBottomSheetContainer(QColor sheetColour, QList<QWidget*> children,
-                                                     std::function<void()> submit,
-                                                     QWidget* parent)
-    : QWidget(parent), _from(sheetColour), _target(sheetColour), _shown(sheetColour),
+                                                     std::function<void()> submit, QWidget* parent)
+    : QWidget(parent),
+      _from(sheetColour),
+      _target(sheetColour),
+      _shown(sheetColour),
       _fade(new ScheduledAnimation(std::chrono::milliseconds(200), QEasingCurve::Linear, this)),
       _submit(std::move(submit)) {
     setObjectName(QStringLiteral("tasksBottomSheet"));
@@ -62,6 +66,7 @@ TasksBottomSheetContainer::TasksBottomSheetContainer(QColor sheetColour, QList<Q
     _scroll = new QScrollArea(this);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
+    _scroll->setFocusPolicy(Qt::NoFocus);  // the fields inside take the focus
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setAttribute(Qt::WA_TranslucentBackground);
     _scroll->viewport()->setAutoFillBackground(false);
@@ -76,6 +81,7 @@ TasksBottomSheetContainer::TasksBottomSheetContainer(QColor sheetColour, QList<Q
     }
     _column->addStretch(1);
     _scroll->setWidget(_content);
+    _content->setAutoFillBackground(false);  // the sheet paints its own surface
     outer->addWidget(_scroll);
     applyMargins();
 

@@ -70,8 +70,8 @@ TasksBottomSheetText::TasksBottomSheetText(QColor colour, TextController* contro
                 _field->setPlainText(text);
         });
     }
-    connect(_field->document()->documentLayout(),
-            &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { fitHeight(); });
+    connect(_field->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+            this, [this] { fitHeight(); });
     _field->installEventFilter(this);
     new TapOutsideUnfocus(this);
     setFocusProxy(_field);
@@ -79,11 +79,13 @@ TasksBottomSheetText::TasksBottomSheetText(QColor colour, TextController* contro
 
 void TasksBottomSheetText::fitHeight() {
     // The plain-text layout measures its document in lines, wrapped lines included.
-    const int lines = static_cast<int>(_field->document()->documentLayout()->documentSize().height());
+    const int lines =
+        static_cast<int>(_field->document()->documentLayout()->documentSize().height());
     _shownLines = std::clamp(lines, 1, kMaxLines);
     const QFontMetrics fm(_field->font());
-    const int frame = static_cast<int>(2 * _field->document()->documentMargin());
-    _field->setFixedHeight(_shownLines * fm.lineSpacing() + frame + 2);
+    const int frame = static_cast<int>(2 * _field->document()->documentMargin()) +
+                      _field->contentsMargins().top() + _field->contentsMargins().bottom() + 4;
+    _field->setFixedHeight(_shownLines * fm.lineSpacing() + frame);
 }
 
 void TasksBottomSheetText::resizeEvent(QResizeEvent* event) {
@@ -92,7 +94,8 @@ void TasksBottomSheetText::resizeEvent(QResizeEvent* event) {
 }
 
 bool TasksBottomSheetText::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _field && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == _field &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         update();
     return QWidget::eventFilter(watched, event);
 }

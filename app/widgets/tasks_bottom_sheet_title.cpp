@@ -88,7 +88,8 @@ void TasksBottomSheetTitle::showEvent(QShowEvent* event) {
 }
 
 bool TasksBottomSheetTitle::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == _field && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched == _field &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         update();
     return QWidget::eventFilter(watched, event);
 }

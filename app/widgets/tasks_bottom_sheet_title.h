@@ -44,8 +44,7 @@ private:
 
 // The look both sheet fields share: filled with the colour at 6 %, corners of radius 14, a
 // thin border at 20 % while focused; text in the colour, selection in the background at 50 %.
-void paintSheetFieldFrame(QPainter& painter, const QRect& rect, const QColor& colour,
-                          bool focused);
+void paintSheetFieldFrame(QPainter& painter, const QRect& rect, const QColor& colour, bool focused);
 void styleSheetTextWidget(QWidget* field, const QColor& colour, double hintOpacity);
 
 }  // namespace brevola

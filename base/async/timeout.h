@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/async/outcome.h"
+#include "base/scheduler.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <memory>
@@ -57,8 +57,9 @@ QCoro::Task<T> withTimeout(QCoro::Task<T> task, std::chrono::milliseconds limit)
         auto expire = [raw]() {
             raw->resumeWaiter();
         };
-        QTimer::singleShot(std::max(limit, std::chrono::milliseconds(0)), &race->guard,
-                           std::move(expire));
+        // Through the scheduler seam, so that tests move the limit on with a fake one.
+        Scheduler::current().callLater(std::max(limit, std::chrono::milliseconds(0)), &race->guard,
+                                       std::move(expire));
         detail::ParkAwaiter park{&race->waiter, false};
         co_await park;
     }

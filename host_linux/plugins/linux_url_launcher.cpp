@@ -17,7 +17,10 @@ bool LinuxUrlLauncher::isAllowed(const QUrl& url) {
     if (scheme == QLatin1String("mailto") || scheme == QLatin1String("tel"))
         return !url.path().isEmpty();
     if (scheme == QLatin1String("file"))
-        return url.isLocalFile() && !url.toLocalFile().isEmpty();
+        // A file on this computer only: "file://server/..." names a network share.
+        return url.isLocalFile() &&
+               (url.host().isEmpty() || url.host() == QLatin1String("localhost")) &&
+               !url.path().isEmpty();
     return false;
 }
 

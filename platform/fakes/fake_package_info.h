@@ -17,7 +17,8 @@ public:
         ++calls;
         if (fail)
             throw PlatformException(QStringLiteral("package_info"), QStringLiteral("unreadable"));
-        co_return info;
+        PackageInfo copy = info;  // QCoro 0.8 moves from a co_returned lvalue
+        co_return copy;
     }
 };
 

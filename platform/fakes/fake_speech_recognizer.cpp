@@ -9,7 +9,7 @@ QCoro::Task<SpeechAvailability> FakeSpeechRecognizer::initialize() {
     if (failInitialize)
         throw PlatformException(QStringLiteral("speech"), QStringLiteral("initialisation failed"));
     _availability = nextAvailability;
-    co_return _availability;
+    co_return availability();  // a copy: QCoro 0.8 moves from a co_returned lvalue
 }
 
 QCoro::Task<void> FakeSpeechRecognizer::listen(SpeechListenOptions options) {
@@ -38,7 +38,8 @@ QCoro::Task<void> FakeSpeechRecognizer::cancel() {
 }
 
 QCoro::Task<QList<SpeechLocale>> FakeSpeechRecognizer::locales() {
-    co_return installedLocales;
+    QList<SpeechLocale> copy = installedLocales;  // QCoro 0.8 moves from a co_returned lvalue
+    co_return copy;
 }
 
 QCoro::Task<std::optional<SpeechLocale>> FakeSpeechRecognizer::systemLocale() {

@@ -56,6 +56,25 @@ QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel tas
     co_return co_await reading;
 }
 
+QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getStatsAround(DateTime day) {
+    requestWidgetRefresh();
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    auto dayText = [](const DateTime& d) {
+        return d.toIso8601String().left(10);
+    };
+    SqlQuery q;
+    q.where = QStringLiteral(
+        "substr(date, 1, 10) IN (?, ?, ?) OR date IS NULL OR "
+        "date NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'");
+    q.whereArgs = {dayText(day.addDays(-1)), dayText(day), dayText(day.addDays(1))};
+    q.orderBy = QStringLiteral("taskId, date");
+    const QString sql = SqlExecutor::queryStatement(kTable, q);
+    auto reading = db.rawQueryMapped<TaskStatsModel>(sql, q.whereArgs, &readRecordView,
+                                                     rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
+}
+
 QCoro::Task<qint64> TaskStatsDatabase::createTaskStats(TaskStatsModel stats) {
     auto opening = database();
     const SqlDatabase db = co_await opening;

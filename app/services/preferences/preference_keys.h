@@ -50,6 +50,10 @@ inline constexpr const char* reviewLastFailureAt = "review_last_failure_at";
 inline constexpr const char* reviewReminderOpenedAt = "review_reminder_opened_at";
 // Reminders and the device calendar
 inline constexpr const char* repeatArmedPrefix = "rrArmed_";
+// The notification id of a record's reminder is kept under this prefix + the record's key: a
+// record's key comes from other devices too and must never land on one of the keys above.
+// Older stores kept it under the bare key (see isProgramKey).
+inline constexpr const char* reminderIdPrefix = "reminder_id_";
 inline constexpr const char* syncToCalendar = "sync_to_calendar";
 inline constexpr const char* syncCalendarId = "sync_calendar_id";
 // Synchronisation engine
@@ -62,6 +66,13 @@ inline constexpr const char* syncLastSyncedAt = "sync_last_synced_at";
 inline QString repeatArmed(const QString& taskKey) {
     return QLatin1String(repeatArmedPrefix) + taskKey;
 }
+inline QString reminderId(const QString& recordKey) {
+    return QLatin1String(reminderIdPrefix) + recordKey;
+}
+// Whether a key is one of the program's own (a fixed key or one built with a prefix), and so
+// never a bare record key of the older reminder-id form.
+bool isProgramKey(const QString& key);
+
 inline QString syncSeenChange(const QString& uid) {
     return QStringLiteral("sync_seen_change_") + uid;
 }

@@ -27,8 +27,8 @@ QCoro::Task<void> AccessibilityNotifier::setFontScale(double scale) {
     QPointer<AccessibilityNotifier> self = this;
     std::shared_ptr<SharedPreferencesService> prefs = _prefs;
     const double limited = std::clamp(scale, kMinFontScale, kMaxFontScale);
-    auto writing = requireStored(prefs->setA11yFontScale(limited),
-                                 QLatin1String(prefkeys::a11yFontScale));
+    auto writing =
+        requireStored(prefs->setA11yFontScale(limited), QLatin1String(prefkeys::a11yFontScale));
     co_await std::move(writing);
     if (self)
         showAndBump(state().copyWith(std::nullopt, limited));
@@ -60,8 +60,7 @@ QCoro::Task<void> AccessibilityNotifier::resetToDefaults() {
     auto scale =
         requireStored(prefs->setA11yFontScale(1.0), QLatin1String(prefkeys::a11yFontScale));
     co_await std::move(scale);
-    auto bold =
-        requireStored(prefs->setA11yBoldText(false), QLatin1String(prefkeys::a11yBoldText));
+    auto bold = requireStored(prefs->setA11yBoldText(false), QLatin1String(prefkeys::a11yBoldText));
     co_await std::move(bold);
     auto taps =
         requireStored(prefs->setA11yLargerTaps(false), QLatin1String(prefkeys::a11yLargerTaps));

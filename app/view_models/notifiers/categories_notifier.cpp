@@ -61,12 +61,14 @@ QCoro::Task<bool> CategoriesNotifier::deleteCategory(CategoriesModel category) {
     const QString key = category.categoryID;
     if (key.isEmpty())
         co_return true;
-    if (CategoryDefaultsNotifier* defaults = links.categoryDefaults ? links.categoryDefaults() : nullptr) {
+    if (CategoryDefaultsNotifier* defaults =
+            links.categoryDefaults ? links.categoryDefaults() : nullptr) {
         QPointer<CategoryDefaultsNotifier> guard = defaults;
         auto clearing = defaults->clearFor(key);
         co_await std::move(clearing);
     }
-    if (DefaultCategoryNotifier* chosen = links.defaultCategory ? links.defaultCategory() : nullptr) {
+    if (DefaultCategoryNotifier* chosen =
+            links.defaultCategory ? links.defaultCategory() : nullptr) {
         if (chosen->state() == key) {
             auto clearing = chosen->set(std::nullopt);
             co_await std::move(clearing);

@@ -61,8 +61,8 @@ QCoro::Task<void> CategoryDefaultsNotifier::save(Map map) {
     const Map before = state();
     setState(map);
     try {
-        auto writing =
-            requireStored(prefs->setCategoryDefaults(map), QLatin1String(prefkeys::categoryDefaults));
+        auto writing = requireStored(prefs->setCategoryDefaults(map),
+                                     QLatin1String(prefkeys::categoryDefaults));
         co_await std::move(writing);
     } catch (...) {
         // The screen must not show what was not stored; a later change keeps its own state.

@@ -199,4 +199,3 @@ private:
 };
 
 }  // namespace brevola
-

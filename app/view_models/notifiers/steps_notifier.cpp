@@ -1,8 +1,8 @@
 #include "view_models/notifiers/steps_notifier.h"
 
+#include "services/crash_reporter.h"
 #include "services/database/step_database.h"
 #include "services/debug_console.h"
-#include "services/crash_reporter.h"
 
 #include <stdexcept>
 

@@ -88,20 +88,23 @@ QCoro::Task<void> TasksNotifier::_syncRepeatingTaskStates() {
     const QList<TaskModel> tasks = state();
     QHash<qint64, QString> today;
     for (const TaskModel& t : tasks) {
-        if (!t.id || !t.isRepeating())
+        if (t.id && t.isRepeating())
+            today.insert(*t.id, kFalse);
+    }
+    if (today.isEmpty())
+        co_return;
+    // One read of the rows that may stand for today, not one per task: the first row of a
+    // task whose day is today gives its flag, no such row gives "false".
+    auto reading = TaskStatsDatabase::getStatsAround(now);
+    const QList<TaskStatsModel> stats = co_await std::move(reading);
+    if (!self)
+        co_return;
+    QSet<qint64> found;
+    for (const TaskStatsModel& s : stats) {
+        if (!today.contains(s.taskId) || found.contains(s.taskId) || !sameDay(s.date, now))
             continue;
-        auto reading = TaskStatsDatabase::getTaskStats(t);
-        const QList<TaskStatsModel> stats = co_await std::move(reading);
-        if (!self)
-            co_return;
-        QString done = kFalse;
-        for (const TaskStatsModel& s : stats) {
-            if (sameDay(s.date, now)) {
-                done = s.isdoneToday;
-                break;
-            }
-        }
-        today.insert(*t.id, done);
+        today[s.taskId] = s.isdoneToday;
+        found.insert(s.taskId);
     }
     if (today.isEmpty())
         co_return;

@@ -57,7 +57,7 @@ LinuxSpeechRecognizer::~LinuxSpeechRecognizer() {
 
 QCoro::Task<SpeechAvailability> LinuxSpeechRecognizer::initialize() {
     if (_decoder)
-        co_return _availability;
+        co_return availability();  // a copy: QCoro 0.8 moves from a co_returned lvalue
     auto loading = _loading.get();
     co_return co_await std::move(loading);
 }
@@ -67,7 +67,7 @@ QCoro::Task<SpeechAvailability> LinuxSpeechRecognizer::load() {
     const QString noInput = _options.input->unavailableReason();
     if (!noInput.isEmpty()) {
         _availability = {false, noInput};
-        co_return _availability;
+        co_return availability();  // a copy: QCoro 0.8 moves from a co_returned lvalue
     }
     const SphinxModel model = SphinxModel::inFolder(_options.modelFolder);
     struct Loaded {
@@ -85,11 +85,11 @@ QCoro::Task<SpeechAvailability> LinuxSpeechRecognizer::load() {
         co_return SpeechAvailability{false, QStringLiteral("the recogniser is gone")};
     if (!loaded.decoder) {
         _availability = {false, QStringLiteral("no speech model: ") + loaded.error};
-        co_return _availability;
+        co_return availability();  // a copy: QCoro 0.8 moves from a co_returned lvalue
     }
     _decoder = std::move(loaded.decoder);
     _availability = {true, {}};
-    co_return _availability;
+    co_return availability();  // a copy: QCoro 0.8 moves from a co_returned lvalue
 }
 
 QCoro::Task<void> LinuxSpeechRecognizer::listen(SpeechListenOptions options) {
@@ -138,7 +138,7 @@ QCoro::Task<void> LinuxSpeechRecognizer::listen(SpeechListenOptions options) {
 }
 
 void LinuxSpeechRecognizer::feed(QByteArray pcm) {
-    if (!_listening || pcm.isEmpty())
+    if (!_listening || _stopping || pcm.isEmpty())
         return;
     const quint64 session = _session;
     auto job = [decoder = _decoder, mailbox = _mailbox, session, pcm = std::move(pcm)] {
@@ -155,14 +155,14 @@ void LinuxSpeechRecognizer::feed(QByteArray pcm) {
 
 void LinuxSpeechRecognizer::onStep(quint64 session, QString hypothesis, bool inSpeech) {
     if (!_listening || session != _session)
-        return;  // a late step of a session that has ended
+        return;  // a late step of a session that has ended or was cancelled
     if (_partialResults && !hypothesis.isEmpty() && hypothesis != _lastWords) {
         _lastWords = hypothesis;
         Q_EMIT resultReceived({hypothesis, false});
     }
     if (inSpeech) {
         _heardSpeech = true;
-    } else if (_heardSpeech) {
+    } else if (_heardSpeech && !_stopping) {
         // The speaker paused after speaking: the utterance is complete.
         auto stopping = stop();
         async::fireAndForget(std::move(stopping), QStringLiteral("speech stop"));
@@ -179,22 +179,24 @@ QCoro::Task<void> LinuxSpeechRecognizer::cancel() {
     co_await std::move(finishing);
 }
 
-void LinuxSpeechRecognizer::endSession() {
-    if (_source) {
-        _source->stop();
-        _source->disconnect(this);
-        _source.release()->deleteLater();  // it may be the sender of the current signal
-    }
-    _listening = false;
-    ++_session;  // steps still queued are dropped
+void LinuxSpeechRecognizer::stopSource() {
+    if (!_source)
+        return;
+    _source->stop();
+    _source->disconnect(this);
+    _source.release()->deleteLater();  // it may be the sender of the current signal
 }
 
 QCoro::Task<void> LinuxSpeechRecognizer::finish(bool withResult) {
-    if (!_listening)
+    if (!_listening || _stopping)
         co_return;
-    endSession();
-    Q_EMIT statusChanged(QString::fromLatin1(kStatusNotListening));
+    _stopping = true;
+    stopSource();
+    if (!withResult)
+        ++_session;  // steps still on the worker are dropped
     QPointer<LinuxSpeechRecognizer> self(this);
+    // Steps of the sound already heard are answered before this (one worker, in order), so
+    // their partial results come before the final one.
     auto endJob = [decoder = _decoder] {
         return decoder->end();
     };
@@ -202,6 +204,10 @@ QCoro::Task<void> LinuxSpeechRecognizer::finish(bool withResult) {
     const QString words = co_await std::move(ending);
     if (self.isNull())
         co_return;
+    _listening = false;
+    _stopping = false;
+    ++_session;
+    Q_EMIT statusChanged(QString::fromLatin1(kStatusNotListening));
     if (withResult)
         Q_EMIT resultReceived({words, true});
     Q_EMIT statusChanged(QString::fromLatin1(kStatusDone));

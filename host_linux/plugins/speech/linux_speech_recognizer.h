@@ -41,9 +41,10 @@ private:
     QCoro::Task<SpeechAvailability> load();
     void feed(QByteArray pcm);
     void onStep(quint64 session, QString hypothesis, bool inSpeech);
-    // Ends the running session: the final words unless discarded.
+    // Ends the running session (statuses "notListening", "done"), with the final words unless
+    // cancelled.
     QCoro::Task<void> finish(bool withResult);
-    void endSession();
+    void stopSource();
 
     Options _options;
     QThreadPool _pool;  // one thread: the decoder's
@@ -53,6 +54,7 @@ private:
     SpeechAvailability _availability{false, QStringLiteral("not initialised")};
     std::unique_ptr<AudioSource> _source;
     bool _listening = false;
+    bool _stopping = false;  // the final words are being read
     bool _heardSpeech = false;
     bool _partialResults = true;
     QString _lastWords;

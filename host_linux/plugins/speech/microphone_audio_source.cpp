@@ -1,7 +1,7 @@
 #include "plugins/speech/microphone_audio_source.h"
 
-#include <QAudioSource>
 #include <QAudioDevice>
+#include <QAudioSource>
 #include <QMediaDevices>
 
 namespace brevola::host {

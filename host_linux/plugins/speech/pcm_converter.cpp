@@ -77,8 +77,10 @@ QByteArray PcmConverter::convert(const QByteArray& chunk) {
         const double fraction = _position - std::floor(_position);
         const float a = value(below);
         const float b = fraction > 0 ? value(below + 1) : a;
-        const float v = std::clamp(a + static_cast<float>(fraction) * (b - a), -1.0f, 1.0f);
-        const auto sample = static_cast<int16_t>(std::lround(v * 32767.0f));
+        const float v = a + static_cast<float>(fraction) * (b - a);
+        // The inverse of reading a 16-bit sample (v / 32768), so 16-bit input passes unchanged.
+        const auto sample =
+            static_cast<int16_t>(std::clamp(std::lround(v * 32768.0f), -32768L, 32767L));
         out.append(reinterpret_cast<const char*>(&sample), sizeof sample);
         _position += step;
     }

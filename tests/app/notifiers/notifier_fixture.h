@@ -8,7 +8,10 @@
 #include "tests/support/fake_scheduler_fixture.h"
 #include "view_models/notifiers/notifier_context.h"
 
+#include <qcoro/qcorofuture.h>
 #include <QDir>
+#include <QFuture>
+#include <QPromise>
 
 #include <vector>
 
@@ -42,7 +45,11 @@ class RecordingServices : public NotifierServices {
 public:
     QCoro::Task<void> rearmAll(QList<TaskModel>, std::function<bool(const TaskModel&)>) override {
         ++rearms;
-        co_return;
+        if (gate) {
+            // Keeps the load running until the test opens the gate.
+            QFuture<void> waiting = gate->future();
+            co_await waiting;
+        }
     }
     QCoro::Task<void> forgetRepeatReminder(QString key) override {
         forgotten.append(key);
@@ -56,6 +63,7 @@ public:
     QCoro::Task<bool> confirmDelete() override { co_return confirm; }
 
     int rearms = 0;
+    std::shared_ptr<QPromise<void>> gate;
     QStringList forgotten;
     QList<qint64> cancelled;
     QList<bool> listsCompleted;
@@ -68,7 +76,9 @@ public:
         DatabaseTest::SetUp();
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();
-        seams.folder = [support] { return support; };
+        seams.folder = [support] {
+            return support;
+        };
         prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
         test::waitFor(prefs->init());
         context->prefs = prefs;
@@ -82,7 +92,8 @@ public:
     }
     // Every later write of the shared connection fails (reads still work).
     void failWrites(bool on) {
-        exec(db(), on ? QStringLiteral("PRAGMA query_only = 1") : QStringLiteral("PRAGMA query_only = 0"));
+        exec(db(), on ? QStringLiteral("PRAGMA query_only = 1")
+                      : QStringLiteral("PRAGMA query_only = 0"));
     }
     // The preference file can no longer be replaced: the next write reports false.
     void breakPreferenceFile() {

@@ -16,15 +16,14 @@
 namespace brevola {
 namespace {
 
-
-
 class UndoWindowTest : public test::NotifierTest {
 public:
     // Three tasks; the middle one has two steps and a per-day row.
     void SetUp() override {
         NotifierTest::SetUp();
         for (const char* title : {"first", "middle", "last"}) {
-            ids.append(test::waitFor(TaskDatabase::createTask(TaskModel{.title = QString::fromLatin1(title)})));
+            ids.append(test::waitFor(
+                TaskDatabase::createTask(TaskModel{.title = QString::fromLatin1(title)})));
         }
         test::waitFor(StepDatabase::createStep(TaskStepModel{.text = QStringLiteral("a")}, ids[1]));
         test::waitFor(StepDatabase::createStep(TaskStepModel{.text = QStringLiteral("b")}, ids[1]));
@@ -144,13 +143,16 @@ TEST_F(UndoWindowTest, DisposingTheNotifierCommitsWhatIsPending) {
 }
 
 TEST_F(UndoWindowTest, ASelectionOfItemsIsDeletedAndRestoredTogether) {
-    const qint64 list = test::waitFor(ListDatabase::createList(ListModel{.title = QStringLiteral("l")}));
+    const qint64 list =
+        test::waitFor(ListDatabase::createList(ListModel{.title = QStringLiteral("l")}));
     for (const char* text : {"a", "b", "c", "d"})
-        test::waitFor(ListItemDatabase::createListItem(ListItemModel{.text = QString::fromLatin1(text)}, list));
+        test::waitFor(ListItemDatabase::createListItem(
+            ListItemModel{.text = QString::fromLatin1(text)}, list));
     ListsItemsNotifier items{context};
     test::waitFor(items.loadlistItems());
     const QList<ListItemModel> all = items.state();
-    items.deleteListItems({all[3], all[0], all[2], ListItemModel{.text = QStringLiteral("unsaved")}});
+    items.deleteListItems(
+        {all[3], all[0], all[2], ListItemModel{.text = QStringLiteral("unsaved")}});
     ASSERT_EQ(items.state().size(), 1);
     EXPECT_EQ(prompt->shown.back().title, QStringLiteral("3 items deleted"));
     EXPECT_TRUE(prompt->shown.back().message.isEmpty());

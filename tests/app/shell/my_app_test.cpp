@@ -1,10 +1,12 @@
 #include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
+#include "app_scope.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "shell/page.h"
 #include "shell/shell_hooks.h"
+#include "support/fake_scheduler_fixture.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"
@@ -123,7 +125,10 @@ protected:
             prefs = std::make_shared<SharedPreferencesService>();  // never opened
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
-        app = new MyApp({.prefs = prefs,
+        // The root's scope, built by the test over its own preference store.
+        auto scope = std::make_shared<AppScope>(AppScope::Options{.prefs = prefs, .platform = {}});
+        app = new MyApp({.scope = scope,
+                         .prefs = nullptr,
                          .hooks = hooks,
                          .signInPromptDelay = promptDelay,
                          .quitFlushLimit = 2s},
@@ -421,7 +426,7 @@ TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
     }
 }
 
-TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
+TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallationAndOnlyOnceTheFlagIsOnDisk) {
     struct Case {
         bool signedIn;
         bool prompted;
@@ -429,17 +434,34 @@ TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
     };
     for (const Case& c :
          {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        test::ScopedFakeScheduler time;
         hooks->signedIn = c.signedIn;
         QJsonObject stored;
         if (c.prompted)
             stored.insert(QStringLiteral("sync_signin_prompted"), true);
         openPrefs(stored);
-        start(5ms);
-        QTest::qWait(40);
-        EXPECT_EQ(snackTitle() == QStringLiteral("Sign in to sync your tasks across devices"),
-                  c.shown);
+        start(6s);
+        time.advance(5999ms);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(snackTitle().isEmpty()) << "before six seconds";
+        // What a kill at the moment the prompt appears would leave on disk.
+        bool flagOnDiskWhenShown = false;
+        time.advance(1ms);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                if (snackTitle() != QStringLiteral("Sign in to sync your tasks across devices"))
+                    return false;
+                QFile f(dir.filePath(QLatin1String(SharedPreferencesService::kFileName)));
+                f.open(QIODevice::ReadOnly);
+                flagOnDiskWhenShown =
+                    QJsonDocument::fromJson(f.readAll()).object().value("sync_signin_prompted") ==
+                    true;
+                return true;
+            },
+            300);
+        EXPECT_EQ(shown, c.shown);
         if (c.shown) {
-            EXPECT_EQ(prefs->getBool(QStringLiteral("sync_signin_prompted")), true);
+            EXPECT_TRUE(flagOnDiskWhenShown) << "the prompt showed before its flag was stored";
             auto* host = AppSnackbar::messengerKey().currentState();
             EXPECT_EQ(host->shownDurationMs(), 8000);
             QTest::mouseClick(host->current()->actionButton(), Qt::LeftButton);

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "cloud/cloud_config.h"
+#include "cloud/firestore/document_snapshot.h"
+#include "cloud/firestore/firestore_query.h"
+#include "cloud/firestore/firestore_write.h"
+#include "cloud/net/json_http.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace brevola::cloud {
+
+struct WriteResult {
+    std::optional<Timestamp> updateTime;  // none for a delete of a missing document
+    FirestoreArray transformResults;      // the server times, in the write's transform order
+};
+
+struct CommitResult {
+    Timestamp commitTime;
+    QList<WriteResult> writeResults;
+};
+
+// Cloud Firestore over its REST API v1. Every call reads from the server (there is no
+// cache) and throws CloudError with the service's status name ("NOT_FOUND",
+// "PERMISSION_DENIED", "ABORTED", "UNAVAILABLE" when no answer came). Time limits are the
+// caller's (async::withTimeout); a transfer without progress gives up after 60 seconds.
+// A transaction is the id from beginTransaction, passed to the reads and to commit; an
+// empty one means none.
+class FirestoreClient : public QObject {
+    Q_OBJECT
+public:
+    // Gives the bearer token for a call (the signed-in user's ID token), or an empty text to
+    // call without one.
+    using TokenSource = std::function<QCoro::Task<QString>()>;
+
+    FirestoreClient(CloudConfig config, QNetworkAccessManager* network, TokenSource token,
+                    QObject* parent = nullptr);
+
+    // A missing document gives a snapshot with exists false.
+    QCoro::Task<DocumentSnapshot> getDocument(QString path, QString transaction = {});
+    // The documents in the order asked; missing ones with exists false.
+    QCoro::Task<QList<DocumentSnapshot>> batchGet(QStringList paths, QString transaction = {});
+    QCoro::Task<QList<DocumentSnapshot>> runQuery(Query query, QString transaction = {});
+
+    QCoro::Task<QString> beginTransaction(bool readOnly = false);
+    // All writes are applied together or none is.
+    QCoro::Task<CommitResult> commit(QList<Write> writes, QString transaction = {});
+    QCoro::Task<void> rollback(QString transaction);
+
+    const CloudConfig& config() const { return _config; }
+
+private:
+    QCoro::Task<net::HttpReply> call(net::Method method, QString url, QJsonObject body);
+    QString documentsUrl() const;
+
+    CloudConfig _config;
+    QPointer<QNetworkAccessManager> _network;
+    TokenSource _token;
+};
+
+}  // namespace brevola::cloud

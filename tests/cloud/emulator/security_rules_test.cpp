@@ -1,0 +1,259 @@
+// firestore.rules as the emulator enforces them on tokens of the Authentication emulator.
+#include "cloud/emulator/emulator_fixture.h"
+
+#include <functional>
+
+namespace brevola::test {
+namespace {
+
+using cloud::FirestoreArray;
+using cloud::FirestoreClient;
+using cloud::FirestoreMap;
+using cloud::FirestoreValue;
+using cloud::Query;
+using cloud::Write;
+
+const QString kDenied = QStringLiteral("PERMISSION_DENIED");
+
+class SecurityRulesTest : public EmulatorTest {
+protected:
+    void SetUp() override {
+        EmulatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        alice = signUp();
+        bob = signUp();
+        carol = signUp();
+        owner = ownerDb();
+        // Alice's synchronised data and an older backup document, written past the rules.
+        test::waitFor(owner->commit(
+            {Write::set(aliceSync(), {{QStringLiteral("changedBy"), "d"}}),
+             Write::set(aliceSync() + QStringLiteral("/tasks/k1"), {{QStringLiteral("k"), "k1"}}),
+             Write::set(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks/t1"),
+                        {{QStringLiteral("title"), "old"}}),
+             Write::set(QStringLiteral("elsewhere/doc"), {{QStringLiteral("x"), 1}})}));
+    }
+
+    QString aliceSync() const { return QStringLiteral("sync/") + alice.uid; }
+
+    // Every kind of access to one path, as each client makes it.
+    struct Access {
+        const char* name;
+        std::function<QString(FirestoreClient&)> attempt;
+    };
+    QList<Access> everyAccessTo(const QString& document, const QString& collection) {
+        return {
+            {"get",
+             [document](FirestoreClient& db) {
+                 return failureCode(db.getDocument(document));
+             }},
+            {"batchGet",
+             [document](FirestoreClient& db) {
+                 return failureCode(db.batchGet({document}));
+             }},
+            {"query",
+             [collection](FirestoreClient& db) {
+                 return failureCode(db.runQuery(Query(collection)));
+             }},
+            {"set",
+             [document](FirestoreClient& db) {
+                 return failureCode(db.commit({Write::set(document, {{QStringLiteral("x"), 2}})}));
+             }},
+            {"merge",
+             [document](FirestoreClient& db) {
+                 return failureCode(
+                     db.commit({Write::merge(document, {{QStringLiteral("x"), 2}})}));
+             }},
+            {"delete",
+             [document](FirestoreClient& db) {
+                 return failureCode(db.commit({Write::remove(document)}));
+             }},
+        };
+    }
+
+    EmulatorUser alice;
+    EmulatorUser bob;
+    EmulatorUser carol;
+    std::unique_ptr<FirestoreClient> owner;
+};
+
+TEST_F(SecurityRulesTest, AnotherUsersTokenAndNoTokenAreRefusedOnEveryPathOfTheSyncRoot) {
+    auto anonymous = anonymousDb();
+    const QList<std::pair<QString, QString>> paths = {
+        {aliceSync() + QStringLiteral("/tasks/k1"), aliceSync() + QStringLiteral("/tasks")},
+        {aliceSync() + QStringLiteral("/steps/new"), aliceSync() + QStringLiteral("/steps")},
+        {aliceSync() + QStringLiteral("/tasks/k1/deeper/d"),
+         aliceSync() + QStringLiteral("/tasks/k1/deeper")},
+    };
+    for (const auto& [document, collection] : paths) {
+        for (const Access& access : everyAccessTo(document, collection)) {
+            SCOPED_TRACE(document.toStdString() + " " + access.name);
+            EXPECT_EQ(access.attempt(*bob.db), kDenied);
+            EXPECT_EQ(access.attempt(*anonymous), kDenied);
+        }
+    }
+    EXPECT_EQ(failureCode(bob.db->getDocument(aliceSync())), kDenied);
+    EXPECT_EQ(failureCode(bob.db->commit({Write::merge(aliceSync(), {{QStringLiteral("v"), 2}})})),
+              kDenied);
+    // Nothing of Alice's changed.
+    EXPECT_EQ(test::waitFor(owner->getDocument(aliceSync() + QStringLiteral("/tasks/k1"))).data,
+              (FirestoreMap{{QStringLiteral("k"), "k1"}}));
+}
+
+TEST_F(SecurityRulesTest, TheOwnerDoesEverythingInTheOwnSyncRootAndNothingElsewhere) {
+    for (const Access& access : everyAccessTo(aliceSync() + QStringLiteral("/tasks/k1"),
+                                              aliceSync() + QStringLiteral("/tasks"))) {
+        SCOPED_TRACE(access.name);
+        EXPECT_EQ(access.attempt(*alice.db), QString());
+    }
+    EXPECT_EQ(
+        failureCode(alice.db->commit({Write::merge(aliceSync(), {{QStringLiteral("v"), 2}})})),
+        QString());
+
+    // The older backup: readable by its owner only, written by nobody.
+    const QString legacy = QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks/t1");
+    EXPECT_EQ(failureCode(alice.db->getDocument(legacy)), QString());
+    EXPECT_EQ(failureCode(alice.db->runQuery(
+                  Query(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks")))),
+              QString());
+    EXPECT_EQ(failureCode(bob.db->getDocument(legacy)), kDenied);
+    EXPECT_EQ(failureCode(alice.db->commit({Write::set(legacy, {{QStringLiteral("x"), 1}})})),
+              kDenied);
+
+    // Any other collection.
+    for (const Access& access :
+         everyAccessTo(QStringLiteral("elsewhere/doc"), QStringLiteral("elsewhere"))) {
+        SCOPED_TRACE(access.name);
+        EXPECT_EQ(access.attempt(*alice.db), kDenied);
+    }
+}
+
+class SharedItemRulesTest : public SecurityRulesTest {
+protected:
+    void SetUp() override {
+        SecurityRulesTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        item = QStringLiteral("collaborations/") + Uuid::v4();
+        ASSERT_EQ(failureCode(alice.db->commit({Write::set(item, document(false))})), QString());
+    }
+
+    FirestoreMap document(bool receiverCanEdit) const {
+        const FirestoreArray items{FirestoreValue(FirestoreMap{{QStringLiteral("text"), "milk"},
+                                                               {QStringLiteral("isDone"), false},
+                                                               {QStringLiteral("order"), 0}})};
+        return {{QStringLiteral("type"), "list"},
+                {QStringLiteral("title"), "Shopping"},
+                {QStringLiteral("text"), ""},
+                {QStringLiteral("receivers"), FirestoreValue(FirestoreArray{bob.email})},
+                {QStringLiteral("sender"), alice.email},
+                {QStringLiteral("senderUid"), alice.uid},
+                {QStringLiteral("isDone"), false},
+                {QStringLiteral("receiverCanEdit"), receiverCanEdit},
+                {QStringLiteral("isFavorite"), FirestoreValue(FirestoreMap{})},
+                {QStringLiteral("items"), FirestoreValue(items)}};
+    }
+
+    QString update(EmulatorUser& who, FirestoreMap fields) {
+        fields.insert(QStringLiteral("updatedAt"), FirestoreValue::serverTimestamp());
+        return failureCode(who.db->commit({Write::update(item, fields)}));
+    }
+
+    static FirestoreValue items(int count) {
+        FirestoreArray list;
+        for (int i = 0; i < count; ++i) {
+            list << FirestoreValue(FirestoreMap{{QStringLiteral("text"), "x"},
+                                                {QStringLiteral("isDone"), true},
+                                                {QStringLiteral("order"), i}});
+        }
+        return list;
+    }
+
+    QString item;
+};
+
+TEST_F(SharedItemRulesTest, OnlyTheSenderAndTheReceiversSeeTheItem) {
+    EXPECT_EQ(failureCode(bob.db->getDocument(item)), QString());
+    EXPECT_EQ(failureCode(alice.db->getDocument(item)), QString());
+    EXPECT_EQ(failureCode(carol.db->getDocument(item)), kDenied);
+
+    // The two queries of the shared-items page, each for the own address only.
+    const Query received =
+        Query(QStringLiteral("collaborations"))
+            .where(QStringLiteral("receivers"), Query::Op::arrayContains, bob.email)
+            .limit(200);
+    EXPECT_EQ(test::waitFor(bob.db->runQuery(received)).size(), 1);
+    EXPECT_EQ(failureCode(carol.db->runQuery(received)), kDenied);
+    const Query sent = Query(QStringLiteral("collaborations"))
+                           .where(QStringLiteral("sender"), Query::Op::equal, alice.email)
+                           .limit(200);
+    EXPECT_EQ(test::waitFor(alice.db->runQuery(sent)).size(), 1);
+    EXPECT_EQ(failureCode(carol.db->runQuery(sent)), kDenied);
+}
+
+TEST_F(SharedItemRulesTest, NobodyCreatesAnItemInAnotherSendersName) {
+    FirestoreMap forged = document(true);
+    forged.insert(QStringLiteral("sender"), alice.email);
+    forged.insert(QStringLiteral("senderUid"), alice.uid);
+    EXPECT_EQ(failureCode(carol.db->commit(
+                  {Write::set(QStringLiteral("collaborations/") + Uuid::v4(), forged)})),
+              kDenied);
+    forged.insert(QStringLiteral("senderUid"), carol.uid);  // own id, someone else's address
+    EXPECT_EQ(failureCode(carol.db->commit(
+                  {Write::set(QStringLiteral("collaborations/") + Uuid::v4(), forged)})),
+              kDenied);
+}
+
+TEST_F(SharedItemRulesTest, AReceiverHasTheReceiversRightsOnly) {
+    struct Case {
+        const char* name;
+        FirestoreMap fields;
+        bool allowed;
+    };
+    const QList<Case> readOnly = {
+        {"tick the item", {{QStringLiteral("isDone"), true}}, true},
+        {"tick its lines", {{QStringLiteral("items"), items(1)}}, true},
+        {"edit the title", {{QStringLiteral("title"), "Mine now"}}, false},
+        {"edit the text", {{QStringLiteral("text"), "changed"}}, false},
+        {"add a line", {{QStringLiteral("items"), items(2)}}, false},
+        {"remove a line", {{QStringLiteral("items"), items(0)}}, false},
+        {"allow editing", {{QStringLiteral("receiverCanEdit"), true}}, false},
+        {"take over", {{QStringLiteral("senderUid"), bob.uid}}, false},
+        {"invite a stranger",
+         {{QStringLiteral("receivers"), FirestoreValue(FirestoreArray{bob.email, carol.email})}},
+         false},
+    };
+    for (const Case& c : readOnly) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(update(bob, c.fields), c.allowed ? QString() : kDenied);
+        EXPECT_EQ(update(carol, c.fields), kDenied);
+    }
+    EXPECT_EQ(failureCode(bob.db->commit({Write::remove(item)})), kDenied);
+
+    // Once the sender allows it, the receiver edits and adds, but still removes no line.
+    ASSERT_EQ(update(alice, {{QStringLiteral("receiverCanEdit"), true}}), QString());
+    EXPECT_EQ(update(bob, {{QStringLiteral("title"), "Edited"}, {QStringLiteral("text"), "t"}}),
+              QString());
+    EXPECT_EQ(update(bob, {{QStringLiteral("items"), items(3)}}), QString());
+    EXPECT_EQ(update(bob, {{QStringLiteral("items"), items(1)}}), kDenied);
+
+    // Leaving: the receivers less the own address.
+    EXPECT_EQ(update(bob, {{QStringLiteral("receivers"), FirestoreValue(FirestoreArray{})}}),
+              QString());
+    EXPECT_EQ(failureCode(bob.db->getDocument(item)), kDenied);
+}
+
+TEST_F(SharedItemRulesTest, TheSenderChangesAndDeletesEverything) {
+    EXPECT_EQ(update(alice, {{QStringLiteral("title"), "New"},
+                             {QStringLiteral("items"), items(0)},
+                             {QStringLiteral("receivers"),
+                              FirestoreValue(FirestoreArray{bob.email, carol.email})}}),
+              QString());
+    EXPECT_EQ(failureCode(carol.db->getDocument(item)), QString());
+    EXPECT_EQ(update(alice, {{QStringLiteral("senderUid"), bob.uid}}), kDenied);
+    EXPECT_EQ(failureCode(alice.db->commit({Write::remove(item)})), QString());
+    EXPECT_FALSE(test::waitFor(owner->getDocument(item)).exists);
+}
+
+}  // namespace
+}  // namespace brevola::test

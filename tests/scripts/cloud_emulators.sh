@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Starts the Cloud Firestore emulator (with firestore.rules) and the Authentication emulator
+# on free ports of 127.0.0.1 for the project demo-brevola, runs the cloud clients' emulator
+# tests against them (or the command given after the two folders) and stops both.
+# Usage: cloud_emulators.sh BUILD_DIR SOURCE_DIR [COMMAND ARGS...]
+set -uo pipefail
+
+build_dir=$(cd "$1" && pwd)
+source_dir=$(cd "$2" && pwd)
+shift 2
+project=demo-brevola
+firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator
+firebase="$source_dir/tests/peers/node_modules/.bin/firebase"
+
+[ -x "$firestore_emulator" ] || { echo "FAIL: the Cloud Firestore emulator is missing: $firestore_emulator"; exit 1; }
+command -v java >/dev/null || { echo "FAIL: java is missing (scripts/install-deps.sh installs openjdk-17-jre-headless)"; exit 1; }
+command -v node >/dev/null || { echo "FAIL: node is missing (scripts/install-deps.sh installs it)"; exit 1; }
+[ -x "$firebase" ] || { echo "FAIL: firebase-tools is missing: run scripts/install-test-peers.sh"; exit 1; }
+
+if [ $# -eq 0 ]; then
+  set -- "$build_dir/tests/cloud_emulator_tests"
+  [ -x "$1" ] || { echo "FAIL: $1 not built"; exit 1; }
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -- "-$p" 2>/dev/null || kill "$p" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Four ports the system chose as free (held together, then let go).
+read -r fs_port auth_port hub_port log_port < <(node -e '
+  const net = require("net"); const servers = []; const ports = [];
+  const next = () => { if (servers.length === 4) { console.log(ports.join(" ")); servers.forEach(s => s.close()); return; }
+    const s = net.createServer(); servers.push(s);
+    s.listen(0, "127.0.0.1", () => { ports.push(s.address().port); next(); }); };
+  next();')
+
+listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+wait_port() {
+  local port=$1 name=$2 log=$3
+  for _ in $(seq 600); do
+    listening "$port" && return 0
+    sleep 0.1
+  done
+  echo "FAIL: the $name emulator did not start on port $port"; cat "$log"; exit 1
+}
+
+setsid "$firestore_emulator" start --host=127.0.0.1 --port="$fs_port" \
+  --rules="$source_dir/firestore.rules" --project_id="$project" >"$work/firestore.log" 2>&1 &
+pids+=($!)
+
+cat >"$work/firebase.json" <<JSON
+{"emulators": {"auth": {"host": "127.0.0.1", "port": $auth_port},
+               "hub": {"host": "127.0.0.1", "port": $hub_port},
+               "logging": {"host": "127.0.0.1", "port": $log_port},
+               "ui": {"enabled": false}}}
+JSON
+(cd "$work" && CI=true NO_UPDATE_NOTIFIER=1 FIREBASE_CLI_EXPERIMENTS= \
+  exec setsid "$firebase" emulators:start --only auth --project "$project" >"$work/auth.log" 2>&1) &
+pids+=($!)
+
+wait_port "$fs_port" "Cloud Firestore" "$work/firestore.log"
+wait_port "$auth_port" "Authentication" "$work/auth.log"
+
+export FIRESTORE_EMULATOR_HOST="127.0.0.1:$fs_port"
+export FIREBASE_AUTH_EMULATOR_HOST="127.0.0.1:$auth_port"
+export BREVOLA_CLOUD_PROJECT_ID="$project"
+export BREVOLA_SOURCE_DIR="$source_dir"
+export QT_QPA_PLATFORM=offscreen
+"$@"
+status=$?
+[ $status -eq 0 ] || { echo "--- firestore emulator log"; tail -n 40 "$work/firestore.log"; echo "--- auth emulator log"; tail -n 40 "$work/auth.log"; }
+exit $status
