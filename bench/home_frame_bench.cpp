@@ -105,6 +105,7 @@ struct Run {
     int scrollFrames = 0;
     int over16 = 0;
     int rows = 0;
+    QByteArray probeLines;  // what the probe printed, for where the time goes
 };
 
 double number(const QByteArray& output, const char* key) {
@@ -151,6 +152,10 @@ Run runOnce(const QString& host, const QString& home) {
     run.scrollFrames = static_cast<int>(number(output, "scroll_frames"));
     run.over16 = static_cast<int>(number(output, "scroll_frames_over_16ms"));
     run.rows = static_cast<int>(number(output, "rows"));
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith("[home]"))
+            run.probeLines += line + '\n';
+    }
     if (run.filledMs < 0)
         std::fprintf(stderr, "no filled frame; output: %s\n", output.right(600).constData());
     return run;
@@ -167,7 +172,12 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     using namespace brevola;
     QCoreApplication app(argc, argv);
-    QTemporaryDir home;
+    // BREVOLA_BENCH_PROFILE keeps the profile in that folder (for a profiler run of the host).
+    QTemporaryDir temporary;
+    const QString kept = qEnvironmentVariable("BREVOLA_BENCH_PROFILE");
+    QDir home(kept.isEmpty() ? temporary.path() : kept);
+    if (!kept.isEmpty())
+        QDir().mkpath(kept);
     makeProfile(home.path());
     const QString host = hostPath();
     std::vector<double> filled, rss, tab, key, scroll;
@@ -184,6 +194,8 @@ int main(int argc, char** argv) {
         over16 += r.over16;
         frames += r.scrollFrames;
         rows = r.rows;
+        if (i == 0)
+            std::printf("%s", r.probeLines.constData());
         std::printf(
             "run %2d: filled frame %7.1f ms, rss %6.1f MB, tab switch %5.1f ms, search key %5.1f "
             "ms, "

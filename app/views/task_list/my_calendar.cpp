@@ -277,6 +277,14 @@ void MyCalendar::paintEvent(QPaintEvent*) {
     }
 }
 
+void MyCalendar::prepare() {
+    if (!_options.markerCount || _page < 0 || _page >= _months.size())
+        return;
+    const QDate month = _months.at(_page);
+    for (int day = 1; day <= month.daysInMonth(); ++day)
+        _options.markerCount(localMidnight(QDate(month.year(), month.month(), day)));
+}
+
 void MyCalendar::mousePressEvent(QMouseEvent* event) {
     _pressAt = event->position().toPoint();
 }

@@ -46,6 +46,8 @@ public:
     bool expanded() const { return _options.expanded; }
     void setColours(QColor color, QColor textColor, QColor background);
     void refreshMarks() { update(); }
+    // Counts the marks of the month on view ahead of its first paint.
+    void prepare();
 
     int page() const { return _page; }
     void setPage(int page);

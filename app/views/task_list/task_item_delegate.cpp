@@ -72,8 +72,16 @@ TaskItemDelegate::TaskItemDelegate(const RecordListModel<TaskModel>* model, Task
     : QStyledItemDelegate(parent), _model(model), _states(states), _prefs(std::move(prefs)) {}
 
 int TaskItemDelegate::collapsedHeight(const ThemeTokens& t) const {
-    const Metrics m = metricsOf(t);
-    return std::max(m.box, QFontMetrics(m.title).height()) + 2 * m.pad + 2 * t.space.xs;
+    // Asked for every row when the list lays out: measured once per look.
+    const QFont title = t.text(13);
+    if (_collapsedHeight < 0 || _collapsedVersion != t.version || _collapsedFont != title) {
+        const Metrics m = metricsOf(t);
+        _collapsedHeight =
+            std::max(m.box, QFontMetrics(m.title).height()) + 2 * m.pad + 2 * t.space.xs;
+        _collapsedVersion = t.version;
+        _collapsedFont = title;
+    }
+    return _collapsedHeight;
 }
 
 bool TaskItemDelegate::showsAlarm(const TaskModel& task) const {

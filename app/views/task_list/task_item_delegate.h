@@ -10,6 +10,7 @@
 #include "models/task_step_model.h"
 #include "view_models/record_list_model.h"
 
+#include <QFont>
 #include <QList>
 #include <QRect>
 #include <QStyledItemDelegate>
@@ -85,6 +86,9 @@ private:
     TaskRowStates* _states;
     std::shared_ptr<SharedPreferencesService> _prefs;
     std::optional<qint64> _stepEditorTask;
+    mutable int _collapsedHeight = -1;
+    mutable int _collapsedVersion = -1;
+    mutable QFont _collapsedFont;
 };
 
 }  // namespace brevola

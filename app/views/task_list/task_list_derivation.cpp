@@ -8,16 +8,17 @@
 namespace brevola {
 namespace {
 
-qint64 orderOf(const TaskModel& t, const QString& key) {
+// The order field named by an order key; any other text is the all-tasks order.
+qint64 TaskModel::*orderField(const QString& key) {
     if (key == QLatin1String("categoryOrder"))
-        return t.categoryOrder;
+        return &TaskModel::categoryOrder;
     if (key == QLatin1String("favoriteOrder"))
-        return t.favoriteOrder;
+        return &TaskModel::favoriteOrder;
     if (key == QLatin1String("completedOrder"))
-        return t.completedOrder;
+        return &TaskModel::completedOrder;
     if (key == QLatin1String("calendarOrder"))
-        return t.calendarOrder;
-    return t.order;
+        return &TaskModel::calendarOrder;
+    return &TaskModel::order;
 }
 
 bool sameCalendarDay(const DateTime& a, const DateTime& b) {
@@ -33,14 +34,27 @@ bool isTaskOnDay(const TaskModel& task, const QString& ddMMyyyyDay, const DateTi
 }
 
 QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query) {
+    return deriveRows(tasks, query, nullptr);
+}
+
+QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query,
+                            const LoweredTexts* lowered) {
     const QString search = query.searchText.trimmed().toLower();
     const QString dayText = ddMMyyyy(query.selectedDay);
-    QList<TaskModel> rows;
-    rows.reserve(tasks.size());
-    for (const TaskModel& t : tasks) {
-        if (!search.isEmpty() && !t.title.toLower().contains(search) &&
-            !t.text.toLower().contains(search))
-            continue;
+    const bool useLowered =
+        lowered && lowered->titles.size() == tasks.size() && lowered->texts.size() == tasks.size();
+    QList<qsizetype> kept;
+    kept.reserve(tasks.size());
+    for (qsizetype i = 0; i < tasks.size(); ++i) {
+        const TaskModel& t = tasks.at(i);
+        if (!search.isEmpty()) {
+            const bool found = useLowered ? lowered->titles.at(i).contains(search) ||
+                                                lowered->texts.at(i).contains(search)
+                                          : t.title.toLower().contains(search) ||
+                                                t.text.toLower().contains(search);
+            if (!found)
+                continue;
+        }
         if (query.tab) {
             switch (*query.tab) {
                 case TaskTab::all:
@@ -63,16 +77,20 @@ QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& 
         }
         if (query.category && t.category != *query.category)
             continue;
-        rows.append(t);
+        kept.append(i);
     }
-    const QString key = query.orderKey;
-    std::stable_sort(rows.begin(), rows.end(), [&key](const TaskModel& a, const TaskModel& b) {
-        const qint64 oa = orderOf(a, key);
-        const qint64 ob = orderOf(b, key);
-        if (oa != ob)
-            return oa < ob;
+    // Positions are sorted, not the records: a task is a large value.
+    qint64 TaskModel::*const field = orderField(query.orderKey);
+    std::stable_sort(kept.begin(), kept.end(), [&tasks, field](qsizetype ia, qsizetype ib) {
+        const TaskModel& a = tasks.at(ia);
+        const TaskModel& b = tasks.at(ib);
+        if (a.*field != b.*field)
+            return a.*field < b.*field;
         return b.date.isBefore(a.date);
     });
+    QList<TaskModel> rows;
+    rows.reserve(kept.size());
+    for (qsizetype i : kept) rows.append(tasks.at(i));
     return rows;
 }
 
@@ -87,6 +105,45 @@ int markerCountFor(const QList<TaskModel>& tasks, const DateTime& day) {
             ++count;
     }
     return count;
+}
+
+int MonthMarksMemo::count(const QList<TaskModel>& tasks, const DateTime& day) {
+    const bool sameList =
+        _valid && _source.constData() == tasks.constData() && _source.size() == tasks.size();
+    if (!sameList) {
+        _months.clear();
+        _source = tasks;
+        _valid = true;
+    }
+    const int key = day.year() * 12 + day.month() - 1;
+    auto it = _months.constFind(key);
+    if (it == _months.constEnd()) {
+        const int days = RepeatRule::daysInMonth(day.year(), day.month());
+        QHash<QString, int> dueTexts;  // "dd/MM/yyyy" of each day of the month
+        QList<DateTime> midnights;
+        for (int d = 1; d <= days; ++d) {
+            const DateTime at(day.year(), day.month(), d);
+            midnights.append(at);
+            dueTexts.insert(ddMMyyyy(at), d);
+        }
+        QList<int> counts(days + 1, 0);
+        for (const TaskModel& t : tasks) {
+            const std::optional<RepeatRule> rule = t.repeatRule();
+            if (rule && rule->isEveryday())
+                continue;  // an every-day rule adds no mark on any day
+            const int due = dueTexts.value(t.tobedone, 0);
+            // The rule read once per task (as TaskModel::occursOn reads it for each day).
+            const bool repeating = t.isRepeating() && rule;
+            const DateTime start = t.repeatFrom.value_or(t.date);
+            for (int d = 1; d <= days; ++d) {
+                if (d == due ||
+                    (repeating && rule->occursOn(midnights[d - 1], start, t.repeatUntil)))
+                    ++counts[d];
+            }
+        }
+        it = _months.insert(key, counts);
+    }
+    return it->value(day.day(), 0);
 }
 
 QList<TaskModel> reorderedRows(QList<TaskModel> rows, int from, int to) {
@@ -118,7 +175,20 @@ const QList<TaskModel>& TaskRowsMemo::rows(const QList<TaskModel>& tasks,
                                              : tasks.isEmpty();
     if (_query && *_query == query && sameList)
         return _rows;
-    _rows = deriveRows(tasks, query);
+    if (!query.searchText.trimmed().isEmpty() && (!sameList || _lowered.titles.isEmpty())) {
+        // Each keystroke searches the same list: its texts are lower-cased once.
+        _lowered.titles.clear();
+        _lowered.texts.clear();
+        _lowered.titles.reserve(tasks.size());
+        _lowered.texts.reserve(tasks.size());
+        for (const TaskModel& t : tasks) {
+            _lowered.titles.append(t.title.toLower());
+            _lowered.texts.append(t.text.toLower());
+        }
+    } else if (!sameList) {
+        _lowered = {};
+    }
+    _rows = deriveRows(tasks, query, &_lowered);
     _source = tasks;
     _query = query;
     return _rows;

@@ -7,8 +7,10 @@
 #include "base/date_time.h"
 #include "models/task_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -32,8 +34,27 @@ bool isTaskOnDay(const TaskModel& task, const QString& ddMMyyyyDay, const DateTi
 // The rows of a list: search, tab filter, category, then ascending by the order field, the
 // later creation date first among equal numbers.
 QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query);
+// The titles and descriptions of a task list, lower-cased, in its order.
+struct LoweredTexts {
+    QStringList titles;
+    QStringList texts;
+};
+// The same with the lower-cased texts of `tasks` at hand (none or another size: made here).
+QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query,
+                            const LoweredTexts* lowered);
 // The calendar's marks of a day: that day's tasks whose rule is not an every-day one.
 int markerCountFor(const QList<TaskModel>& tasks, const DateTime& day);
+// markerCountFor of every day of a month at once (one pass over the tasks), kept while the
+// task list is the same object: the calendar asks for each day cell it paints.
+class MonthMarksMemo {
+public:
+    int count(const QList<TaskModel>& tasks, const DateTime& day);
+
+private:
+    QList<TaskModel> _source;
+    bool _valid = false;
+    QHash<int, QList<int>> _months;  // year * 12 + month - 1 -> count of day 1 at [1] ...
+};
 // The rows after a drop from `from` to `to` (positions before the move).
 QList<TaskModel> reorderedRows(QList<TaskModel> rows, int from, int to);
 
@@ -56,6 +77,7 @@ private:
     QList<TaskModel> _source;
     std::optional<TaskListQuery> _query;
     QList<TaskModel> _rows;
+    LoweredTexts _lowered;
 };
 
 }  // namespace brevola

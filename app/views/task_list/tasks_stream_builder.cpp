@@ -86,7 +86,7 @@ TasksStreamBuilder::TasksStreamBuilder(AppScope* scope, Options options, QWidget
             selectDay(day);
         };
         calendar.markerCount = [this](const DateTime& day) {
-            return markerCountFor(_scope->tasks().state(), day);
+            return _marks.count(_scope->tasks().state(), day);
         };
         _calendar = new MyCalendar(std::move(calendar), this);
         column->addWidget(_calendar);
@@ -137,8 +137,47 @@ TaskListQuery TasksStreamBuilder::query() const {
 void TasksStreamBuilder::refresh() {
     _dirty = false;
     const TaskListQuery q = query();
-    const QList<TaskModel>& rows = _memo.rows(_scope->tasks().state(), q);
+    const QList<TaskModel> tasks = _scope->tasks().state();
+    const QList<TaskModel>& rows = _memo.rows(tasks, q);
+    const bool sameTasks = _shownTasks.constData() == tasks.constData() &&
+                           _shownTasks.size() == tasks.size() && !tasks.isEmpty();
+    if (sameTasks && _shownQuery && *_shownQuery == q)
+        return;  // a keystroke that the trimming drops, or a refresh with nothing new
+    _shownQuery = q;
+    if (q.searchText != _shownSearch) {
+        _shownSearch = q.searchText;
+        if (sameTasks && sameIds(rows)) {
+            // Another search text, the same rows of the same records: nothing to show anew.
+            finishRefresh(q, rows);
+            return;
+        }
+        // A new search shows another set of rows: dropping the old ones at once is cheaper
+        // than telling thousands of kept, removed and inserted rows apart.
+        _model->setRecords({});
+    }
+    _shownTasks = tasks;
     _model->setRecords(rows);
+    finishRefresh(q, rows);
+}
+
+void TasksStreamBuilder::prepare() {
+    if (_dirty)
+        refresh();
+    if (_calendar)
+        _calendar->prepare();
+}
+
+bool TasksStreamBuilder::sameIds(const QList<TaskModel>& rows) const {
+    if (rows.size() != _model->rowCount())
+        return false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id.value_or(-1) != _model->idAt(static_cast<int>(i)))
+            return false;
+    }
+    return true;
+}
+
+void TasksStreamBuilder::finishRefresh(const TaskListQuery& q, const QList<TaskModel>& rows) {
     _list->setDragBlocked(!q.searchText.trimmed().isEmpty());
     if (_progress) {
         _progress->setProgress(dayProgress(rows, _selectedDay, DateTime::now()));

@@ -48,6 +48,9 @@ public:
     void refresh();
     // The rows are derived again when the list is shown next.
     void markDirty() { _dirty = true; }
+    // While hidden: derives the rows and counts the calendar's marks, so that showing the
+    // list later only draws it.
+    void prepare();
     void scrollToTop();
     DateTime selectedDay() const { return _selectedDay; }
     void selectDay(const DateTime& day);
@@ -70,13 +73,19 @@ private:
     void onReorder(int from, int to);
     void updateEmptyState();
     TaskListQuery query() const;
+    bool sameIds(const QList<TaskModel>& rows) const;
+    void finishRefresh(const TaskListQuery& q, const QList<TaskModel>& rows);
 
     AppScope* _scope;
     Options _options;
     DateTime _selectedDay;
     bool _calendarExpanded = true;
     bool _dirty = true;
+    QString _shownSearch;
+    std::optional<TaskListQuery> _shownQuery;
+    QList<TaskModel> _shownTasks;  // the task list the rows were last taken from
     TaskRowsMemo _memo;
+    MonthMarksMemo _marks;
     TaskRowStates* _states;
     TaskRowsModel* _model;
     TaskItemDelegate* _delegate;

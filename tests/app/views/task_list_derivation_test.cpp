@@ -74,6 +74,14 @@ TEST(TaskListDerivation, ScheduleDayMarksAndProgress) {
     // An every-day rule adds no mark; a rule on some weekdays does on those days.
     EXPECT_EQ(markerCountFor(tasks, wednesday), 2);
     EXPECT_EQ(markerCountFor(tasks, DateTime(2024, 3, 7)), 0);
+    // The month memo gives every day what the per-day count gives, and follows a new list.
+    MonthMarksMemo marks;
+    for (int d = 1; d <= 31; ++d) {
+        const DateTime day(2024, 3, d);
+        EXPECT_EQ(marks.count(tasks, day), markerCountFor(tasks, day)) << d;
+    }
+    const QList<TaskModel> without = {daily};
+    EXPECT_EQ(marks.count(without, wednesday), 0);
     // On another day than today a done repeating task does not count as done.
     EXPECT_EQ(dayProgress(rows, wednesday, wednesday).done, 2);
     EXPECT_EQ(dayProgress(rows, wednesday, DateTime(2024, 3, 8)).done, 1);

@@ -2,11 +2,13 @@
 
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
+#include "base/scheduler.h"
 #include "generated/current_texts.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "view_models/notifiers/categories_notifier.h"
 #include "view_models/notifiers/quick_add_enabled_notifier.h"
+#include "view_models/notifiers/tasks_notifier.h"
 #include "views/common/frame_names.h"
 #include "views/common/later_pages.h"
 #include "views/common/view_icons.h"
@@ -122,6 +124,9 @@ Home::Home(AppScope* scope, std::optional<qint64> taskID, bool start, QWidget* p
     setCurrentTab(first);
     async::fireAndForget(loadCategories(_scope));
     HomeNotificationRoutes::routeLaunch(this, _scope, start);
+    // Once the tasks are there, the other tabs are made and derived while the user looks at
+    // the first one, so that a tab switch only draws.
+    connect(&_scope->tasks(), &Notifier::changed, this, [this] { scheduleTabWarmUp(); });
     if (start && HomeProbe::enabled())
         HomeProbe::watch(this);
     applyTheme(Themes::tokens());
@@ -175,6 +180,19 @@ void Home::setCurrentTab(int index) {
     tab(index);
     _stack->setCurrentIndex(index);
     _appBar->setCurrentTab(index);
+}
+
+void Home::scheduleTabWarmUp() {
+    if (_warmUpQueued || _scope->tasks().state().isEmpty())
+        return;
+    _warmUpQueued = true;
+    Timer::singleShot(kTabWarmUpDelay, this, [this] {
+        _warmUpQueued = false;
+        for (int i = 0; i < 4; ++i) {
+            if (i != currentTab())
+                tab(i)->prepare();
+        }
+    });
 }
 
 void Home::openDrawer() {

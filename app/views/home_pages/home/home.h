@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <optional>
 
 class QStackedWidget;
@@ -29,6 +30,9 @@ class TextController;
 class Home : public Page {
     Q_OBJECT
 public:
+    // After a change of the tasks, the hidden tabs follow once the user has had this long.
+    static constexpr std::chrono::milliseconds kTabWarmUpDelay{300};
+
     Home(AppScope* scope, std::optional<qint64> taskID = std::nullopt, bool start = false,
          QWidget* parent = nullptr);
     ~Home() override;
@@ -61,11 +65,13 @@ private:
     bool isCurrentRoute() const;
     void placeNewTaskButton();
     void updateQuickAdd();
+    void scheduleTabWarmUp();
 
     AppScope* _scope;
     std::optional<qint64> _taskID;
     bool _start;
     bool _showAddButton = true;
+    bool _warmUpQueued = false;
     std::optional<DateTime> _selectedDay;
     TextController* _search;
     HomeAppBar* _appBar;

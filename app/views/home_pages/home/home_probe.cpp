@@ -56,7 +56,8 @@ bool HomeProbe::eventFilter(QObject* watched, QEvent* event) {
         // After this paint has been handed on.
         Scheduler::current().callLater(Scheduler::Ms(0), this, [this] {
             debugPrint(QStringLiteral("[home] filled frame rss_kb=") + residentKb());
-            measure();
+            // The interactions start as a user's would, a moment after the frame is up.
+            Scheduler::current().callLater(kSettle, this, [this] { measure(); });
         });
     }
     return QObject::eventFilter(watched, event);
@@ -69,24 +70,33 @@ void HomeProbe::measure() {
     QElapsedTimer clock;
     // Tab switches: the new list derived, laid out and drawn.
     double worstTab = 0;
+    QString eachTab;
     for (int tab : {1, 2, 3, 0, 2, 1, 0}) {
         clock.start();
         _home->setCurrentTab(tab);
         window->repaint();
-        worstTab = std::max(worstTab, elapsedMs(clock));
+        const double ms = elapsedMs(clock);
+        worstTab = std::max(worstTab, ms);
+        eachTab += QStringLiteral(" tab%1=%2").arg(tab).arg(ms, 0, 'f', 1);
     }
-    debugPrint(QStringLiteral("[home] tab_switch_max_ms=") + QString::number(worstTab, 'f', 2));
+    debugPrint(QStringLiteral("[home] tab_switch_max_ms=") + QString::number(worstTab, 'f', 2) +
+               eachTab);
     // Search keystrokes, one letter at a time, then deleted again.
     const QString typed = QStringLiteral("task 12");
     double worstKey = 0;
+    QString eachKey;
     for (int i = 1; i <= typed.size() * 2; ++i) {
         const int length = i <= typed.size() ? i : typed.size() * 2 - i;
         clock.start();
         _home->searchText()->setText(typed.left(length));
         window->repaint();
-        worstKey = std::max(worstKey, elapsedMs(clock));
+        const double ms = elapsedMs(clock);
+        worstKey = std::max(worstKey, ms);
+        eachKey += QStringLiteral(" %1").arg(ms, 0, 'f', 1);
     }
-    debugPrint(QStringLiteral("[home] search_key_max_ms=") + QString::number(worstKey, 'f', 2));
+    debugPrint(QStringLiteral("[home] search_key_max_ms=") + QString::number(worstKey, 'f', 2) +
+               QStringLiteral(" keys=") +
+               eachKey.trimmed().replace(QLatin1Char(' '), QLatin1Char(',')));
     // Scrolling the all-tasks list from top to bottom, a third of the view per frame.
     TaskListView* list = _home->tab(0)->listView();
     QScrollBar* bar = list->verticalScrollBar();
