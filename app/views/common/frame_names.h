@@ -18,6 +18,17 @@ inline QString newTask() {
 inline QString done() {
     return QStringLiteral("Done");
 }
+inline QString expandRow() {
+    return QStringLiteral("Show details");
+}
+inline QString collapseRow() {
+    return QStringLiteral("Hide details");
+}
+inline QString taskListHelp() {
+    return QStringLiteral(
+        "Space ticks the task, Enter opens it, Left and Right move between its "
+        "buttons");
+}
 inline QString expandCalendar() {
     return QStringLiteral("Show calendar");
 }

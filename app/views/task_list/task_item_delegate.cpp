@@ -6,6 +6,7 @@
 #include "helpers/string_extensions.h"
 #include "services/shared_preferences_service.h"
 #include "themes/themes.h"
+#include "views/common/frame_names.h"
 #include "views/common/view_icons.h"
 #include "views/task_list/task_row_states.h"
 
@@ -273,7 +274,91 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         for (size_t i = 0; i < icons.size(); ++i)
             p->drawText(g.slots[i], Qt::AlignCenter, icons[i]);
     }
+    // The part the keyboard is on, ringed.
+    if (const std::optional<RowHit> focused = focusedPart(task.id.value_or(-1));
+        focused && (option.state & QStyle::State_HasFocus)) {
+        QRect ring;
+        switch (focused->part) {
+            case RowPart::doneBox:
+                ring = g.doneBox;
+                break;
+            case RowPart::expand:
+                ring = g.expand;
+                break;
+            case RowPart::step:
+                if (focused->step >= 0 && focused->step < g.stepCircles.size())
+                    ring = g.stepCircles[focused->step].united(g.steps.value(focused->step));
+                break;
+            case RowPart::open:
+                ring = g.openPill;
+                break;
+            case RowPart::addStep:
+            case RowPart::favorite:
+            case RowPart::edit:
+            case RowPart::remove:
+                ring =
+                    g.slots[static_cast<int>(focused->part) - static_cast<int>(RowPart::addStep)];
+                break;
+            default:
+                break;
+        }
+        if (!ring.isNull()) {
+            p->setPen(QPen(t.fontColor, 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(ring.adjusted(-3, -3, 3, 3), t.radius.small, t.radius.small);
+        }
+    }
     p->restore();
+}
+
+QList<RowHit> TaskItemDelegate::keyboardParts(const TaskModel& task) const {
+    QList<RowHit> parts = {{RowPart::doneBox}, {RowPart::expand}};
+    const TaskRowState* state = _states->find(task.id.value_or(-1));
+    if (!state || !state->expanded)
+        return parts;
+    const int steps = static_cast<int>(_states->stepsOf(task.id.value_or(-1)).size());
+    for (int i = 0; i < steps; ++i) parts.append({RowPart::step, i});
+    for (RowPart part :
+         {RowPart::open, RowPart::addStep, RowPart::favorite, RowPart::edit, RowPart::remove})
+        parts.append({part});
+    return parts;
+}
+
+void TaskItemDelegate::setFocusedPart(std::optional<qint64> taskId, std::optional<RowHit> part) {
+    _focusedTask = part ? taskId : std::nullopt;
+    _focusedPart = _focusedTask ? part : std::nullopt;
+}
+
+std::optional<RowHit> TaskItemDelegate::focusedPart(qint64 taskId) const {
+    return _focusedTask == taskId ? _focusedPart : std::nullopt;
+}
+
+QString TaskItemDelegate::partName(const TaskModel& task, RowHit part) const {
+    const S s = currentTexts();
+    switch (part.part) {
+        case RowPart::doneBox:
+            return frameNames::done();
+        case RowPart::expand: {
+            const TaskRowState* state = _states->find(task.id.value_or(-1));
+            return state && state->expanded ? frameNames::collapseRow() : frameNames::expandRow();
+        }
+        case RowPart::step: {
+            const QList<TaskStepModel> steps = _states->stepsOf(task.id.value_or(-1));
+            return part.step >= 0 && part.step < steps.size() ? steps[part.step].text : QString();
+        }
+        case RowPart::open:
+            return s.open();
+        case RowPart::addStep:
+            return s.tooltipAddStep();
+        case RowPart::favorite:
+            return s.tooltipFavorite();
+        case RowPart::edit:
+            return s.tooltipEdit();
+        case RowPart::remove:
+            return s.delete_();
+        default:
+            return {};
+    }
 }
 
 RowHit TaskItemDelegate::hitTest(const QRect& rect, const QModelIndex& index,

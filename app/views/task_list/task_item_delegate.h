@@ -42,6 +42,7 @@ enum class RowPart {
 struct RowHit {
     RowPart part = RowPart::none;
     int step = -1;  // for RowPart::step
+    friend bool operator==(const RowHit&, const RowHit&) = default;
 };
 
 struct TaskRowGeometry {
@@ -74,6 +75,15 @@ public:
     TaskRowGeometry geometry(const QRect& rect, const TaskModel& task) const;
     RowHit hitTest(const QRect& rect, const QModelIndex& index, const QPoint& at) const;
 
+    // The parts the keyboard walks with Left and Right, in order: the done box, the arrow and,
+    // while the row is open, each step's circle, Open, add step, favourite, edit and delete.
+    QList<RowHit> keyboardParts(const TaskModel& task) const;
+    // The part the keyboard is on in the row of `task` (none: the row itself).
+    void setFocusedPart(std::optional<qint64> taskId, std::optional<RowHit> part);
+    std::optional<RowHit> focusedPart(qint64 taskId) const;
+    // What a screen reader reads for a part.
+    QString partName(const TaskModel& task, RowHit part) const;
+
     // The task whose step editor is open (its field is placed over addStepField).
     void setStepEditorTask(std::optional<qint64> id) { _stepEditorTask = id; }
     std::optional<qint64> stepEditorTask() const { return _stepEditorTask; }
@@ -86,6 +96,8 @@ private:
     TaskRowStates* _states;
     std::shared_ptr<SharedPreferencesService> _prefs;
     std::optional<qint64> _stepEditorTask;
+    std::optional<qint64> _focusedTask;
+    std::optional<RowHit> _focusedPart;
     mutable int _collapsedHeight = -1;
     mutable int _collapsedVersion = -1;
     mutable QFont _collapsedFont;

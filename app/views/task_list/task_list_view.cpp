@@ -3,6 +3,7 @@
 #include "base/scheduler.h"
 #include "generated/current_texts.h"
 #include "themes/themes.h"
+#include "views/common/frame_names.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
 #include "widgets/themed.h"
@@ -32,6 +33,7 @@ TaskListView::TaskListView(TaskRowsModel* model, TaskRowStates* states, TaskItem
     setMouseTracking(true);
     setUniformItemSizes(false);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(frameNames::taskListHelp());
     viewport()->setAutoFillBackground(false);
     setAutoFillBackground(false);
     _longPress->setSingleShot(true);
@@ -168,15 +170,56 @@ void TaskListView::startDrag() {
     _dragProxy->show();
 }
 
+void TaskListView::setFocusedPart(int row, std::optional<RowHit> part) {
+    const TaskModel task = _model->recordAt(row);
+    _delegate->setFocusedPart(task.id, part);
+    const QModelIndex index = _model->index(row);
+    // The row's accessible name carries the part: tell the readers, and redraw the ring.
+    Q_EMIT _model->dataChanged(index, index, {Qt::AccessibleTextRole});
+    update(index);
+}
+
+void TaskListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (previous.isValid() && previous.row() < _model->rowCount() &&
+        _delegate->focusedPart(_model->idAt(previous.row())))
+        setFocusedPart(previous.row(), std::nullopt);
+    QListView::currentChanged(current, previous);
+}
+
 void TaskListView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (current.isValid() && event->modifiers() == Qt::NoModifier) {
-        if (event->key() == Qt::Key_Space) {
-            activate(current.row(), {RowPart::doneBox});
+        const int row = current.row();
+        const TaskModel task = _model->recordAt(row);
+        const std::optional<RowHit> focused = _delegate->focusedPart(task.id.value_or(-1));
+        const int key = event->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            // Left and Right walk the row's parts; past either end the row itself.
+            const QList<RowHit> parts = _delegate->keyboardParts(task);
+            int at = focused ? static_cast<int>(parts.indexOf(*focused)) : -1;
+            at = key == Qt::Key_Right ? at + 1
+                                      : (at < 0 ? static_cast<int>(parts.size()) - 1 : at - 1);
+            setFocusedPart(row, at >= 0 && at < parts.size() ? std::optional<RowHit>(parts[at])
+                                                             : std::nullopt);
             return;
         }
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            activate(current.row(), {RowPart::expand});
+        if (key == Qt::Key_Escape && focused) {
+            setFocusedPart(row, std::nullopt);
+            return;
+        }
+        if (key == Qt::Key_Space) {
+            // Space ticks: the step the keyboard is on, else the task's done box.
+            activate(row, focused && focused->part == RowPart::step ? *focused
+                                                                    : RowHit{RowPart::doneBox});
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            activate(row, focused ? *focused : RowHit{RowPart::expand});
+            // The row may have closed: the part stays only while it is still there.
+            if (focused && !_delegate->keyboardParts(task).contains(*focused))
+                setFocusedPart(row, std::nullopt);
+            else if (focused)
+                setFocusedPart(row, focused);
             return;
         }
     }

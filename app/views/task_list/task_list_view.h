@@ -2,8 +2,10 @@
 // The list of task rows: a list view over the rows model, painted by the row delegate. A tap
 // on a part of a row runs it (done box, step circles, heart, arrow, Open, edit, delete, add
 // step); a long press lifts the row and a drop reports the move (none while a search is
-// typed). From the keyboard: the arrows move between rows, Space ticks the done box, Enter
-// opens or closes the row.
+// typed). From the keyboard: Up and Down move between rows, Left and Right between the parts
+// of a row (done box, arrow, steps, Open, add step, favourite, edit, delete), Space ticks the
+// done box (or the step the keyboard is on), Enter runs the part (on the row itself: opens or
+// closes it), Escape goes back to the row.
 
 #include "views/task_list/task_item_delegate.h"
 
@@ -50,11 +52,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void startDrag();
+    void setFocusedPart(int row, std::optional<RowHit> part);
     void placeStepEditor();
     int dropPosition(const QPoint& at) const;
 

@@ -13,14 +13,21 @@ namespace brevola {
 class TaskRowsModel : public RecordListModel<TaskModel> {
 public:
     // shownDone: what the row's done box shows.
+    // focusedPart: the name of the row's part the keyboard is on, empty on the row itself;
+    // a screen reader reads it after the title.
     explicit TaskRowsModel(std::function<bool(const TaskModel&)> shownDone,
+                           std::function<QString(const TaskModel&)> focusedPart = {},
                            QObject* parent = nullptr)
         : RecordListModel<TaskModel>(
-              [shownDone](const TaskModel& task, int role) -> QVariant {
+              [shownDone, focusedPart](const TaskModel& task, int role) -> QVariant {
                   switch (role) {
                       case Qt::DisplayRole:
-                      case Qt::AccessibleTextRole:
                           return task.title;
+                      case Qt::AccessibleTextRole: {
+                          const QString part = focusedPart ? focusedPart(task) : QString();
+                          return part.isEmpty() ? task.title
+                                                : task.title + QStringLiteral(", ") + part;
+                      }
                       case Qt::AccessibleDescriptionRole:
                           return task.text;
                       case Qt::CheckStateRole:

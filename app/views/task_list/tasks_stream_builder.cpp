@@ -55,6 +55,10 @@ TasksStreamBuilder::TasksStreamBuilder(AppScope* scope, Options options, QWidget
               const TaskRowState* s = _states->find(t.id.value_or(-1));
               return s ? s->done : t.isdone == QLatin1String("true");
           },
+          [this](const TaskModel& t) {
+              const std::optional<RowHit> part = _delegate->focusedPart(t.id.value_or(-1));
+              return part ? _delegate->partName(t, *part) : QString();
+          },
           this)),
       _delegate(new TaskItemDelegate(_model, _states, scope->sharedPrefs(), this)),
       _title(new MainBodyTitle(this)),

@@ -260,6 +260,46 @@ TEST_F(HomeFrame, KeyboardAndAccessibilityTree) {
     QTest::keyClick(all->listView(), Qt::Key_Return);
     EXPECT_TRUE(all->rowStates()->find(first)->expanded);
     advance(700);
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return all->rowsModel()->rowCount() == 2 && all->rowsModel()->idAt(0) == first;
+    }));
+    all->listView()->setCurrentIndex(all->rowsModel()->index(0));
+
+    // Left and Right walk the open row's parts, the reader hears each after the title, and
+    // Enter runs the part: the heart, then Edit.
+    auto rowName = [&] {
+        // A fresh tree each time: without an accessibility bridge Qt keeps the cells it made
+        // before the rows moved.
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(all->listView())));
+        QAccessibleInterface* r = QAccessible::queryAccessibleInterface(all->listView())->child(0);
+        return r ? r->text(QAccessible::Name) : QString();
+    };
+    auto walkTo = [&](const QString& part) {
+        for (int i = 0; i < 12; ++i) {
+            if (rowName() == QStringLiteral("First, ") + part)
+                return true;
+            QTest::keyClick(all->listView(), Qt::Key_Right);
+        }
+        return false;
+    };
+    ASSERT_TRUE(walkTo(currentTexts().tooltipFavorite()));
+    QTest::keyClick(all->listView(), Qt::Key_Return);
+    advance(700);
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return scope->tasks().state().first().favorite == 1;
+    }));
+    ASSERT_TRUE(walkTo(currentTexts().tooltipEdit()));
+    QTest::keyClick(all->listView(), Qt::Key_Return);
+    ASSERT_EQ(sheetRequests.size(), 1u);
+    ASSERT_TRUE(sheetRequests[0].task);
+    EXPECT_EQ(sheetRequests[0].task->id, first);
+    QTest::keyClick(all->listView(), Qt::Key_Escape);  // back on the row itself
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(all->listView())->child(0)->text(QAccessible::Name),
+        QStringLiteral("First"));
 
     // The bottom bar: Tab reaches it, the arrows walk it, every destination is named.
     MyBottomNavigationBar* bar = home->bottomBar();
