@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace brevola {
@@ -74,8 +75,12 @@ protected:
     }
     void resizeEvent(QResizeEvent* event) override {
         QListView::resizeEvent(event);
-        // Two columns 8 apart.
-        const int cell = (viewport()->width() - 8) / 2;
+        // Two columns: each cell paints 4 in from its grid box, so the columns are 8 apart
+        // with 4 at each side; no spacing of the view's own, or the second column wraps.
+        // A wrapping view lays out in its width less a scroll bar's (it keeps room for one).
+        setSpacing(0);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        const int cell = std::max(1, (viewport()->width() - bar) / 2 - 4);
         if (auto* cells = dynamic_cast<CellDelegate*>(itemDelegate()))
             cells->cellWidth = cell;
         setGridSize(QSize(cell, DrawerCategoryGrid::kRowHeight + 6));

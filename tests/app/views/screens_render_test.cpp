@@ -5,6 +5,7 @@
 // the drawer keep their sizes.
 
 #include "tests/app/views/home_fixture.h"
+#include "views/drawer/drawer_category_grid.h"
 
 #include "models/categories_model.h"
 #include "view_models/notifiers/categories_notifier.h"
@@ -19,6 +20,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QListView>
 #include <QPushButton>
 
 namespace brevola::test {
@@ -63,7 +65,7 @@ protected:
     void seed() {
         CategoriesModel work;
         work.name = QStringLiteral("Work");
-        work.iconKey = QStringLiteral("work");
+        work.iconKey = QStringLiteral("reading");
         test::waitFor(scope->categories().addCategory(work));
         CategoriesModel home;
         home.name = QStringLiteral("Home and garden with a long name");
@@ -125,6 +127,12 @@ TEST_P(ScreensRender, HomeRowsScheduleAndDrawer) {
     ASSERT_TRUE(home->drawer()->drawer());
     EXPECT_EQ(home->drawer()->drawer()->width(), HomeDrawer::widthFor(window->width()));
     save(window.get(), QStringLiteral("drawer"));
+    // The categories stand in two columns: the second one beside the first.
+    QListView* grid = home->drawer()->drawer()->categoryGrid()->view();
+    const QRect a = grid->visualRect(grid->model()->index(0, 0));
+    const QRect b = grid->visualRect(grid->model()->index(1, 0));
+    EXPECT_EQ(a.top(), b.top());
+    EXPECT_GT(b.left(), a.right());
 }
 
 TEST_P(ScreensRender, OnboardingPages) {

@@ -167,6 +167,14 @@ void HomeAppBar::applyTheme() {
         QPalette p = b->palette();
         p.setColor(QPalette::ButtonText, ink);
         b->setPalette(p);
+        // Flat on the bar; a ring only for the keyboard's focus, a tint under the pointer.
+        b->setStyleSheet(QStringLiteral("QToolButton{background:transparent;border:none;color:%1;"
+                                        "border-radius:%2px;}"
+                                        "QToolButton:hover{background:%3;}"
+                                        "QToolButton:focus{border:2px solid %1;}")
+                             .arg(cssColour(ink))
+                             .arg(t.tap.button / 2)
+                             .arg(cssColour(ThemeTokens::withAlpha(ink, 0.12))));
     }
     QPalette p = _date->palette();
     p.setColor(QPalette::WindowText, ink);

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -112,6 +113,21 @@ QCoro::Task<void> NotificationsPage::_enableNotifications() {
     _busy = false;
     _granted = status == PermissionStatus::granted;
     retranslate();
+}
+
+void NotificationsPage::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The timeline's line joins each badge to the next: none above the first, none below the
+    // last.
+    const OnboardingLook look = OnboardingLook::current();
+    QPainter p(this);
+    p.setPen(QPen(Themes::tokens().primaryAt(look.dark ? 0.3 : 0.2), 2));
+    for (qsizetype i = 0; i + 1 < _badges.size(); ++i) {
+        const QRect from = _badges[i]->geometry();
+        const QRect to = _badges[i + 1]->geometry();
+        p.drawLine(QPoint(from.center().x(), from.bottom() + 1),
+                   QPoint(to.center().x(), to.top() - 1));
+    }
 }
 
 void NotificationsPage::applyTheme() {
