@@ -5,6 +5,8 @@
 
 #include "services/database/task_database.h"
 #include "services/database/task_stats_database.h"
+#include "services/images/image_storage.h"
+#include "themes/background_image.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "views/common/later_page.h"
 #include "views/drawer/drawer_category_grid.h"
@@ -20,6 +22,8 @@
 #include "widgets/selectable_chip.h"
 
 #include <QAccessible>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -205,6 +209,36 @@ TEST_F(HomeFrame, LockedTasksNeedTheDevicesAuthentication) {
         home->drawer()->close();
         advance(300);
     }
+}
+
+TEST_F(HomeFrame, BackgroundImageFromTheStoredReference) {
+    ImageStorage::resetForTests();
+    forgetBackgroundImage();
+    test::waitFor(ImageStorage::init());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QDir(ImageStorage::folder()).filePath(QStringLiteral("bg_1.png"))));
+    test::waitFor(prefs->setString(QStringLiteral("imagePath"), QStringLiteral("bg_1.png")));
+    test::waitFor(prefs->setInt(QStringLiteral("imageFit"), 1));
+    {
+        Home home(scope.get());
+        EXPECT_TRUE(home.hasBackgroundImage());
+        const std::optional<BackgroundImage> shown = readBackgroundImage(*prefs);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->fit, BackgroundFit::fill);
+        // Fill covers the area, keeping the picture's shape.
+        EXPECT_EQ(shown->placeIn(QRect(0, 0, 100, 100)).size(), QSize(200, 100));
+    }
+    // A reference whose file is gone: no image, and the reference is dropped.
+    test::waitFor(prefs->setString(QStringLiteral("imagePath"), QStringLiteral("gone.png")));
+    Home home(scope.get());
+    EXPECT_FALSE(home.hasBackgroundImage());
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return !prefs->imagePath();
+    }));
+    forgetBackgroundImage();
+    ImageStorage::resetForTests();
 }
 
 // Every control of the frame, the rows and the drawer has a name and a role, and the frame

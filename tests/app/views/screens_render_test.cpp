@@ -4,7 +4,9 @@
 // checks hold for every combination: nothing is drawn outside its window and the rows and
 // the drawer keep their sizes.
 
+#include "services/images/image_storage.h"
 #include "tests/app/views/home_fixture.h"
+#include "themes/background_image.h"
 #include "views/drawer/drawer_category_grid.h"
 
 #include "models/categories_model.h"
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QImage>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 
 namespace brevola::test {
@@ -133,6 +136,29 @@ TEST_P(ScreensRender, HomeRowsScheduleAndDrawer) {
     const QRect b = grid->visualRect(grid->model()->index(1, 0));
     EXPECT_EQ(a.top(), b.top());
     EXPECT_GT(b.left(), a.right());
+}
+
+TEST_P(ScreensRender, HomeOverTheBackgroundImage) {
+    seed();
+    ImageStorage::resetForTests();
+    forgetBackgroundImage();
+    test::waitFor(ImageStorage::init());
+    QImage picture(300, 500, QImage::Format_RGB32);
+    QPainter paint(&picture);
+    QLinearGradient sky(0, 0, 0, 500);
+    sky.setColorAt(0, QColor::fromRgb(0x9ec5e8));
+    sky.setColorAt(1, QColor::fromRgb(0xf4d7a1));
+    paint.fillRect(picture.rect(), sky);
+    paint.end();
+    ASSERT_TRUE(picture.save(QDir(ImageStorage::folder()).filePath(QStringLiteral("bg_2.png"))));
+    test::waitFor(prefs->setString(QStringLiteral("imagePath"), QStringLiteral("bg_2.png")));
+    Home* home = showHome();
+    ASSERT_TRUE(waitUntil([&] { return home->tab(0)->rowsModel()->rowCount() == 3; }));
+    settle();
+    EXPECT_TRUE(home->hasBackgroundImage());
+    save(window.get(), QStringLiteral("home_background"));
+    forgetBackgroundImage();
+    ImageStorage::resetForTests();
 }
 
 TEST_P(ScreensRender, OnboardingPages) {

@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -268,6 +269,17 @@ void Home::placeNewTaskButton() {
         _drawer->raise();
 }
 
+void Home::paintEvent(QPaintEvent* event) {
+    Page::paintEvent(event);
+    if (!_background)
+        return;
+    const QRect area = _stack->geometry();
+    QPainter painter(this);
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(_background->placeIn(area), _background->image);
+}
+
 void Home::resizeEvent(QResizeEvent* event) {
     Page::resizeEvent(event);
     placeNewTaskButton();
@@ -285,6 +297,10 @@ void Home::applyTheme(const ThemeTokens& t) {
     QPalette p = palette();
     p.setColor(QPalette::Window, t.background);
     setPalette(p);
+    // The user's background image behind the lists (read again at every rebuild: the
+    // settings bump the theme when they change it).
+    _background = readBackgroundImage(_scope->prefs());
+    update();
     _newTask->setFont(t.iconFont(t.icon.standard));
     _newTask->setStyleSheet(QStringLiteral("QToolButton{background:%1;color:%2;border-radius:16px;}"
                                            "QToolButton:focus{border:2px solid %2;}")

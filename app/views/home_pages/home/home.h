@@ -7,6 +7,7 @@
 
 #include "base/date_time.h"
 #include "shell/page.h"
+#include "themes/background_image.h"
 
 #include <QPointer>
 
@@ -39,6 +40,7 @@ public:
 
     int currentTab() const;
     void setCurrentTab(int tab);
+    bool hasBackgroundImage() const { return _background.has_value(); }
     // The tab's list, made when first asked for.
     TasksStreamBuilder* tab(int index);
     TasksStreamBuilder* existingTab(int index) const { return _tabs[index]; }
@@ -59,6 +61,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -73,6 +76,7 @@ private:
     bool _showAddButton = true;
     bool _warmUpQueued = false;
     std::optional<DateTime> _selectedDay;
+    std::optional<BackgroundImage> _background;
     TextController* _search;
     HomeAppBar* _appBar;
     QStackedWidget* _stack;
