@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QStringDecoder>
 
+#include <memory>
+
 namespace brevola::host {
 
 std::vector<std::string> commandLineArgumentsUtf8(int argc, char** argv) {
@@ -31,19 +33,19 @@ int runHost(int argc, char** argv) {
     engine::Project project("data");
     project.entrypointArguments = std::move(arguments);
 
-    int code = 1;
-    {
-        HostWindow window(project);
-        if (!window.create(QStringLiteral("Brevola"), QPoint(10, 10), QSize(1100, 780)))
-            return 1;
-        window.setQuitWhenClosed(true);
-        code = QApplication::exec();
+    auto window = std::make_unique<HostWindow>(project);
+    if (!window->create(QStringLiteral("Brevola"), QPoint(10, 10), QSize(1100, 780)))
+        return 1;
+    window->setQuitWhenClosed(true);
+    const int status = QApplication::exec();
+    // What the teardown leaves to the loop (queued calls, deleteLater) runs now: the loop has
+    // ended, so nothing else would run it and those objects would never go.
+    window.reset();
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // The window's teardown queues calls and deletions (routes, timers) after the loop ended:
-    // run them while the application still exists, so nothing of the app is left behind.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return code;
+    return status;
 }
 
 }  // namespace brevola::host
