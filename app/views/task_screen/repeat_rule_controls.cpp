@@ -17,7 +17,8 @@ QString cssColour(const QColor& colour) {
 RuleOptionRow::RuleOptionRow(const ThemeTokens& t, const QString& label, bool selected,
                              std::function<void()> onTap, QWidget* parent)
     : QRadioButton(label, parent) {
-    setAutoExclusive(false);
+    // One mark among the rows (the dialog rebuilds them, so none may be marked).
+    setAutoExclusive(true);
     setChecked(selected);
     setFont(t.text(14, selected ? 600 : 400));
     setMinimumHeight(t.tap.minimum);
