@@ -22,12 +22,19 @@ RuleOptionRow::RuleOptionRow(const ThemeTokens& t, const QString& label, bool se
     setChecked(selected);
     setFont(t.text(14, selected ? 600 : 400));
     setMinimumHeight(t.tap.minimum);
+    const int mark = t.icon.small - t.space.xs;
     setStyleSheet(QStringLiteral("QRadioButton { color: %1; background: %2; border-radius: %3px;"
-                                 " padding: 0 %4px; }")
+                                 " padding: 0 %4px; }"
+                                 "QRadioButton::indicator { width: %5px; height: %5px;"
+                                 " border: 2px solid %1; border-radius: %6px; background: none; }"
+                                 "QRadioButton::indicator:checked { background: %1; }"
+                                 "QRadioButton:focus { border: 1px solid %1; }")
                       .arg(cssColour(t.primary),
                            cssColour(selected ? t.primaryAt(0.12) : QColor(Qt::transparent)))
                       .arg(t.radius.small)
-                      .arg(t.space.s));
+                      .arg(t.space.s)
+                      .arg(mark)
+                      .arg(mark / 2 + 1));
     // Taps always apply: a second tap on the marked row keeps it marked.
     connect(this, &QAbstractButton::clicked, this, [this, onTap = std::move(onTap)] {
         setChecked(true);

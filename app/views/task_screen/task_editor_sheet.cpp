@@ -121,11 +121,7 @@ TaskEditorSheet::TaskEditorSheet(Options options, QWidget* parent)
     _category = makeHost(nullptr);
     _container = new TasksBottomSheetContainer(
         Themes::tokens().primary, {_manual, _ai, _options, _attachments, _category},
-        [this] {
-            if (!_values.aiMode)
-                save();
-        },
-        this);
+        [this] { save(); }, this);
     column->addWidget(_container);
     buildTop();
     rebuild();
@@ -199,6 +195,11 @@ void TaskEditorSheet::buildTop() {
 
 void TaskEditorSheet::setAiMode(bool on) {
     _values.aiMode = on;
+    // In AI mode Enter belongs to the prompt (it generates); it saves only in manual mode.
+    if (on)
+        _container->setSubmit({});
+    else
+        _container->setSubmit([this] { save(); });
     _manual->setVisible(!on);
     _ai->setVisible(on);
     if (on) {

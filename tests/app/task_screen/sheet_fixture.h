@@ -26,6 +26,7 @@
 #include "widgets/snackbar_card.h"
 #include "widgets/snackbar_host.h"
 
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -131,6 +132,22 @@ protected:
                 return w;
         }
         return nullptr;
+    }
+    // Focusable, visible controls without an accessible name.
+    static QStringList unnamedControlsIn(QWidget* root) {
+        QStringList out;
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(root) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            if (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
+                qobject_cast<QAbstractScrollArea*>(w))
+                continue;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+                out << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(':') +
+                           w->objectName();
+        }
+        return out;
     }
     // A push button, or a toggle (chips, switches), by its name.
     QWidget* button(const QString& name) const {

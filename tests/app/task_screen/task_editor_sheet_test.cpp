@@ -318,3 +318,26 @@ TEST_F(TaskEditorSheetTest, TheCategoryPageSeamOpensANewTaskInItsCategory) {
 
 }  // namespace
 }  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+TEST_F(TaskEditorSheetTest, RendersOffscreen) {
+    addCategory(QStringLiteral("Work"));
+    TaskModel task{.id = 1,
+                   .title = QStringLiteral("Water the plants"),
+                   .text = QStringLiteral("balcony first"),
+                   .favorite = 1,
+                   .tobedone = formatDayMonthYear(DateTime::now()),
+                   .repeatPattern = QStringLiteral("R1;f=W;d=MO,TH")};
+    ASSERT_NE(open(task), nullptr);
+    const QString dir = qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR")
+                            ? qEnvironmentVariable("BREVOLA_RENDER_DIR")
+                            : folders.temporary();
+    QDir().mkpath(dir);
+    EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/task_editor_sheet.png")));
+    EXPECT_EQ(unnamedControlsIn(sheet()), QStringList());
+}
+
+}  // namespace
+}  // namespace brevola::test
