@@ -341,3 +341,39 @@ TEST_F(TaskEditorSheetTest, RendersOffscreen) {
 
 }  // namespace
 }  // namespace brevola::test
+
+#include "views/home_pages/home/home.h"
+
+#include <QToolButton>
+
+namespace brevola::test {
+namespace {
+
+// The home frame's new-task button reaches the real sheet through the installed opener.
+TEST_F(TaskEditorSheetTest, TheHomeFramesNewTaskButtonOpensTheSheet) {
+    test::waitFor(prefs->setfirstTimeOpenTheApp());
+    auto* home = new Home(scope.get(), std::nullopt, true);
+    nav->open(home, {.name = QStringLiteral("/home")});
+    settle();
+    click(home->newTaskButton());
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return sheet() != nullptr;
+        },
+        3000));
+    EXPECT_FALSE(sheet()->values().editing);
+    EXPECT_EQ(sheet()->values().tobedone, formatDayMonthYear(DateTime::now()));
+    typeInto(titleField(), QStringLiteral("From home"));
+    QTest::keyClick(titleField(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return scope->tasks().state().size() == 1;
+        },
+        3000));
+    EXPECT_EQ(scope->tasks().state().first().title, QStringLiteral("From home"));
+}
+
+}  // namespace
+}  // namespace brevola::test
