@@ -2,6 +2,7 @@
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "generated/current_texts.h"
+#include "services/crash_reporter.h"
 #include "services/database/task_stats_database.h"
 #include "services/images/image_decoding.h"
 #include "services/images/image_storage.h"
@@ -28,8 +29,23 @@ QCoro::Task<void> saveNewTask(QPointer<AppScope> scope, TaskModel task,
                               std::optional<DateTime> reminderAt, QString body) {
     if (!scope)
         co_return;
-    auto adding = scope->tasks().addTask(task);
-    const qint64 id = co_await std::move(adding);
+    qint64 id = 0;
+    std::exception_ptr failure;
+    try {
+        auto adding = scope->tasks().addTask(task);
+        id = co_await std::move(adding);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // The sheet has closed already: say that nothing was stored rather than nothing at all.
+        AppSnackbar::show(currentTexts().somethingWentWrong(),
+                          SnackOptions{.message = task.title, .type = SnackType::error});
+        async::fireAndForget(
+            CrashReporter::recordError(failure, std::nullopt, QStringLiteral("task save failed")),
+            QStringLiteral("crash reporter"));
+        co_return;
+    }
     task.id = id;
     if (const auto rule = task.repeatRule(); rule && rule->reminder()) {
         auto rearming = RepeatReminders::rearm(task, false);

@@ -12,6 +12,7 @@
 #include "services/ai/ai_service.h"
 #include "services/images/image_storage.h"
 #include "services/notifications_service.h"
+#include "services/review_service.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
@@ -78,6 +79,10 @@ protected:
         previousNotifications =
             NotificationsService::setInstance(std::make_shared<NotificationsService>(n));
         test::waitFor(NotificationsService::instance().init());
+        previousReview = ReviewService::setInstance(
+            std::make_shared<ReviewService>(ReviewService::Options{.prefs = [this] {
+                return prefs;
+            }}));
 
         controlServices().ai = ai;
         controlServices().permissions = permissions;
@@ -110,6 +115,7 @@ protected:
         TaskBottomsheet::setAwaitedOpener(previousAwaited);
         controlServices() = {};
         NotificationsService::setInstance(previousNotifications);
+        ReviewService::setInstance(previousReview);
         ImageStorage::resetForTests();
         DatabaseTest::TearDown();
     }
@@ -190,6 +196,7 @@ protected:
     std::shared_ptr<FakeLocalNotifications> notifications =
         std::make_shared<FakeLocalNotifications>();
     std::shared_ptr<NotificationsService> previousNotifications;
+    std::shared_ptr<ReviewService> previousReview;
     std::shared_ptr<fakes::FakeImagePicker> picker = std::make_shared<fakes::FakeImagePicker>();
     std::shared_ptr<fakes::FakePermissionService> permissions =
         std::make_shared<fakes::FakePermissionService>();

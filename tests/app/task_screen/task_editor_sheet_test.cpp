@@ -234,6 +234,21 @@ TEST_F(TaskEditorSheetTest, AnEmptyTitleIsRefusedAndNothingTypedIsLost) {
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tasks")), 0);
 }
 
+TEST_F(TaskEditorSheetTest, AFailedStoreIsShownNotPassedOffAsSaved) {
+    ASSERT_NE(open(), nullptr);
+    typeInto(titleField(), QStringLiteral("Lost?"));
+    exec(db(), QStringLiteral("DROP TABLE tasks"));
+    clickButton(QStringLiteral("Create"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return !snackbarTitle().isEmpty();
+        },
+        3000));
+    EXPECT_EQ(snackbarTitle(), QStringLiteral("Something went wrong"));
+    EXPECT_TRUE(notifications->pending.isEmpty());
+}
+
 TEST_F(TaskEditorSheetTest, AnUnreadablePictureIsNotAttached) {
     ASSERT_NE(open(), nullptr);
     typeInto(titleField(), QStringLiteral("Scan"));
