@@ -182,6 +182,17 @@ QWidget* RepeatRuleDialog::yearlyBlock(const ThemeTokens& t) {
     months->setObjectName(QStringLiteral("yearMonth"));
     months->setAccessibleName(s.month());
     months->setFont(t.text(13));
+    months->setMinimumHeight(t.tap.minimum - t.space.s);
+    months->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: transparent;"
+                                         " border: 1px solid %2; border-radius: %3px;"
+                                         " padding: 0 %4px; }"
+                                         "QComboBox:focus { border: 2px solid %1; }"
+                                         "QComboBox QAbstractItemView { color: %1; background: %5;"
+                                         " selection-background-color: %6; }")
+                              .arg(cssColour(t.primary), cssColour(t.primaryAt(0.6)))
+                              .arg(t.radius.small)
+                              .arg(t.space.s)
+                              .arg(cssColour(t.background), cssColour(t.primaryAt(0.2))));
     for (int m = 1; m <= 12; ++m)
         months->addItem(formatWithSkeleton(DateTime(2024, m, 1), QStringLiteral("MMMM"), language));
     months->setCurrentIndex(_state.month - 1);

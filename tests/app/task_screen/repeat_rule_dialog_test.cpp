@@ -148,11 +148,14 @@ TEST_F(RepeatRuleDialogTest, NoneHandsBackNoRuleAndCancelNothing) {
 TEST_F(RepeatRuleDialogTest, RendersOffscreen) {
     ASSERT_NE(open(QStringLiteral("R1;f=W;i=2;d=MO,TH;t=07:45;lead=1"), DateTime(2024, 6, 30)),
               nullptr);
-    const QString dir = qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR")
-                            ? qEnvironmentVariable("BREVOLA_RENDER_DIR")
-                            : folders.temporary();
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/repeat_rule_dialog.png")));
+    EXPECT_TRUE(window->grab().save(renderDir() + QStringLiteral("/repeat_rule_dialog.png")));
+    EXPECT_EQ(unnamedControlsIn(dialog()), QStringList());
+    clickButton(QStringLiteral("Cancel"));
+    publishDarkTheme(1.5);
+    ASSERT_NE(open(QStringLiteral("R1;f=Y;mo=2;md=29")), nullptr);
+    EXPECT_TRUE(
+        window->grab().save(renderDir() + QStringLiteral("/repeat_rule_dialog_dark_large.png")));
+    EXPECT_EQ(unnamedControlsIn(dialog()), QStringList());
 }
 
 }  // namespace

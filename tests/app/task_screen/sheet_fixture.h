@@ -139,6 +139,25 @@ protected:
         }
         return nullptr;
     }
+    // Tokens for a dark, high-contrast look at a text scale, as the root publishes them.
+    static void publishDarkTheme(double textScale) {
+        ThemeInputs in;
+        in.primary = QColor::fromRgba(0xFFE0B04A);
+        in.fontColor = QColor::fromRgba(0xFF1B1B24);
+        in.background = QColor::fromRgba(0xFF23232E);
+        in.family = QFont(QStringLiteral("Manrope"));
+        in.accessibility.fontScale = textScale;
+        static int version = 500;
+        Themes::tokensNotifier().publish(ThemeTokens::build(in, ++version));
+    }
+    QString renderDir() const {
+        const QString dir = qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR")
+                                ? qEnvironmentVariable("BREVOLA_RENDER_DIR")
+                                : folders.temporary();
+        QDir().mkpath(dir);
+        return dir;
+    }
+
     // Focusable, visible controls without an accessible name.
     static QStringList unnamedControlsIn(QWidget* root) {
         QStringList out;

@@ -322,6 +322,29 @@ TEST_F(TaskEditorSheetTest, TheAiPromptWritesTitleAndDescriptionAndEnterDoesNotS
     setAiSignInGate(previous);
 }
 
+TEST_F(TaskEditorSheetTest, TheSheetClosesWithTheSavedTasksKeyOrNothing) {
+    auto waiting = TaskBottomsheet::showAndWait(base, {});
+    settle();
+    ASSERT_NE(sheet(), nullptr);
+    typeInto(titleField(), QStringLiteral("Keyed"));
+    clickButton(QStringLiteral("Create"));
+    const std::optional<QVariant> key = test::waitFor(std::move(waiting));
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return scope->tasks().state().size() == 1;
+        },
+        3000));
+    EXPECT_EQ(key->toString(), scope->tasks().state().first().firestoreID);
+
+    auto dismissed = TaskBottomsheet::showAndWait(base, {});
+    settle();
+    ASSERT_NE(sheet(), nullptr);
+    nav->maybePop();
+    EXPECT_EQ(test::waitFor(std::move(dismissed)), std::nullopt);
+}
+
 TEST_F(TaskEditorSheetTest, TheCategoryPageSeamOpensANewTaskInItsCategory) {
     const QString key = addCategory(QStringLiteral("Garden"));
     TaskBottomsheet::showForCategory(base, key);
@@ -346,11 +369,24 @@ TEST_F(TaskEditorSheetTest, RendersOffscreen) {
                    .tobedone = formatDayMonthYear(DateTime::now()),
                    .repeatPattern = QStringLiteral("R1;f=W;d=MO,TH")};
     ASSERT_NE(open(task), nullptr);
-    const QString dir = qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR")
-                            ? qEnvironmentVariable("BREVOLA_RENDER_DIR")
-                            : folders.temporary();
-    QDir().mkpath(dir);
-    EXPECT_TRUE(window->grab().save(dir + QStringLiteral("/task_editor_sheet.png")));
+    EXPECT_TRUE(window->grab().save(renderDir() + QStringLiteral("/task_editor_sheet.png")));
+    EXPECT_EQ(unnamedControlsIn(sheet()), QStringList());
+    nav->maybePop();
+    settle();
+
+    // A new task with a picture, dark and at a large text size.
+    publishDarkTheme(1.5);
+    ASSERT_NE(open(), nullptr);
+    picker->answers = {pictureFile(QStringLiteral("p.png"))};
+    clickButton(QStringLiteral("Gallery"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return sheet()->values().attachedImage.has_value();
+        },
+        3000));
+    EXPECT_TRUE(
+        window->grab().save(renderDir() + QStringLiteral("/task_editor_sheet_dark_large.png")));
     EXPECT_EQ(unnamedControlsIn(sheet()), QStringList());
 }
 
