@@ -4,6 +4,7 @@
 #include "helpers/repeat_rule_describer.h"
 #include "shell/navigator.h"
 #include "themes/themes.h"
+#include "views/task_screen/close_own_route.h"
 #include "views/task_screen/repeat_rule_controls.h"
 #include "views/task_screen/time_picker_dialog.h"
 #include "widgets/app_switch.h"
@@ -386,15 +387,7 @@ void RepeatRuleDialog::cancel() {
 }
 
 void RepeatRuleDialog::closeSelf() {
-    Navigator* navigator = Navigator::of(this);
-    if (!navigator)
-        return;
-    for (Route* route : navigator->routes()) {
-        if (route->content() == this) {
-            navigator->popRoute(route);
-            return;
-        }
-    }
+    closeOwnRoute(this);
 }
 
 void RepeatRuleDialog::pickStart() {

@@ -11,6 +11,7 @@
 #include "view_models/notifiers/category_defaults_notifier.h"
 #include "view_models/notifiers/default_category_notifier.h"
 #include "view_models/notifiers/modal_customization_notifier.h"
+#include "views/task_screen/close_own_route.h"
 #include "views/task_screen/repeat_rule_controls.h"
 #include "views/task_screen/repeat_widget.h"
 #include "widgets/ai_create_banner.h"
@@ -399,15 +400,7 @@ void TaskEditorSheet::applyCategoryDefaults() {
 }
 
 void TaskEditorSheet::closeWith(std::optional<QVariant> value) {
-    Navigator* navigator = Navigator::of(this);
-    if (!navigator)
-        return;
-    for (Route* route : navigator->routes()) {
-        if (route->content() == this) {
-            navigator->popRoute(route, std::move(value));
-            return;
-        }
-    }
+    closeOwnRoute(this, std::move(value));
 }
 
 }  // namespace brevola

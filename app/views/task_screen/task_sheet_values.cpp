@@ -131,21 +131,12 @@ std::optional<DateTime> TaskSheetValues::reminderToArm() const {
 TaskModel TaskSheetValues::newTask(const QString& title, const QString& text,
                                    const DateTime& now) const {
     TaskModel task;
-    task.title = title;
-    task.text = text;
     task.date = now;
     task.isdone = QStringLiteral("false");
-    task.favorite = favorite;
-    task.tobedone = tobedone;
-    task.category = selectedCategory.value_or(QString());
-    task.repeatPattern = repeatPattern;
-    task.repeatFrom = repeatFrom;
-    task.repeatUntil = repeatUntil;
-    if (attachedImage)
-        task.imagePath = attachedImage;
-    return task;
+    return editedTask(task, title, text);
 }
 
+// The fields the sheet shows; every other field keeps what the record had.
 TaskModel TaskSheetValues::editedTask(const TaskModel& stored, const QString& title,
                                       const QString& text) const {
     TaskModel task = stored;
