@@ -15,6 +15,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
+#include "views/task_screen/task_bottomsheet.h"
 #include "views/views_shell_hooks.h"
 #include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
@@ -45,6 +46,7 @@ public:
         auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
+        installTaskBottomsheet(scope.get());
         auto hooks = std::make_shared<ViewsShellHooks>(scope.get());
         hooks->setScope(scope.get());
         MyApp::Options rootOptions;
