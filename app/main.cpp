@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include "app_scope.h"
+
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
 #include "platform_services.h"
@@ -12,6 +14,7 @@
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
 #include "shell/startup.h"
+#include "themes/icon_font.h"
 
 #include <memory>
 
@@ -30,7 +33,14 @@ public:
     }
 
     void startUi() override {
-        auto* root = new MyApp(MyApp::Options{});
+        // The host has registered its plug-ins by now: the scope takes their services.
+        auto scope = std::make_shared<AppScope>(AppScope::Options{
+            .prefs = sharedPrefs(),
+            .platform = PlatformServices::fromRegistry(_context->services()),
+        });
+        MyApp::Options options;
+        options.scope = std::move(scope);
+        auto* root = new MyApp(std::move(options));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
     }
@@ -65,6 +75,7 @@ void installReminderServices(engine::ServiceRegistry* registry) {
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
+    loadIconFont();
     ImageTextRecognizer::setMessenger(context->messenger());
     installReminderServices(&context->services());
     connectPreferenceReaders(sharedPrefs());

@@ -4,6 +4,7 @@
 set -euo pipefail
 
 packages=(
+  nodejs
   build-essential cmake ninja-build pkg-config clang-format git ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-pdf-dev
   qt6-svg-dev qt6-tools-dev qcoro-qt6-dev qtkeychain-qt6-dev
@@ -45,3 +46,6 @@ fi
 firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator
 [ -x "$firestore_emulator" ] || echo "warning: $firestore_emulator is missing: the cloud emulator tests will fail"
 
+# The pinned npm packages (the rounded icon font): installed from the lockfile when the
+# installed tree does not match it.
+./scripts/install-npm-tools.sh
