@@ -2,8 +2,47 @@
 
 #include "services/media_platform.h"
 #include "services/shared_preferences_service.h"
+// -- State notifiers
+#include "view_models/notifiers/accessibility_notifier.h"
+#include "view_models/notifiers/await_all.h"
+#include "view_models/notifiers/categories_notifier.h"
+#include "view_models/notifiers/category_defaults_notifier.h"
+#include "view_models/notifiers/default_category_notifier.h"
+#include "view_models/notifiers/events_notifier.h"
+#include "view_models/notifiers/home_start_screen_notifier.h"
+#include "view_models/notifiers/lists_items_notifier.h"
+#include "view_models/notifiers/lists_notifier.h"
+#include "view_models/notifiers/modal_customization_notifier.h"
+#include "view_models/notifiers/notes_notifier.h"
+#include "view_models/notifiers/quick_add_enabled_notifier.h"
+#include "view_models/notifiers/steps_notifier.h"
+#include "view_models/notifiers/tasks_notifier.h"
+#include "view_models/notifiers/theme_notifier.h"
+
+#include <vector>
 
 namespace brevola {
+
+// -- State notifiers
+struct AppScope::RecordNotifiers {
+    std::unique_ptr<TasksNotifier> tasks;
+    std::unique_ptr<StepsNotifier> steps;
+    std::unique_ptr<ListsNotifier> lists;
+    std::unique_ptr<ListsItemsNotifier> listItems;
+    std::unique_ptr<NotesNotifier> notes;
+    std::unique_ptr<EventsNotifier> events;
+    std::unique_ptr<CategoriesNotifier> categories;
+    std::unique_ptr<ThemeNotifier> themes;
+};
+
+struct AppScope::SettingNotifiers {
+    std::unique_ptr<AccessibilityNotifier> accessibility;
+    std::unique_ptr<CategoryDefaultsNotifier> categoryDefaults;
+    std::unique_ptr<DefaultCategoryNotifier> defaultCategory;
+    std::unique_ptr<HomeStartScreenNotifier> homeStartScreen;
+    std::unique_ptr<ModalCustomizationNotifier> modalCustomization;
+    std::unique_ptr<QuickAddEnabledNotifier> quickAddEnabled;
+};
 
 AppScope::AppScope(Options options, QObject* parent)
     : QObject(parent),
@@ -12,12 +51,109 @@ AppScope::AppScope(Options options, QObject* parent)
     // Media: the static export, share and pick services reach the platform through this.
     mediaPlatform().shareSheet = _platform.shareSheet;
     mediaPlatform().imagePicker = _platform.imagePicker;
+    // -- State notifiers
+    _notifierContext = std::make_shared<NotifierContext>();
+    _notifierContext->prefs = _prefs;
+    if (options.notifierServices)
+        _notifierContext->services = std::move(options.notifierServices);
+    makeNotifiers();
 }
 
+// Disposing the record notifiers commits their pending deletions.
 AppScope::~AppScope() = default;
 
 void AppScope::reset() {
+    // -- State notifiers: disposed (committing what is pending) and made anew.
+    makeNotifiers();
     Q_EMIT resetDone();
+}
+
+// -- State notifiers
+
+void AppScope::makeNotifiers() {
+    auto records = std::make_unique<RecordNotifiers>();
+    const auto& ctx = _notifierContext;
+    records->tasks = std::make_unique<TasksNotifier>(ctx);
+    records->steps = std::make_unique<StepsNotifier>(ctx);
+    records->lists = std::make_unique<ListsNotifier>(ctx);
+    records->listItems = std::make_unique<ListsItemsNotifier>(ctx);
+    records->notes = std::make_unique<NotesNotifier>(ctx);
+    records->events = std::make_unique<EventsNotifier>(ctx);
+    CategoriesNotifier::Links links{[this] { return &categoryDefaults(); },
+                                    [this] {
+                                        return &defaultCategory();
+                                    }};
+    records->categories = std::make_unique<CategoriesNotifier>(ctx, std::move(links));
+    records->themes = std::make_unique<ThemeNotifier>(ctx);
+    _records = std::move(records);
+    _settings = std::make_unique<SettingNotifiers>();
+}
+
+namespace {
+template <class N>
+N& made(std::unique_ptr<N>& slot, const std::shared_ptr<SharedPreferencesService>& prefs) {
+    if (!slot)
+        slot = std::make_unique<N>(prefs);
+    return *slot;
+}
+}  // namespace
+
+TasksNotifier& AppScope::tasks() const {
+    return *_records->tasks;
+}
+StepsNotifier& AppScope::steps() const {
+    return *_records->steps;
+}
+ListsNotifier& AppScope::lists() const {
+    return *_records->lists;
+}
+ListsItemsNotifier& AppScope::listItems() const {
+    return *_records->listItems;
+}
+NotesNotifier& AppScope::notes() const {
+    return *_records->notes;
+}
+EventsNotifier& AppScope::events() const {
+    return *_records->events;
+}
+CategoriesNotifier& AppScope::categories() const {
+    return *_records->categories;
+}
+ThemeNotifier& AppScope::themes() const {
+    return *_records->themes;
+}
+
+AccessibilityNotifier& AppScope::accessibility() {
+    return made(_settings->accessibility, _prefs);
+}
+CategoryDefaultsNotifier& AppScope::categoryDefaults() {
+    return made(_settings->categoryDefaults, _prefs);
+}
+DefaultCategoryNotifier& AppScope::defaultCategory() {
+    return made(_settings->defaultCategory, _prefs);
+}
+HomeStartScreenNotifier& AppScope::homeStartScreen() {
+    return made(_settings->homeStartScreen, _prefs);
+}
+ModalCustomizationNotifier& AppScope::modalCustomization() {
+    return made(_settings->modalCustomization, _prefs);
+}
+QuickAddEnabledNotifier& AppScope::quickAddEnabled() {
+    return made(_settings->quickAddEnabled, _prefs);
+}
+
+void AppScope::setUndoPrompt(std::shared_ptr<UndoPrompt> prompt) {
+    _notifierContext->undoPrompt = std::move(prompt);
+}
+
+QCoro::Task<void> AppScope::flushPendingDeletes() {
+    std::vector<QCoro::Task<void>> running;
+    running.push_back(tasks().flushPendingDeletes());
+    running.push_back(steps().flushPendingDeletes());
+    running.push_back(lists().flushPendingDeletes());
+    running.push_back(listItems().flushPendingDeletes());
+    running.push_back(notes().flushPendingDeletes());
+    return awaitAll(std::move(running));
 }
 
 }  // namespace brevola

@@ -8,6 +8,7 @@
 
 #include "platform_services.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 
 #include <memory>
@@ -15,6 +16,24 @@
 namespace brevola {
 
 class SharedPreferencesService;
+// -- State notifiers
+class AccessibilityNotifier;
+class CategoriesNotifier;
+class CategoryDefaultsNotifier;
+class DefaultCategoryNotifier;
+class EventsNotifier;
+class HomeStartScreenNotifier;
+class ListsItemsNotifier;
+class ListsNotifier;
+class ModalCustomizationNotifier;
+class NotesNotifier;
+class NotifierServices;
+class QuickAddEnabledNotifier;
+class StepsNotifier;
+class TasksNotifier;
+class ThemeNotifier;
+class UndoPrompt;
+struct NotifierContext;
 
 class AppScope : public QObject {
     Q_OBJECT
@@ -22,6 +41,8 @@ public:
     struct Options {
         std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
         PlatformServices platform;
+        // -- State notifiers: the services they call (none: this platform's defaults).
+        std::shared_ptr<NotifierServices> notifierServices;
     };
 
     explicit AppScope(Options options, QObject* parent = nullptr);
@@ -34,12 +55,42 @@ public:
     // Back to a fresh state after a sign-out: every notifier empty, services kept.
     void reset();
 
+    // -- State notifiers. The record notifiers live from the scope's start (empty until
+    // loaded); the customisation notifiers read the preferences on their first use.
+    TasksNotifier& tasks() const;
+    StepsNotifier& steps() const;
+    ListsNotifier& lists() const;
+    ListsItemsNotifier& listItems() const;
+    NotesNotifier& notes() const;
+    EventsNotifier& events() const;
+    CategoriesNotifier& categories() const;
+    ThemeNotifier& themes() const;
+    AccessibilityNotifier& accessibility();
+    CategoryDefaultsNotifier& categoryDefaults();
+    DefaultCategoryNotifier& defaultCategory();
+    HomeStartScreenNotifier& homeStartScreen();
+    ModalCustomizationNotifier& modalCustomization();
+    QuickAddEnabledNotifier& quickAddEnabled();
+    // The undo offer of deletions; the user interface installs the snackbar's.
+    void setUndoPrompt(std::shared_ptr<UndoPrompt> prompt);
+    // Commits every deletion inside its undo window (tasks, steps, lists, list items, notes,
+    // together); fails with the first failure after all have ended.
+    QCoro::Task<void> flushPendingDeletes();
+
 Q_SIGNALS:
     void resetDone();
 
 private:
     std::shared_ptr<SharedPreferencesService> _prefs;
     PlatformServices _platform;
+
+    // -- State notifiers
+    struct RecordNotifiers;
+    struct SettingNotifiers;
+    void makeNotifiers();
+    std::shared_ptr<NotifierContext> _notifierContext;
+    std::unique_ptr<RecordNotifiers> _records;
+    std::unique_ptr<SettingNotifiers> _settings;
 };
 
 }  // namespace brevola

@@ -1,7 +1,6 @@
 #include "main.h"
 
 #include "app_scope.h"
-
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
 #include "platform_services.h"
@@ -13,8 +12,12 @@
 #include "services/shared_preferences_service.h"
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
+#include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
+#include "widgets/control_services.h"
+#include "views/views_shell_hooks.h"
+#include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>
 
@@ -33,14 +36,21 @@ public:
     }
 
     void startUi() override {
-        // The host has registered its plug-ins by now: the scope takes their services.
-        auto scope = std::make_shared<AppScope>(AppScope::Options{
-            .prefs = sharedPrefs(),
-            .platform = PlatformServices::fromRegistry(_context->services()),
-        });
-        MyApp::Options options;
-        options.scope = std::move(scope);
-        auto* root = new MyApp(std::move(options));
+        // The host has registered its plug-ins by now: the scope takes their services. The
+        // notifiers live for the whole run; the root reaches them through the scope and its hooks.
+        AppScope::Options scopeOptions;
+        scopeOptions.prefs = sharedPrefs();
+        scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
+        scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
+        auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
+        scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+        useControlServices(scope->platform());
+        auto hooks = std::make_shared<ViewsShellHooks>(scope.get());
+        hooks->setScope(scope.get());
+        MyApp::Options rootOptions;
+        rootOptions.scope = std::move(scope);
+        rootOptions.hooks = std::move(hooks);
+        auto* root = new MyApp(std::move(rootOptions));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
     }

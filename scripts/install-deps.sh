@@ -10,6 +10,7 @@ packages=(
   qt6-svg-dev qt6-tools-dev qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev librlottie-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
+  qt6-multimedia-dev libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
   fonts-urw-base35
@@ -48,4 +49,4 @@ firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/c
 
 # The pinned npm packages (the rounded icon font): installed from the lockfile when the
 # installed tree does not match it.
-./scripts/install-npm-tools.sh
+"$(dirname "$0")/install-npm-tools.sh"

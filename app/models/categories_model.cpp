@@ -24,7 +24,7 @@ CategoriesModel CategoriesModel::fromFirestore(const QVariantMap& map) {
     if (auto key = fields::optionalText(map, QStringLiteral("id")))
         m.categoryID = *key;
     m.name = fields::text(map, QStringLiteral("name"));
-    m.order = int(fields::integerOr(map, QStringLiteral("order"), 0));
+    m.order = fields::integerOr(map, QStringLiteral("order"), 0);
     m.date = fields::isoDateOr(map, QStringLiteral("date"), DateTime::now());
     m.iconKey = fields::textOr(map, QStringLiteral("iconKey"), defaultActivityIconKey());
     return m;

@@ -16,14 +16,14 @@ struct CategoriesModel {
     std::optional<qint64> id{};
     QString categoryID = Uuid::v1();
     QString name{};
-    int order = 0;
+    qint64 order = 0;
     DateTime date{};
     QString iconKey = defaultActivityIconKey();  // a key of activityIcons
 
     struct Changes {
         std::optional<QString> name{};
         std::optional<QString> iconKey{};
-        std::optional<int> order{};
+        std::optional<qint64> order{};
     };
     CategoriesModel copyWith(const Changes& changes) const;
     CategoriesModel copyWith() const;

@@ -30,7 +30,7 @@ ListItemModel ListItemModel::fromFirestore(const QVariantMap& map) {
     i.text = fields::text(map, QStringLiteral("text"));
     i.time = fields::timestampOr(map, QStringLiteral("time"), DateTime::now());
     i.isdone = fields::truth(map, QStringLiteral("isdone"));
-    i.order = int(fields::integerOr(map, QStringLiteral("order"), 0));
+    i.order = fields::integerOr(map, QStringLiteral("order"), 0);
     return i;
 }
 

@@ -19,14 +19,14 @@ struct ListItemModel {
     QString text{};
     DateTime time{};
     bool isdone = false;
-    int order = 0;
+    qint64 order = 0;
 
     struct Changes {
         std::optional<qint64> id{};
         std::optional<qint64> listID{};
         std::optional<QString> text{};
         std::optional<bool> isdone{};
-        std::optional<int> order{};
+        std::optional<qint64> order{};
     };
     ListItemModel copyWith(const Changes& changes) const;
     ListItemModel copyWith() const;

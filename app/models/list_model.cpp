@@ -50,10 +50,10 @@ ListModel ListModel::fromFirestore(const QVariantMap& map) {
         }
     }
     l.isdone = fields::text(map, QStringLiteral("isdone"));
-    l.favorite = int(fields::integerOr(map, QStringLiteral("favorite"), 0));
-    l.order = int(fields::integerOr(map, QStringLiteral("order"), 0));
-    l.categoryOrder = int(fields::integerOr(map, QStringLiteral("categoryOrder"), 0));
-    l.favoriteOrder = int(fields::integerOr(map, QStringLiteral("favoriteOrder"), 0));
+    l.favorite = fields::integerOr(map, QStringLiteral("favorite"), 0);
+    l.order = fields::integerOr(map, QStringLiteral("order"), 0);
+    l.categoryOrder = fields::integerOr(map, QStringLiteral("categoryOrder"), 0);
+    l.favoriteOrder = fields::integerOr(map, QStringLiteral("favoriteOrder"), 0);
     l.category = fields::textOr(map, QStringLiteral("category"), QString());
     l.insights = fields::optionalText(map, QStringLiteral("insights"));
     return l;

@@ -17,22 +17,22 @@ struct ListModel {
     QString title{};
     DateTime date{};
     QString isdone = QStringLiteral("false");  // "true" / "false"
-    int favorite = 0;
+    qint64 favorite = 0;
     QString category{};
-    int order = 0;
-    int categoryOrder = 0;
-    int favoriteOrder = 0;
+    qint64 order = 0;
+    qint64 categoryOrder = 0;
+    qint64 favoriteOrder = 0;
     std::optional<QString> insights{};
 
     // An engaged empty `insights` clears them.
     struct Changes {
         std::optional<qint64> id{};
         std::optional<QString> title{};
-        std::optional<int> favorite{};
+        std::optional<qint64> favorite{};
         std::optional<QString> category{};
-        std::optional<int> order{};
-        std::optional<int> categoryOrder{};
-        std::optional<int> favoriteOrder{};
+        std::optional<qint64> order{};
+        std::optional<qint64> categoryOrder{};
+        std::optional<qint64> favoriteOrder{};
         std::optional<std::optional<QString>> insights{};
     };
     ListModel copyWith(const Changes& changes) const;

@@ -41,9 +41,9 @@ NoteModel NoteModel::fromFirestore(const QVariantMap& map) {
     n.title = fields::text(map, QStringLiteral("title"));
     n.delta = fields::textOr(map, QStringLiteral("delta"), QString());
     n.date = fields::isoDateOr(map, QStringLiteral("date"), DateTime::now());
-    n.order = int(fields::integerOr(map, QStringLiteral("order"), 0));
-    n.favorite = int(fields::integerOr(map, QStringLiteral("favorite"), 0));
-    n.favoriteOrder = int(fields::integerOr(map, QStringLiteral("favoriteOrder"), 0));
+    n.order = fields::integerOr(map, QStringLiteral("order"), 0);
+    n.favorite = fields::integerOr(map, QStringLiteral("favorite"), 0);
+    n.favoriteOrder = fields::integerOr(map, QStringLiteral("favoriteOrder"), 0);
     n.category = fields::optionalText(map, QStringLiteral("category"));
     n.canvaColor = fields::textOr(map, QStringLiteral("canvaColor"), QString());
     return n;

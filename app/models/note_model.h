@@ -20,9 +20,9 @@ struct NoteModel {
     std::optional<QString> delta{};
     DateTime date{};
     std::optional<QString> category{};
-    int order = 0;
-    int favoriteOrder = 0;
-    int favorite = 0;
+    qint64 order = 0;
+    qint64 favoriteOrder = 0;
+    qint64 favorite = 0;
     std::optional<QString> canvaColor{};
 
     // canvaColor: unset keeps the colour, an empty text clears it.
@@ -31,9 +31,9 @@ struct NoteModel {
         std::optional<QString> title{};
         std::optional<QString> delta{};
         std::optional<QString> category{};
-        std::optional<int> order{};
-        std::optional<int> favoriteOrder{};
-        std::optional<int> favorite{};
+        std::optional<qint64> order{};
+        std::optional<qint64> favoriteOrder{};
+        std::optional<qint64> favorite{};
         std::optional<QString> canvaColor{};
     };
     NoteModel copyWith(const Changes& changes) const;

@@ -101,7 +101,7 @@ TaskModel TaskModel::fromFirestore(const QVariantMap& map) {
     t.text = fields::text(map, QStringLiteral("text"));
     t.date = legacyTaskDate(map);
     t.isdone = fields::text(map, QStringLiteral("isdone"));
-    t.favorite = int(fields::integerOr(map, QStringLiteral("favorite"), 0));
+    t.favorite = fields::integerOr(map, QStringLiteral("favorite"), 0);
     t.tobedone = fields::text(map, QStringLiteral("tobedone"));
     const QVariant repeat = map.value(QStringLiteral("repeat"));
     if (fields::isInteger(repeat) && repeat.toLongLong() == 1) {
@@ -112,11 +112,11 @@ TaskModel TaskModel::fromFirestore(const QVariantMap& map) {
     t.repeatFrom = optionalIso(map, QStringLiteral("repeatFrom"));
     t.repeatUntil = optionalIso(map, QStringLiteral("repeatUntil"));
     t.category = fields::textOr(map, QStringLiteral("category"), QString());
-    t.order = int(fields::integerOr(map, QStringLiteral("order"), 0));
-    t.calendarOrder = int(fields::integerOr(map, QStringLiteral("calendarOrder"), 0));
-    t.categoryOrder = int(fields::integerOr(map, QStringLiteral("categoryOrder"), 0));
-    t.completedOrder = int(fields::integerOr(map, QStringLiteral("completedOrder"), 0));
-    t.favoriteOrder = int(fields::integerOr(map, QStringLiteral("favoriteOrder"), 0));
+    t.order = fields::integerOr(map, QStringLiteral("order"), 0);
+    t.calendarOrder = fields::integerOr(map, QStringLiteral("calendarOrder"), 0);
+    t.categoryOrder = fields::integerOr(map, QStringLiteral("categoryOrder"), 0);
+    t.completedOrder = fields::integerOr(map, QStringLiteral("completedOrder"), 0);
+    t.favoriteOrder = fields::integerOr(map, QStringLiteral("favoriteOrder"), 0);
     t.howToAchieve = fields::optionalText(map, QStringLiteral("howToAchieve"));
     return t;
 }

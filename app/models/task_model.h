@@ -23,22 +23,22 @@ struct TaskModel {
     QString text{};
     DateTime date{};
     QString isdone = QStringLiteral("false");  // "true" / "false"
-    int favorite = 0;                          // 0 / 1
+    qint64 favorite = 0;                       // 0 / 1
     QString tobedone{};                        // due day "dd/MM/yyyy", may be empty
     QString category{};                        // category key, empty for none
-    int order = 0;
-    int favoriteOrder = 0;
-    int completedOrder = 0;
-    int calendarOrder = 0;
-    int categoryOrder = 0;
+    qint64 order = 0;
+    qint64 favoriteOrder = 0;
+    qint64 completedOrder = 0;
+    qint64 calendarOrder = 0;
+    qint64 categoryOrder = 0;
     std::optional<QString> imagePath{};
-    std::optional<int> underlineIndex{};
-    std::optional<int> boldIndex{};
-    std::optional<int> alignIndex{};
+    std::optional<qint64> underlineIndex{};
+    std::optional<qint64> boldIndex{};
+    std::optional<qint64> alignIndex{};
     std::optional<QString> repeatPattern{};
     std::optional<DateTime> repeatFrom{};
     std::optional<DateTime> repeatUntil{};
-    int pendingUpdate = 0;
+    qint64 pendingUpdate = 0;
     std::optional<QString> howToAchieve{};
     std::optional<QString> calendarEventId{};
 
@@ -49,16 +49,16 @@ struct TaskModel {
         std::optional<QString> title{};
         std::optional<QString> text{};
         std::optional<QString> isdone{};
-        std::optional<int> favorite{};
-        std::optional<int> order{};
-        std::optional<int> favoriteOrder{};
-        std::optional<int> completedOrder{};
-        std::optional<int> calendarOrder{};
-        std::optional<int> categoryOrder{};
+        std::optional<qint64> favorite{};
+        std::optional<qint64> order{};
+        std::optional<qint64> favoriteOrder{};
+        std::optional<qint64> completedOrder{};
+        std::optional<qint64> calendarOrder{};
+        std::optional<qint64> categoryOrder{};
         std::optional<QString> imagePath{};
-        std::optional<int> underlineIndex{};
-        std::optional<int> boldIndex{};
-        std::optional<int> alignIndex{};
+        std::optional<qint64> underlineIndex{};
+        std::optional<qint64> boldIndex{};
+        std::optional<qint64> alignIndex{};
         std::optional<std::optional<QString>> howToAchieve{};
         std::optional<std::optional<QString>> calendarEventId{};
     };

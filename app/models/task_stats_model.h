@@ -20,7 +20,7 @@ struct TaskStatsModel {
     QString isdoneToday = QStringLiteral("false");  // "true" / "false"
     qint64 taskId = 0;
     std::optional<QList<qint64>> stepsDoneToday{};  // local step ids ticked that day
-    int pendingUpdate = 0;
+    qint64 pendingUpdate = 0;
 
     struct Changes {
         std::optional<QString> isdoneToday{};

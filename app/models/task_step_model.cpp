@@ -30,7 +30,7 @@ TaskStepModel TaskStepModel::fromFirestore(const QVariantMap& map) {
     s.text = fields::text(map, QStringLiteral("text"));
     s.time = fields::timestampOr(map, QStringLiteral("time"), DateTime::now());
     s.isdone = fields::truth(map, QStringLiteral("isdone"));
-    s.stepsOrder = int(fields::integerOr(map, QStringLiteral("order"), 0));
+    s.stepsOrder = fields::integerOr(map, QStringLiteral("order"), 0);
     return s;
 }
 

@@ -18,12 +18,12 @@ struct TaskStepModel {
     QString text{};
     DateTime time{};
     bool isdone = false;
-    int stepsOrder = 0;
+    qint64 stepsOrder = 0;
 
     struct Changes {
         std::optional<qint64> id{};
         std::optional<bool> isdone{};
-        std::optional<int> order{};
+        std::optional<qint64> order{};
         std::optional<qint64> taskID{};
         std::optional<QString> text{};
     };

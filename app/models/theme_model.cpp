@@ -64,7 +64,7 @@ ThemeModel ThemeModel::fromFirestore(const QVariantMap& map) {
     t.fontColor = requiredColor(map, QStringLiteral("fontColor"));
     t.background = requiredColor(map, QStringLiteral("background"));
     t.opacity = fields::realOr(map, QStringLiteral("opacity"), 0.0);
-    t.order = int(fields::integerOr(map, QStringLiteral("order"), 0));
+    t.order = fields::integerOr(map, QStringLiteral("order"), 0);
     if (!fields::isAbsent(map, QStringLiteral("fontFamily"))) {
         t.fontFamily = fields::textForm(map.value(QStringLiteral("fontFamily")));
     }

@@ -20,7 +20,7 @@ struct ThemeModel {
     QColor fontColor{};
     QColor background{};
     double opacity = 1.0;
-    int order = 0;
+    qint64 order = 0;
     std::optional<QString> fontFamily{};
     QString firestoreID = Uuid::v1();
     bool alternativeAppbar = false;

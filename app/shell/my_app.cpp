@@ -160,7 +160,14 @@ void MyApp::rebuild() {
     // The home choice follows the preference at each build; only the bottom route changes.
     const bool firstRun = readOr([&] { return prefs.firstTimeOpenTheApp(); }, true);
     const HomeChoice choice = firstRun ? HomeChoice::onboarding : HomeChoice::home;
-    if (first || choice != _homeChoice) {
+    // A first-run page that is open stays (a language chosen on it rebuilds the app): it ends
+    // itself by putting the home frame in its place.
+    const QList<Route*> stack = first ? QList<Route*>{} : _navigator->routes();
+    const QWidget* bottom = stack.isEmpty() ? nullptr : stack.first()->content();
+    const bool keepsBottom = bottom && bottom->property("keepsItsRoute").toBool();
+    if (keepsBottom)
+        _homeChoice = choice;
+    if (first || (choice != _homeChoice && !keepsBottom)) {
         QWidget* home = nullptr;
         try {
             home = firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true);

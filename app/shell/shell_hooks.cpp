@@ -1,6 +1,15 @@
 #include "shell/shell_hooks.h"
 
+#include "app_scope.h"
 #include "shell/placeholder_page.h"
+#include "view_models/notifiers/categories_notifier.h"
+#include "view_models/notifiers/events_notifier.h"
+#include "view_models/notifiers/lists_items_notifier.h"
+#include "view_models/notifiers/lists_notifier.h"
+#include "view_models/notifiers/notes_notifier.h"
+#include "view_models/notifiers/steps_notifier.h"
+#include "view_models/notifiers/tasks_notifier.h"
+#include "view_models/notifiers/theme_notifier.h"
 
 namespace brevola {
 
@@ -18,12 +27,50 @@ QWidget* ShellHooks::makeRegisterPage() {
 
 void ShellHooks::showLocalOnlyChoice(QWidget*) {}
 
-QCoro::Task<void> ShellHooks::flushPendingDeletes() {
-    co_return;
+void ShellHooks::setScope(AppScope* scope) {
+    _scope = scope;
 }
 
-QCoro::Task<void> ShellHooks::reload(ReloadTarget) {
-    co_return;
+QCoro::Task<void> ShellHooks::flushPendingDeletes() {
+    QPointer<AppScope> scope = _scope;
+    if (!scope)
+        co_return;
+    auto flushing = scope->flushPendingDeletes();
+    co_await std::move(flushing);
+}
+
+QCoro::Task<void> ShellHooks::reload(ReloadTarget target) {
+    QPointer<AppScope> scope = _scope;
+    if (!scope)
+        co_return;
+    QCoro::Task<void> loading;
+    switch (target) {
+        case ReloadTarget::categories:
+            loading = scope->categories().loadCategories();
+            break;
+        case ReloadTarget::tasks:
+            loading = scope->tasks().loadTasks();
+            break;
+        case ReloadTarget::steps:
+            loading = scope->steps().loadSteps();
+            break;
+        case ReloadTarget::lists:
+            loading = scope->lists().loadLists();
+            break;
+        case ReloadTarget::listItems:
+            loading = scope->listItems().loadlistItems();
+            break;
+        case ReloadTarget::notes:
+            loading = scope->notes().loadNotes();
+            break;
+        case ReloadTarget::events:
+            loading = scope->events().loadEvents();
+            break;
+        case ReloadTarget::themes:
+            loading = scope->themes().loadthemes();
+            break;
+    }
+    co_await std::move(loading);
 }
 
 }  // namespace brevola

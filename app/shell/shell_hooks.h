@@ -7,12 +7,15 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
 class QWidget;
 
 namespace brevola {
+
+class AppScope;
 
 // The notifiers that reload after a synchronisation, in the order they reload.
 enum class ReloadTarget { categories, tasks, steps, lists, listItems, notes, events, themes };
@@ -29,7 +32,9 @@ public:
     virtual void showLocalOnlyChoice(QWidget* context);
 
     // Notifiers: commit every deletion inside its undo window (tasks, steps, lists, list
-    // items, notes, all five awaited together); reload one notifier from the database.
+    // items, notes, all five awaited together); reload one notifier from the database. Both
+    // go to the app scope's notifiers once one is set (nothing without one).
+    void setScope(AppScope* scope);
     virtual QCoro::Task<void> flushPendingDeletes();
     virtual QCoro::Task<void> reload(ReloadTarget target);
     virtual void updateWidget() {}
@@ -49,6 +54,9 @@ Q_SIGNALS:
     void syncChanges(const QSet<QString>& tables);
     // A change of the engine's status.
     void syncStatusChanged();
+
+private:
+    QPointer<AppScope> _scope;
 };
 
 }  // namespace brevola

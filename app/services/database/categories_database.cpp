@@ -29,7 +29,7 @@ CategoriesModel readRecord(const Row& row) {
     c.categoryID = rows::textOr(row, QStringLiteral("categoryID"));
     c.name = rows::textOr(row, QStringLiteral("name"));
     c.date = rows::dateOrNow(row, QStringLiteral("date"));
-    c.order = int(rows::integerOr(row, QStringLiteral("categoriesOrdering")));
+    c.order = rows::integerOr(row, QStringLiteral("categoriesOrdering"));
     c.iconKey = rows::textOr(row, QStringLiteral("iconKey"), defaultActivityIconKey());
     return c;
 }

@@ -1,5 +1,6 @@
 #include "services/database/list_database.h"
 
+#include "platform/database/sql_batch.h"
 #include "services/database/database.h"
 #include "services/database/row_reading.h"
 #include "services/database/table_writes.h"
@@ -42,10 +43,10 @@ ListModel readRecord(const Row& row) {
     l.category = rows::textOr(row, QStringLiteral("category"));
     l.date = rows::dateOrNow(row, QStringLiteral("date"));
     l.isdone = rows::textOr(row, QStringLiteral("isdone"), QStringLiteral("false"));
-    l.favorite = int(rows::integerOr(row, QStringLiteral("favorite")));
-    l.order = int(rows::integerOr(row, QStringLiteral("listsOrder")));
-    l.categoryOrder = int(rows::integerOr(row, QStringLiteral("categoryOrder")));
-    l.favoriteOrder = int(rows::integerOr(row, QStringLiteral("favoriteOrder")));
+    l.favorite = rows::integerOr(row, QStringLiteral("favorite"));
+    l.order = rows::integerOr(row, QStringLiteral("listsOrder"));
+    l.categoryOrder = rows::integerOr(row, QStringLiteral("categoryOrder"));
+    l.favoriteOrder = rows::integerOr(row, QStringLiteral("favoriteOrder"));
     l.insights = rows::optionalText(row, QStringLiteral("insights"));
     return l;
 }
@@ -83,6 +84,17 @@ QCoro::Task<int> ListDatabase::update(ListModel list) {
 QCoro::Task<bool> ListDatabase::deleteItem(qint64 id) {
     auto removing = rows::guardedRemoveWhere(kTable, QStringLiteral("id"), id);
     co_return co_await std::move(removing);
+}
+
+QCoro::Task<void> ListDatabase::deleteWithItems(qint64 id) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    // One batch is one transaction: no item outlives its list, and a failure leaves both.
+    SqlBatch batch = db.batch();
+    batch.remove(QStringLiteral("listItems"), QStringLiteral("listID = ?"), {id});
+    batch.remove(kTable, QStringLiteral("id = ?"), {id});
+    auto committing = batch.commit(true);
+    co_await committing;
 }
 
 QCoro::Task<void> ListDatabase::reorder(QList<ListModel> lists, QString column) {

@@ -17,6 +17,9 @@ public:
     static QCoro::Task<int> update(ListModel list);
     // Prints "Somothing went wrong" on failure and returns false.
     static QCoro::Task<bool> deleteItem(qint64 id);
+    // Deletes the list's items and its row in one transaction; a failure leaves both and
+    // reaches the caller.
+    static QCoro::Task<void> deleteWithItems(qint64 id);
     // Starts one update per list (column = position) without a transaction and returns once
     // they are issued; they still run before any later statement. A failure is printed.
     static QCoro::Task<void> reorder(QList<ListModel> lists, QString column);

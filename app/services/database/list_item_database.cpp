@@ -36,7 +36,7 @@ ListItemModel readRecord(const Row& row) {
     i.text = rows::textOr(row, QStringLiteral("text"));
     i.time = rows::dateOrNow(row, QStringLiteral("time"));
     i.isdone = rows::textOr(row, QStringLiteral("isdone")) == QStringLiteral("true");
-    i.order = int(rows::integerOr(row, QStringLiteral("listsItemsOrder")));
+    i.order = rows::integerOr(row, QStringLiteral("listsItemsOrder"));
     return i;
 }
 ListItemModel readRecordView(const SqlRowView& row) {

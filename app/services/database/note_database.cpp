@@ -44,9 +44,9 @@ NoteModel readRecord(const Row& row) {
     n.date = rows::dateOrNow(row, QStringLiteral("date"));
     n.delta = rows::optionalText(row, QStringLiteral("delta"));
     n.canvaColor = rows::optionalText(row, QStringLiteral("canvaColor"));
-    n.favorite = int(rows::integerOr(row, QStringLiteral("favorite")));
-    n.order = int(rows::integerOr(row, QStringLiteral("notesOrder")));
-    n.favoriteOrder = int(rows::integerOr(row, QStringLiteral("favoriteOrder")));
+    n.favorite = rows::integerOr(row, QStringLiteral("favorite"));
+    n.order = rows::integerOr(row, QStringLiteral("notesOrder"));
+    n.favoriteOrder = rows::integerOr(row, QStringLiteral("favoriteOrder"));
     return n;
 }
 NoteModel readRecordView(const SqlRowView& row) {

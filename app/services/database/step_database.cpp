@@ -38,43 +38,66 @@ TaskStepModel readRecord(const Row& row) {
     s.taskID = rows::optionalInteger(row, QStringLiteral("taskID"));
     s.isdone = rows::textOr(row, QStringLiteral("isdone"), QStringLiteral("false")) ==
                QStringLiteral("true");
-    s.stepsOrder = int(rows::integerOr(row, QStringLiteral("stepsOrder")));
+    s.stepsOrder = rows::integerOr(row, QStringLiteral("stepsOrder"));
     s.time = rows::dateOrNow(row, QStringLiteral("time"));
     return s;
 }
-TaskStepModel readRecordView(const SqlRowView& row) {
-    return readRecord(row);
+
+// A step as read for the ordered list: a stored null order reads as 0 in the record but
+// sorts before every number, as "ORDER BY stepsOrder" puts nulls first.
+struct OrderedStep {
+    TaskStepModel step;
+    bool nullOrder = false;
+};
+OrderedStep readOrderedView(const SqlRowView& row) {
+    OrderedStep s{readRecord(row)};
+    s.nullOrder = row.isNull(row.indexOf(QStringLiteral("stepsOrder")));
+    return s;
 }
 
-// A stable sort by stepsOrder. Orders are small numbers, so they are counted (linear in the
-// steps) unless they spread too far; each record is moved once.
-void sortByOrder(QList<TaskStepModel>& steps) {
-    if (steps.size() < 2)
-        return;
-    const auto [low, high] = std::minmax_element(
-        steps.cbegin(), steps.cend(),
-        [](const TaskStepModel& a, const TaskStepModel& b) { return a.stepsOrder < b.stepsOrder; });
-    const qint64 lowest = low->stepsOrder;
-    const qint64 range = qint64(high->stepsOrder) - lowest + 1;
-    if (range > 4 * qint64(steps.size()) + 1024) {
-        std::stable_sort(steps.begin(), steps.end(),
-                         [](const TaskStepModel& a, const TaskStepModel& b) {
-                             return a.stepsOrder < b.stepsOrder;
-                         });
-        return;
-    }
-    std::vector<qsizetype> next(std::size_t(range) + 1, 0);
-    for (const TaskStepModel& s : std::as_const(steps))
-        ++next[std::size_t(s.stepsOrder - lowest + 1)];
-    for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
-    std::vector<qsizetype> order(std::size_t(steps.size()));
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        order[std::size_t(next[std::size_t(steps.at(i).stepsOrder - lowest)]++)] = i;
-    }
+// The order as an unsigned key in the same order, so that no difference of two orders
+// overflows.
+quint64 orderKey(const OrderedStep& s) {
+    return quint64(s.step.stepsOrder) ^ (quint64(1) << 63);
+}
+
+// A stable sort by stepsOrder, nulls first. Orders are small numbers, so they are counted
+// (linear in the steps) unless they spread too far; each record is moved once.
+QList<TaskStepModel> sortByOrder(QList<OrderedStep> steps) {
     QList<TaskStepModel> sorted;
     sorted.reserve(steps.size());
-    for (const qsizetype i : order) sorted.append(std::move(steps[i]));
-    steps = std::move(sorted);
+    std::vector<qsizetype> numbered;
+    numbered.reserve(std::size_t(steps.size()));
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        if (steps.at(i).nullOrder)
+            sorted.append(std::move(steps[i].step));
+        else
+            numbered.push_back(i);
+    }
+    if (numbered.empty())
+        return sorted;
+    quint64 low = orderKey(steps.at(numbered.front()));
+    quint64 high = low;
+    for (const qsizetype i : numbered) {
+        low = std::min(low, orderKey(steps.at(i)));
+        high = std::max(high, orderKey(steps.at(i)));
+    }
+    if (high - low > 4 * quint64(numbered.size()) + 1024) {
+        std::stable_sort(numbered.begin(), numbered.end(), [&](qsizetype a, qsizetype b) {
+            return orderKey(steps.at(a)) < orderKey(steps.at(b));
+        });
+        for (const qsizetype i : numbered) sorted.append(std::move(steps[i].step));
+        return sorted;
+    }
+    std::vector<qsizetype> next(std::size_t(high - low) + 2, 0);
+    for (const qsizetype i : numbered) ++next[std::size_t(orderKey(steps.at(i)) - low + 1)];
+    for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
+    std::vector<qsizetype> order(numbered.size());
+    for (const qsizetype i : numbered) {
+        order[std::size_t(next[std::size_t(orderKey(steps.at(i)) - low)]++)] = i;
+    }
+    for (const qsizetype i : order) sorted.append(std::move(steps[i].step));
+    return sorted;
 }
 }  // namespace
 
@@ -84,13 +107,11 @@ QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     // Ordered here rather than by the engine: a stable sort of the rows in table order gives
     // the same list (equal orders by row id) at a fraction of the engine's sorting cost.
     const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
-    auto reading = db.rawQueryMapped<TaskStepModel>(sql, SqlArgs(), &readRecordView,
-                                                    rows::skippedRowPrinter(kTable));
-    QList<TaskStepModel> steps = co_await reading;
-    // The future still shares the list: taking it out of the future leaves this copy the
-    // only owner, so that sorting does not first copy every record.
-    steps = reading.takeResult();
-    sortByOrder(steps);
+    auto reading = db.rawQueryMapped<OrderedStep>(sql, SqlArgs(), &readOrderedView,
+                                                  rows::skippedRowPrinter(kTable));
+    co_await reading;
+    // Taken out of the future, so that sorting moves the records instead of copying them.
+    QList<TaskStepModel> steps = sortByOrder(reading.takeResult());
     co_return steps;
 }
 

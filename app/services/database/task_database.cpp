@@ -18,16 +18,11 @@ const QString kTable = QStringLiteral("tasks");
 QVariant orNull(const std::optional<QString>& v) {
     return v ? QVariant(*v) : QVariant();
 }
-QVariant orNull(const std::optional<int>& v) {
+QVariant orNull(const std::optional<qint64>& v) {
     return v ? QVariant(*v) : QVariant();
 }
 QVariant orNull(const std::optional<DateTime>& v) {
     return v ? QVariant(v->toIso8601String()) : QVariant();
-}
-template <class Row>
-std::optional<int> optionalInt(const Row& row, const QString& column) {
-    const auto v = rows::optionalInteger(row, column);
-    return v ? std::optional<int>(int(*v)) : std::nullopt;
 }
 }  // namespace
 
@@ -78,22 +73,22 @@ TaskModel readRecord(const Row& row) {
     t.text = rows::textOr(row, QStringLiteral("text"));
     t.isdone = rows::textOr(row, QStringLiteral("isdone"));
     t.date = rows::dateOrNow(row, QStringLiteral("date"));
-    t.favorite = int(rows::integerOr(row, QStringLiteral("favorite")));
+    t.favorite = rows::integerOr(row, QStringLiteral("favorite"));
     t.tobedone = rows::textOr(row, QStringLiteral("tobedone"));
     t.category = rows::textOr(row, QStringLiteral("category"));
-    t.order = int(rows::integerOr(row, QStringLiteral("allTasksOrder")));
-    t.favoriteOrder = int(rows::integerOr(row, QStringLiteral("favoriteOrder")));
-    t.completedOrder = int(rows::integerOr(row, QStringLiteral("completedOrder")));
-    t.calendarOrder = int(rows::integerOr(row, QStringLiteral("calendarOrder")));
-    t.categoryOrder = int(rows::integerOr(row, QStringLiteral("categoryOrder")));
+    t.order = rows::integerOr(row, QStringLiteral("allTasksOrder"));
+    t.favoriteOrder = rows::integerOr(row, QStringLiteral("favoriteOrder"));
+    t.completedOrder = rows::integerOr(row, QStringLiteral("completedOrder"));
+    t.calendarOrder = rows::integerOr(row, QStringLiteral("calendarOrder"));
+    t.categoryOrder = rows::integerOr(row, QStringLiteral("categoryOrder"));
     t.imagePath = rows::textOr(row, QStringLiteral("imagePath"));
-    t.underlineIndex = optionalInt(row, QStringLiteral("underlineIndex"));
-    t.boldIndex = optionalInt(row, QStringLiteral("boldIndex"));
-    t.alignIndex = optionalInt(row, QStringLiteral("alignIndex"));
+    t.underlineIndex = rows::optionalInteger(row, QStringLiteral("underlineIndex"));
+    t.boldIndex = rows::optionalInteger(row, QStringLiteral("boldIndex"));
+    t.alignIndex = rows::optionalInteger(row, QStringLiteral("alignIndex"));
     t.repeatPattern = rows::textOr(row, QStringLiteral("repeatPatern"));
     t.repeatFrom = rows::optionalDate(row, QStringLiteral("repeatFrom"));
     t.repeatUntil = rows::optionalDate(row, QStringLiteral("repeatUntil"));
-    t.pendingUpdate = int(rows::integerOr(row, QStringLiteral("pendingUpdate")));
+    t.pendingUpdate = rows::integerOr(row, QStringLiteral("pendingUpdate"));
     t.howToAchieve = rows::optionalText(row, QStringLiteral("howToAchieve"));
     t.calendarEventId = rows::optionalText(row, QStringLiteral("calendarEventId"));
     return t;
@@ -152,6 +147,20 @@ QCoro::Task<bool> TaskDatabase::deleteItem(qint64 id) {
     const bool ok = co_await std::move(removing);
     requestWidgetRefresh();
     co_return ok;
+}
+
+QCoro::Task<void> TaskDatabase::deleteWithChildren(qint64 id) {
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    // One batch is one transaction: no step or per-day row outlives its task, and a failure
+    // leaves all of them.
+    SqlBatch batch = db.batch();
+    batch.remove(QStringLiteral("steps"), QStringLiteral("taskID = ?"), {id});
+    batch.remove(QStringLiteral("tasksStats"), QStringLiteral("taskId = ?"), {id});
+    batch.remove(kTable, QStringLiteral("id = ?"), {id});
+    auto committing = batch.commit(true);
+    co_await committing;
+    requestWidgetRefresh();
 }
 
 QCoro::Task<void> TaskDatabase::reorder(QList<TaskModel> tasks, QString column) {

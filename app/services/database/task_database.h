@@ -24,6 +24,9 @@ public:
     static QCoro::Task<void> isDone(qint64 id, QString text);
     // Prints "Somothing went wrong" on failure and returns false (true when the statement ran).
     static QCoro::Task<bool> deleteItem(qint64 id);
+    // Deletes the task's steps, its per-day rows and its row in one transaction; a failure
+    // leaves all of them and reaches the caller.
+    static QCoro::Task<void> deleteWithChildren(qint64 id);
     // column = position for each task, in one transaction. column is one of the five order
     // columns; every task must have its id.
     static QCoro::Task<void> reorder(QList<TaskModel> tasks, QString column);

@@ -35,7 +35,7 @@ TaskStatsModel readRecord(const Row& row) {
     s.taskId = rows::integerOr(row, QStringLiteral("taskId"));
     s.stepsDoneToday =
         TaskStatsModel::splitSteps(rows::optionalText(row, QStringLiteral("stepsDoneToday")));
-    s.pendingUpdate = int(rows::integerOr(row, QStringLiteral("pendingUpdate")));
+    s.pendingUpdate = rows::integerOr(row, QStringLiteral("pendingUpdate"));
     return s;
 }
 TaskStatsModel readRecordView(const SqlRowView& row) {
@@ -50,6 +50,25 @@ QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel tas
     SqlQuery q;
     q.where = QStringLiteral("taskId = ?");
     q.whereArgs = {idOrNull(task.id)};
+    const QString sql = SqlExecutor::queryStatement(kTable, q);
+    auto reading = db.rawQueryMapped<TaskStatsModel>(sql, q.whereArgs, &readRecordView,
+                                                     rows::skippedRowPrinter(kTable));
+    co_return co_await reading;
+}
+
+QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getStatsAround(DateTime day) {
+    requestWidgetRefresh();
+    auto opening = database();
+    const SqlDatabase db = co_await opening;
+    auto dayText = [](const DateTime& d) {
+        return d.toIso8601String().left(10);
+    };
+    SqlQuery q;
+    q.where = QStringLiteral(
+        "substr(date, 1, 10) IN (?, ?, ?) OR date IS NULL OR "
+        "date NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'");
+    q.whereArgs = {dayText(day.addDays(-1)), dayText(day), dayText(day.addDays(1))};
+    q.orderBy = QStringLiteral("taskId, date");
     const QString sql = SqlExecutor::queryStatement(kTable, q);
     auto reading = db.rawQueryMapped<TaskStatsModel>(sql, q.whereArgs, &readRecordView,
                                                      rows::skippedRowPrinter(kTable));

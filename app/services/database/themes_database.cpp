@@ -52,7 +52,7 @@ ThemeModel readRecord(const Row& row) {
     t.fontColor = colorOf(row, QStringLiteral("fontColor"));
     t.background = colorOf(row, QStringLiteral("background"));
     t.opacity = rows::realOr(row, QStringLiteral("opacity"), 0.0);
-    t.order = int(rows::integerOr(row, QStringLiteral("themesOrder")));
+    t.order = rows::integerOr(row, QStringLiteral("themesOrder"));
     t.alternativeAppbar = rows::optionalInteger(row, QStringLiteral("alternativeAppbar")) == 1;
     return t;
 }

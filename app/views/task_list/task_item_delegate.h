@@ -1,0 +1,78 @@
+#pragma once
+// Paints the task rows of a list: the card in the primary colour at the tile opacity with the
+// done box, the title (struck through while done) and the repeat and alarm marks; expanded,
+// the description, the steps with their done circles, the add-step field's place, the days
+// remaining, the creation date and the action bar (Open, add step, favourite, edit, delete).
+// One delegate paints every row: the rows cost what is on screen. The same geometry serves
+// painting and the list's hit tests.
+
+#include "models/task_model.h"
+#include "models/task_step_model.h"
+#include "view_models/record_list_model.h"
+
+#include <QList>
+#include <QRect>
+#include <QStyledItemDelegate>
+
+#include <array>
+#include <optional>
+
+namespace brevola {
+
+class SharedPreferencesService;
+class TaskRowStates;
+struct TaskRowState;
+struct ThemeTokens;
+
+enum class RowPart { none, card, doneBox, expand, description, step, open, addStep, favorite, edit, remove };
+
+struct RowHit {
+    RowPart part = RowPart::none;
+    int step = -1;  // for RowPart::step
+};
+
+struct TaskRowGeometry {
+    QRect card;
+    QRect doneBox;
+    QRect title;
+    QRect marks;   // the repeat and alarm marks after the title
+    QRect expand;  // the arrow at the end of the tile
+    QRect description;
+    QList<QRect> steps;         // the text of each step
+    QList<QRect> stepCircles;   // its done circle (the tap area)
+    QRect addStepField;         // while the step editor is open
+    QRect daysLine;
+    QRect createdLine;
+    QRect openPill;
+    std::array<QRect, 4> slots{};  // add step, favourite, edit, delete
+};
+
+class TaskItemDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TaskItemDelegate(const RecordListModel<TaskModel>* model, TaskRowStates* states,
+                     std::shared_ptr<SharedPreferencesService> prefs, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // rect: the row's rectangle in the view.
+    TaskRowGeometry geometry(const QRect& rect, const TaskModel& task) const;
+    RowHit hitTest(const QRect& rect, const QModelIndex& index, const QPoint& at) const;
+
+    // The task whose step editor is open (its field is placed over addStepField).
+    void setStepEditorTask(std::optional<qint64> id) { _stepEditorTask = id; }
+    std::optional<qint64> stepEditorTask() const { return _stepEditorTask; }
+
+private:
+    int collapsedHeight(const ThemeTokens& t) const;
+    bool showsAlarm(const TaskModel& task) const;
+
+    const RecordListModel<TaskModel>* _model;
+    TaskRowStates* _states;
+    std::shared_ptr<SharedPreferencesService> _prefs;
+    std::optional<qint64> _stepEditorTask;
+};
+
+}  // namespace brevola

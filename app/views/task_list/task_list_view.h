@@ -1,0 +1,73 @@
+#pragma once
+// The list of task rows: a list view over the rows model, painted by the row delegate. A tap
+// on a part of a row runs it (done box, step circles, heart, arrow, Open, edit, delete, add
+// step); a long press lifts the row and a drop reports the move (none while a search is
+// typed). From the keyboard: the arrows move between rows, Space ticks the done box, Enter
+// opens or closes the row.
+
+#include "views/task_list/task_item_delegate.h"
+
+#include <QListView>
+#include <QPointer>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+
+namespace brevola {
+
+class TaskRowStates;
+class TaskRowsModel;
+class Timer;
+
+class TaskListView : public QListView {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kLongPress{500};
+
+    TaskListView(TaskRowsModel* model, TaskRowStates* states, TaskItemDelegate* delegate,
+                 QWidget* parent = nullptr);
+
+    // While true a long press does nothing (a search is typed).
+    void setDragBlocked(bool blocked) { _dragBlocked = blocked; }
+    // The rows' actions that leave the list (open, edit, delete, add a step).
+    std::function<void(const TaskModel&, RowPart)> onAction;
+    // A drop: from and to are positions before the move.
+    std::function<void(int from, int to)> onReorder;
+
+    // The step editor of a row: opened over its add-step place, submitted with Enter.
+    void openStepEditor(const TaskModel& task);
+    void closeStepEditor();
+    QLineEdit* stepEditor() const { return _stepEditor; }
+    std::function<void(const TaskModel&, QString)> onStepSubmitted;
+
+    // Runs a part of the row at `row` as a tap would.
+    void activate(int row, RowHit hit);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void startDrag();
+    void placeStepEditor();
+    int dropPosition(const QPoint& at) const;
+
+    TaskRowsModel* _model;
+    TaskRowStates* _states;
+    TaskItemDelegate* _delegate;
+    Timer* _longPress;
+    QPoint _pressAt;
+    int _pressRow = -1;
+    int _dragRow = -1;
+    bool _dragBlocked = false;
+    QLabel* _dragProxy = nullptr;
+    QLineEdit* _stepEditor = nullptr;
+};
+
+}  // namespace brevola

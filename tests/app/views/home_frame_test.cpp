@@ -1,0 +1,273 @@
+// The home frame as a user drives it: the start tab, Ctrl+N, the done box and its per-day
+// row, the drawer, and the whole frame from the keyboard through its accessibility tree.
+
+#include "tests/app/views/home_fixture.h"
+
+#include "services/database/task_database.h"
+#include "services/database/task_stats_database.h"
+#include "view_models/notifiers/steps_notifier.h"
+#include "views/common/later_page.h"
+#include "views/drawer/drawer_category_grid.h"
+#include "views/drawer/drawer_host.h"
+#include "views/drawer/home_drawer.h"
+#include "views/home_pages/home/home_app_bar.h"
+#include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/quick_add/quick_add_bar.h"
+#include "views/task_list/task_list_view.h"
+#include "views/task_list/task_row_states.h"
+#include "views/task_list/task_rows_model.h"
+#include "views/task_list/tasks_stream_builder.h"
+#include "widgets/selectable_chip.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace brevola::test {
+namespace {
+
+using HomeFrame = HomeFrameTest;
+
+TEST_F(HomeFrame, StartTabFollowsThePreferenceOnce) {
+    struct Case {
+        std::optional<qint64> stored;
+        int tab;
+    };
+    for (const Case& k : {Case{2, 2}, Case{7, 0}, Case{std::nullopt, 0}, Case{3, 3}}) {
+        if (k.stored)
+            test::waitFor(prefs->setInt(QStringLiteral("home_start_screen"), *k.stored));
+        else
+            test::waitFor(prefs->remove(QStringLiteral("home_start_screen")));
+        Home home(scope.get());
+        EXPECT_EQ(home.currentTab(), k.tab) << k.stored.value_or(-1);
+        EXPECT_TRUE(home.appBar()->chip(k.tab)->selected());
+    }
+}
+
+TEST_F(HomeFrame, CtrlNOpensTheSheetOnlyOnTheCurrentHomeRoute) {
+    Home* home = showHome();
+    QTest::keyClick(home, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(sheetRequests.size(), 1u);
+    EXPECT_FALSE(sheetRequests[0].task);
+    EXPECT_FALSE(sheetRequests[0].initialDate);
+
+    // On the schedule tab the sheet gets the selected day.
+    home->setCurrentTab(3);
+    const DateTime day(2024, 3, 6);
+    home->tab(3)->selectDay(day);
+    QTest::keyClick(home, Qt::Key_N, Qt::ControlModifier);
+    ASSERT_EQ(sheetRequests.size(), 2u);
+    ASSERT_TRUE(sheetRequests[1].initialDate);
+    EXPECT_EQ(sheetRequests[1].initialDate->day(), 6);
+
+    // With a page above the home frame, or with Shift, nothing.
+    QTest::keyClick(home, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    nav->open(new LaterPage(QStringLiteral("above"), [] { return QStringLiteral("above"); }));
+    settle();
+    QTest::keyClick(home, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(sheetRequests.size(), 2u);
+}
+
+TEST_F(HomeFrame, DoneBoxWritesAfter700msAndMovesThePlainTaskToCompleted) {
+    const qint64 id = addTask(task(QStringLiteral("Plain")));
+    Home* home = showHome();
+    TasksStreamBuilder* all = home->tab(0);
+    ASSERT_TRUE(waitUntil([&] { return all->rowsModel()->rowCount() == 1; }));
+    all->listView()->activate(0, {RowPart::doneBox});
+    EXPECT_TRUE(all->rowStates()->find(id)->done);  // the box shows it at once
+    advance(699);
+    EXPECT_EQ(scope->tasks().state().first().isdone, QStringLiteral("false"));
+    advance(1);
+    ASSERT_TRUE(waitUntil([&] { return all->rowsModel()->rowCount() == 0; }));
+    ASSERT_TRUE(waitUntil([&] {
+        return test::waitFor(TaskDatabase::getTasks()).first().isdone == QStringLiteral("true");
+    }));
+    home->setCurrentTab(2);
+    settle();
+    EXPECT_EQ(home->tab(2)->rowsModel()->rowCount(), 1);
+}
+
+TEST_F(HomeFrame, RepeatingTaskOnAnotherDayWritesThatDaysRowOnly) {
+    TaskModel weekly = task(QStringLiteral("Weekly"));
+    weekly.repeatPattern = QStringLiteral("R1;f=W;d=MO,TU,WE,TH,FR,SA,SU");
+    weekly.repeatFrom = DateTime(2024, 1, 1);
+    const qint64 id = addTask(weekly);
+    Home* home = showHome();
+    home->setCurrentTab(3);
+    TasksStreamBuilder* schedule = home->tab(3);
+    const DateTime day = DateTime::now().addDays(2);
+    schedule->selectDay(DateTime(day.year(), day.month(), day.day()));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return schedule->rowsModel()->rowCount() == 1 && schedule->rowStates()->find(id) &&
+               schedule->rowStates()->find(id)->dayRowLoaded;
+    }));
+    schedule->listView()->activate(0, {RowPart::doneBox});
+    advance(700);
+    TaskModel stored;
+    stored.id = id;
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<TaskStatsModel> rows = test::waitFor(TaskStatsDatabase::getTaskStats(stored));
+        return rows.size() == 1 && rows.first().isdoneToday == QStringLiteral("true") &&
+               rows.first().date.day() == day.day();
+    }));
+    EXPECT_EQ(test::waitFor(TaskDatabase::getTasks()).first().isdone, QStringLiteral("false"));
+}
+
+TEST_F(HomeFrame, StepTickedTwiceInsertsThenRewritesTheSameDayRow) {
+    const qint64 id = addTask(task(QStringLiteral("With a step")));
+    TaskModel parent = scope->tasks().state().first();
+    TaskStepModel step;
+    step.text = QStringLiteral("one");
+    test::waitFor(scope->steps().createStep(step, parent));
+    Home* home = showHome();
+    TasksStreamBuilder* all = home->tab(0);
+    ASSERT_TRUE(waitUntil([&] { return all->rowsModel()->rowCount() == 1; }));
+    all->listView()->activate(0, {RowPart::expand});
+    all->listView()->activate(0, {RowPart::step, 0});
+    advance(700);
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return count(QStringLiteral("SELECT COUNT(*) FROM tasksStats")) == 1;
+    }));
+    all->listView()->activate(0, {RowPart::step, 0});
+    advance(700);
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return query(db(), QStringLiteral("SELECT stepsDoneToday FROM tasksStats")).first().at(0).toString().isEmpty();
+    }));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tasksStats")), 1);
+    Q_UNUSED(id);
+}
+
+TEST_F(HomeFrame, DrawerWidthHeaderCategoriesAndEscape) {
+    struct Width {
+        int window;
+        int drawer;
+    };
+    for (const Width& w : {Width{1000, 470}, Width{500, 400}})
+        EXPECT_EQ(HomeDrawer::widthFor(w.window), w.drawer);
+
+    Home* home = showHome();
+    home->openDrawer();
+    advance(300);
+    HomeDrawer* drawer = home->drawer()->drawer();
+    ASSERT_TRUE(drawer);
+    EXPECT_EQ(drawer->emailLabel()->text(), QStringLiteral("Guest   "));
+    EXPECT_TRUE(drawer->categoryGrid()->emptyText()->isVisibleTo(drawer));
+    ASSERT_TRUE(waitUntil([&] { settle(); return drawer->versionLabel()->isVisibleTo(drawer); }));
+    EXPECT_EQ(drawer->versionLabel()->text(), QStringLiteral("Brevola: Ombrette 9.9.6"));
+
+    // Collaborate without an account pushes nothing.
+    drawer->collaborateEntry()->click();
+    settle();
+    EXPECT_EQ(nav->count(), 1);
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : drawer, Qt::Key_Escape);
+    advance(300);
+    EXPECT_FALSE(home->drawer()->isOpen());
+    EXPECT_FALSE(home->drawer()->isVisible());
+}
+
+TEST_F(HomeFrame, LockedTasksNeedTheDevicesAuthentication) {
+    Home* home = showHome();
+    struct Case {
+        bool supported;
+        bool answer;
+        int routes;
+    };
+    for (const Case& k : {Case{false, true, 1}, Case{true, false, 1}, Case{true, true, 2}}) {
+        auth->supported = k.supported;
+        auth->answer = k.answer;
+        home->openDrawer();
+        advance(300);
+        home->drawer()->drawer()->lockedTasksEntry()->click();
+        ASSERT_TRUE(waitUntil([&] { settle(); return nav->count() == k.routes; }) || k.routes == 1);
+        settle();
+        EXPECT_EQ(nav->count(), k.routes);
+        if (nav->count() > 1)
+            nav->pop();
+        home->drawer()->close();
+        advance(300);
+    }
+}
+
+// Every control of the frame, the rows and the drawer has a name and a role, and the frame
+// works from the keyboard: Tab to the list, arrows, Space on the done box, Enter to open.
+TEST_F(HomeFrame, KeyboardAndAccessibilityTree) {
+    const qint64 first = addTask(task(QStringLiteral("First"), 0));
+    addTask(task(QStringLiteral("Second"), 1));
+    Home* home = showHome();
+    window->activateWindow();
+    TasksStreamBuilder* all = home->tab(0);
+    ASSERT_TRUE(waitUntil([&] { return all->rowsModel()->rowCount() == 2; }));
+
+    auto checkNamed = [](QWidget* root) {
+        for (QWidget* w : root->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(root) || !(w->focusPolicy() & Qt::TabFocus))
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_TRUE(a) << w->metaObject()->className();
+            if (qobject_cast<QAbstractScrollArea*>(w) && !qobject_cast<QAbstractItemView*>(w))
+                continue;
+            EXPECT_FALSE(a->text(QAccessible::Name).isEmpty())
+                << w->metaObject()->className() << " " << w->objectName().toStdString();
+            EXPECT_NE(a->role(), QAccessible::NoRole) << w->metaObject()->className();
+        }
+    };
+    checkNamed(home);
+
+    // The rows: each named by its title, checkable, checked as its done box.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(all->listView());
+    ASSERT_TRUE(list);
+    QAccessibleInterface* row = list->child(0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("First"));
+    EXPECT_TRUE(row->state().checkable);
+    EXPECT_FALSE(row->state().checked);
+
+    // Tab reaches the list; the arrows move; Space ticks; Enter opens the row.
+    bool reached = false;
+    for (int i = 0; i < 30 && !reached; ++i) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : home, Qt::Key_Tab);
+        reached = QApplication::focusWidget() == all->listView();
+    }
+    ASSERT_TRUE(reached);
+    QTest::keyClick(all->listView(), Qt::Key_Down);
+    if (all->listView()->currentIndex().row() != 0)
+        QTest::keyClick(all->listView(), Qt::Key_Up);
+    ASSERT_EQ(all->listView()->currentIndex().row(), 0);
+    QTest::keyClick(all->listView(), Qt::Key_Space);
+    EXPECT_TRUE(all->rowStates()->find(first)->done);
+    EXPECT_TRUE(list->child(0)->state().checked);
+    QTest::keyClick(all->listView(), Qt::Key_Space);  // unticked again before the report
+    QTest::keyClick(all->listView(), Qt::Key_Return);
+    EXPECT_TRUE(all->rowStates()->find(first)->expanded);
+    advance(700);
+
+    // The bottom bar: Tab reaches it, the arrows walk it, every destination is named.
+    MyBottomNavigationBar* bar = home->bottomBar();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(bar->destination(i)->accessibleName().isEmpty());
+
+    // The drawer from the menu button with Enter; Escape closes it and the focus comes back.
+    home->appBar()->menuButton()->setFocus();
+    QTest::keyClick(home->appBar()->menuButton(), Qt::Key_Space);
+    advance(300);
+    ASSERT_TRUE(home->drawer()->isOpen());
+    checkNamed(home->drawer()->drawer());
+    QWidget* inDrawer = QApplication::focusWidget();
+    ASSERT_TRUE(inDrawer && home->drawer()->drawer()->isAncestorOf(inDrawer));
+    QTest::keyClick(inDrawer, Qt::Key_Tab);
+    EXPECT_TRUE(home->drawer()->drawer()->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    advance(300);
+    EXPECT_FALSE(home->drawer()->isOpen());
+    EXPECT_EQ(QApplication::focusWidget(), home->appBar()->menuButton());
+}
+
+}  // namespace
+}  // namespace brevola::test
