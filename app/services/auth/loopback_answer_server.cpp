@@ -130,11 +130,10 @@ void LoopbackAnswerServer::serve(QTcpSocket* socket, const QByteArray& target) {
 
 void LoopbackAnswerServer::respond(QTcpSocket* socket, int status, const QByteArray& reason,
                                    const QString& text) {
-    const QByteArray body = text.isEmpty()
-                                ? QByteArray()
-                                : "<!doctype html><html><head><meta charset=\"utf-8\">"
-                                  "<title>Brevola</title></head><body><p>" +
-                                      text.toUtf8() + "</p></body></html>";
+    const QByteArray body = text.isEmpty() ? QByteArray()
+                                           : "<!doctype html><html><head><meta charset=\"utf-8\">"
+                                             "<title>Brevola</title></head><body><p>" +
+                                                 text.toUtf8() + "</p></body></html>";
     QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + " " + reason + "\r\n";
     out += "Content-Type: text/html; charset=utf-8\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QUrlQuery>
 
+#include <memory>
+
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
 
@@ -38,8 +40,8 @@ QByteArray formBody(const QList<std::pair<QString, QString>>& fields) {
     return body;
 }
 
-QUrl consentUrl(const OAuthClientSettings& client, const QString& redirectUri,
-                const PkcePair& pkce, const QString& state) {
+QUrl consentUrl(const OAuthClientSettings& client, const QString& redirectUri, const PkcePair& pkce,
+                const QString& state) {
     QUrl url = client.authorizationUrl;
     QUrlQuery query(url);
     query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
@@ -62,23 +64,26 @@ OAuthError::OAuthError(QString code, const QString& message)
 QCoro::Task<std::optional<OAuthTokens>> OAuthLoopbackFlow::run(Options options) {
     const OAuthClientSettings client = options.client;
     const PkcePair pkce = makePkcePair();
-    auto* server = new LoopbackAnswerServer(makeOAuthState());
-    const QString state = [&] {
-        return QString();  // replaced below: the server keeps the value it checks
-    }();
-    DeleteLater cleanup{server};
-    (void)state;
+    const QString state = makeOAuthState();
+    auto* owner = new QObject;
+    DeleteLater cleanup{owner};
+    auto* server = new LoopbackAnswerServer(state, owner);
     if (!server->listen())
         throw OAuthError(QStringLiteral("loopback_unavailable"),
                          QStringLiteral("no loopback port for the answer"));
 
-    auto* limit = new Timer(server);
+    // One limit for the whole flow, the token request included.
+    const auto expired = std::make_shared<bool>(false);
+    auto* limit = new Timer(owner);
     limit->setSingleShot(true);
-    QObject::connect(limit, &Timer::timeout, server, [server] { server->expire(); });
+    QObject::connect(limit, &Timer::timeout, server, [server, expired] {
+        *expired = true;
+        server->expire();
+    });
     limit->start(options.limit);
 
     const QString redirectUri = server->redirectUri();
-    auto opening = options.openBrowser(consentUrl(client, redirectUri, pkce, server->state()));
+    auto opening = options.openBrowser(consentUrl(client, redirectUri, pkce, state));
     const bool opened = co_await std::move(opening);
     if (!cleanup.object)
         co_return std::nullopt;
@@ -105,30 +110,25 @@ QCoro::Task<std::optional<OAuthTokens>> OAuthLoopbackFlow::run(Options options) 
     };
     if (!client.clientSecret.isEmpty())
         fields.append({QStringLiteral("client_secret"), client.clientSecret});
-    auto* network = new QNetworkAccessManager(server);
+    auto* network = new QNetworkAccessManager(owner);
     QNetworkRequest request(client.tokenUrl);
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QByteArrayLiteral("application/x-www-form-urlencoded"));
     request.setRawHeader("Accept", "application/json");
     QPointer<QNetworkReply> reply = network->post(request, formBody(fields));
-    bool expired = false;
-    QObject::connect(limit, &Timer::timeout, reply, [reply, &expired] {
-        expired = true;
-        reply->abort();
-    });
+    QObject::connect(limit, &Timer::timeout, reply, [reply] { reply->abort(); });
     auto finishing = qCoro(reply.data()).waitForFinished();
     co_await std::move(finishing);
-    if (expired || !reply)
+    if (*expired || !reply)
         co_return std::nullopt;
-    reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
     if (status != 200) {
         const QString code = body.value(QStringLiteral("error")).toString();
-        throw OAuthError(code.isEmpty() ? QStringLiteral("token_request") : code,
-                         status == 0 ? reply->errorString()
-                                     : QStringLiteral("the token request was refused (HTTP %1)")
-                                           .arg(status));
+        throw OAuthError(
+            code.isEmpty() ? QStringLiteral("token_request") : code,
+            status == 0 ? reply->errorString()
+                        : QStringLiteral("the token request was refused (HTTP %1)").arg(status));
     }
     OAuthTokens tokens{body.value(QStringLiteral("access_token")).toString(),
                        body.value(QStringLiteral("id_token")).toString()};
