@@ -51,13 +51,13 @@ public:
         std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
         PlatformServices platform;
         // -- State notifiers: the services they call (none: this platform's defaults).
-        std::shared_ptr<NotifierServices> notifierServices;
+        std::shared_ptr<NotifierServices> notifierServices = {};
         // -- Account: the cloud project (none: no cloud services), the forced
         // synchronisation the sign-in asks for (none: nothing to ask), the Google credential
         // (none: the desktop browser flow through the URL launcher).
-        std::shared_ptr<CloudSession> cloud;
-        std::function<QCoro::Task<void>()> requestForcedSync;
-        std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> googleCredential;
+        std::shared_ptr<CloudSession> cloud = {};
+        std::function<QCoro::Task<void>()> requestForcedSync = {};
+        std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> googleCredential = {};
     };
 
     explicit AppScope(Options options, QObject* parent = nullptr);
