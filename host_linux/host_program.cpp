@@ -3,6 +3,7 @@
 #include "host_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStringDecoder>
 
 namespace brevola::host {
@@ -30,11 +31,19 @@ int runHost(int argc, char** argv) {
     engine::Project project("data");
     project.entrypointArguments = std::move(arguments);
 
-    HostWindow window(project);
-    if (!window.create(QStringLiteral("Brevola"), QPoint(10, 10), QSize(1100, 780)))
-        return 1;
-    window.setQuitWhenClosed(true);
-    return QApplication::exec();
+    int code = 1;
+    {
+        HostWindow window(project);
+        if (!window.create(QStringLiteral("Brevola"), QPoint(10, 10), QSize(1100, 780)))
+            return 1;
+        window.setQuitWhenClosed(true);
+        code = QApplication::exec();
+    }
+    // The window's teardown queues calls and deletions (routes, timers) after the loop ended:
+    // run them while the application still exists, so nothing of the app is left behind.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
 
 }  // namespace brevola::host

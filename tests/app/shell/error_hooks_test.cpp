@@ -19,8 +19,8 @@ QCoro::Task<void> failsLater() {
 TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashReporter) {
     QTemporaryDir dir;
     ErrorLog::Seams seams;
-    seams.folder = [&] {
-        return dir.path();
+    seams.folder = [folder = dir.path()] {
+        return folder;
     };
     auto log = std::make_shared<ErrorLog>(seams);
     CrashReporter::setLog(log);

@@ -36,13 +36,15 @@ TEST(RunWhileAliveTest, ResultsReachOnlyALivingOwnerAndErrorsAreReported) {
         {true, false, false, true},
         {true, true, false, false},
     };
+    // The log's writer thread may still write after a case ends: it gets the folder by value,
+    // and the folder outlives every case.
+    QTemporaryDir dir;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fail " << c.fail << " owner goes " << c.ownerGoes);
         test::ScopedFakeScheduler time;
-        QTemporaryDir dir;
         ErrorLog::Seams seams;
-        seams.folder = [&] {
-            return dir.path();
+        seams.folder = [folder = dir.path()] {
+            return folder;
         };
         CrashReporter::setLog(std::make_shared<ErrorLog>(seams));
         QWidget surface;
