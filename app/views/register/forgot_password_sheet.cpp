@@ -47,7 +47,12 @@ ForgotPasswordSheet::ForgotPasswordSheet(AppScope* scope, QWidget* parent)
     setObjectName(QStringLiteral("forgotPasswordSheet"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(_title);
-    column->addWidget(_email, 0, Qt::AlignHCenter);
+    // Centred, as wide as the sheet up to its limit.
+    auto* centring = new QHBoxLayout;
+    centring->addStretch(1);
+    centring->addWidget(_email, 1000);
+    centring->addStretch(1);
+    column->addLayout(centring);
     column->addWidget(_send);
     _email->setMaximumWidth(kFieldMaxWidth);
     _email->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

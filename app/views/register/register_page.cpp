@@ -164,6 +164,13 @@ Register::Register(AppScope* scope, bool popOnSuccess, QWidget* parent)
 
 Register::~Register() = default;
 
+void Register::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    // The keyboard starts in the address field.
+    if (!showsLoader() && !focusWidget())
+        _email->edit()->setFocus(Qt::OtherFocusReason);
+}
+
 RegisterNotifier& Register::notifier() const {
     return _scope->registerNotifier();
 }

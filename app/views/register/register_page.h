@@ -50,6 +50,9 @@ public:
     void applyTheme(const ThemeTokens& t) override;
     void retranslate() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void refresh();
     void applyPasswordMask();
