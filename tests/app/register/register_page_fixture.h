@@ -61,7 +61,8 @@ protected:
     // The scope, with the forced synchronisation recorded.
     void makeScope(AppScope::Options options = {}) {
         options.prefs = prefs;
-        options.platform.urlLauncher = urls;
+        if (!options.platform.urlLauncher)
+            options.platform.urlLauncher = urls;
         const auto runs = syncRuns;
         options.requestForcedSync = [runs] {
             return timedSync(runs, Scheduler::Ms(500));
