@@ -17,6 +17,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
+#include "views/drawer/drawer_actions.h"
 #include "views/views_shell_hooks.h"
 #include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
@@ -51,6 +52,13 @@ public:
             async::fireAndForget(scopeOptions.cloud->auth()->restoreSession(),
                                  QStringLiteral("[auth] restore session"));
         auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
+        // The drawer's header names the signed-in user.
+        QPointer<cloud::AuthClient> auth = scope->auth();
+        drawerServices().currentUserEmail = [auth]() -> std::optional<QString> {
+            if (!auth || !auth->currentUser())
+                return std::nullopt;
+            return auth->currentUser()->email;
+        };
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
         auto hooks = std::make_shared<ViewsShellHooks>(scope.get());

@@ -5,6 +5,19 @@
 #include "platform/services/url_launcher.h"
 
 namespace brevola {
+namespace {
+
+// The code, the verifier and a secret travel to the token endpoint, and the consent page
+// asks for the user's password: only over TLS, or to this computer (a test's own server).
+bool secure(const QUrl& url) {
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    return url.scheme() == QLatin1String("http") &&
+           (url.host() == QLatin1String("127.0.0.1") || url.host() == QLatin1String("localhost") ||
+            url.host() == QLatin1String("::1"));
+}
+
+}  // namespace
 
 bool DesktopGoogleSignIn::isAvailable() {
     return AppPlatform::isDesktop;
@@ -25,6 +38,9 @@ QCoro::Task<std::optional<cloud::GoogleCredential>> DesktopGoogleSignIn::credent
     if (options.client.clientId.isEmpty())
         throw OAuthError(QStringLiteral("not_configured"),
                          QStringLiteral("no OAuth client id is configured"));
+    if (!secure(options.client.authorizationUrl) || !secure(options.client.tokenUrl))
+        throw OAuthError(QStringLiteral("insecure_endpoint"),
+                         QStringLiteral("the sign-in endpoints must be https addresses"));
     if (!options.launcher)
         throw OAuthError(QStringLiteral("browser_unavailable"),
                          QStringLiteral("no program opens web addresses"));

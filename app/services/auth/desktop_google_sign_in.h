@@ -33,8 +33,9 @@ public:
     static bool isAvailable();
     // The client of the configuration: its id and secret, endpoints and the three scopes.
     static OAuthClientSettings clientFrom(const cloud::CloudConfig& config);
-    // Throws OAuthError "not_configured" without a client id, "browser_unavailable" without
-    // a launcher.
+    // Throws OAuthError "not_configured" without a client id, "insecure_endpoint" for an
+    // endpoint that is neither https nor on this computer, "browser_unavailable" without a
+    // launcher.
     static QCoro::Task<std::optional<cloud::GoogleCredential>> credential(Options options);
 };
 

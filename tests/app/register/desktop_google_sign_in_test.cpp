@@ -120,6 +120,9 @@ TEST_F(GoogleFlowTest, ARefusedTokenRequestAndAMissingBrowserOrClientFail) {
     auto unconfigured = options();
     unconfigured.client.clientId.clear();
     EXPECT_EQ(failureOf(unconfigured), QStringLiteral("not_configured"));
+    auto plain = options();
+    plain.client.tokenUrl = QUrl(QStringLiteral("http://oauth.example/token"));
+    EXPECT_EQ(failureOf(plain), QStringLiteral("insecure_endpoint"));
     EXPECT_TRUE(browser->opened.size() == 1);  // only the refused opening
 }
 
