@@ -82,37 +82,18 @@ bool RegisterNotifier::validateCredentials(const Context& context, const QString
 QCoro::Task<void> RegisterNotifier::signInWithEmailAndPassword(Context context, QString email,
                                                                bool popOnSuccess,
                                                                QString password) {
-    QPointer<RegisterNotifier> self(this);
-    if (!validateCredentials(context, email, password))
-        co_return;
-    std::optional<cloud::AuthError> refused;
-    try {
-        if (!_options.auth)
-            throw notConfigured();
-        auto signingIn = _options.auth->signInWithEmailAndPassword(email.trimmed(), password);
-        co_await std::move(signingIn);
-    } catch (const cloud::AuthError& error) {
-        refused = error;
-    }
-    if (!self)
-        co_return;
-    if (refused) {
-        if (isMounted(context)) {
-            context->clearSnackbars();
-            context->showError(currentTexts().authenticationFailed(),
-                               authErrorMessage(refused->code()));
-        }
-        co_return;
-    }
-    if (isMounted(context)) {
-        startInitAuth(context, popOnSuccess);
-        context->clearSnackbars();
-    }
+    return withEmail(std::move(context), std::move(email), popOnSuccess, std::move(password),
+                     false);
 }
 
 QCoro::Task<void> RegisterNotifier::createUserWithEmailAndPassword(Context context, QString email,
                                                                    bool popOnSuccess,
                                                                    QString password) {
+    return withEmail(std::move(context), std::move(email), popOnSuccess, std::move(password), true);
+}
+
+QCoro::Task<void> RegisterNotifier::withEmail(Context context, QString email, bool popOnSuccess,
+                                              QString password, bool createAccount) {
     QPointer<RegisterNotifier> self(this);
     if (!validateCredentials(context, email, password))
         co_return;
@@ -120,8 +101,11 @@ QCoro::Task<void> RegisterNotifier::createUserWithEmailAndPassword(Context conte
     try {
         if (!_options.auth)
             throw notConfigured();
-        auto signingUp = _options.auth->createUserWithEmailAndPassword(email.trimmed(), password);
-        co_await std::move(signingUp);
+        // The address without its blanks, the password exactly as typed.
+        auto asking = createAccount
+                          ? _options.auth->createUserWithEmailAndPassword(email.trimmed(), password)
+                          : _options.auth->signInWithEmailAndPassword(email.trimmed(), password);
+        co_await std::move(asking);
     } catch (const cloud::AuthError& error) {
         refused = error;
     }
@@ -135,8 +119,11 @@ QCoro::Task<void> RegisterNotifier::createUserWithEmailAndPassword(Context conte
         }
         co_return;
     }
-    if (isMounted(context))
-        startInitAuth(context, popOnSuccess);
+    if (!isMounted(context))
+        co_return;
+    startInitAuth(context, popOnSuccess);
+    if (!createAccount)
+        context->clearSnackbars();
 }
 
 QCoro::Task<void> RegisterNotifier::signInWithGoogle(Context context, bool popOnSuccess) {

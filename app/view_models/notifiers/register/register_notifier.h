@@ -62,6 +62,8 @@ public:
     static QString authErrorMessage(const QString& code);
 
 private:
+    QCoro::Task<void> withEmail(Context context, QString email, bool popOnSuccess, QString password,
+                                bool createAccount);
     bool validateCredentials(const Context& context, const QString& email, const QString& password);
     void startInitAuth(Context context, bool popOnSuccess);
     void listenForUser(Context context, bool popOnSuccess);
