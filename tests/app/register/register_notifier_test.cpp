@@ -149,3 +149,38 @@ TEST_F(RegisterTest, APageClosedDuringTheWaitGetsNoSynchronisationAndNoDeparture
 
 }  // namespace
 }  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+TEST_F(RegisterTest, WithNoUserYetTheFirstUserOfTheStateStreamGoesOnToThePageChange) {
+    cloud::CloudConfig config;
+    config.projectId = QStringLiteral("demo-brevola");
+    config.apiKey = QStringLiteral("k");
+    QNetworkAccessManager network;
+    cloud::AuthClient auth(config, &network, std::make_shared<cloud::MemorySecretStore>());
+    auto o = options();
+    o.auth = &auth;
+    RegisterNotifier notifier(std::move(o));
+    test::waitFor(notifier.initAuth(context, true));
+    EXPECT_FALSE(notifier.state().gettingBackUp);
+    Q_EMIT auth.authStateChanged(std::nullopt);  // nothing yet
+    EXPECT_FALSE(notifier.state().user);
+    cloud::AuthUser ada;
+    ada.uid = QStringLiteral("uid-1");
+    ada.email = QStringLiteral("a@b.c");
+    Q_EMIT auth.authStateChanged(ada);
+    EXPECT_EQ(notifier.state().user, ada);
+    EXPECT_TRUE(notifier.state().gettingBackUp);
+    advance(200);
+    advance(1000);
+    EXPECT_EQ(context->leaves, QList<bool>{true});
+    // A second initAuth replaces the subscription: one event, one departure.
+    test::waitFor(notifier.initAuth(context, false));
+    Q_EMIT auth.authStateChanged(ada);
+    advance(1200);
+    EXPECT_EQ(context->leaves, (QList<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace brevola::test
