@@ -1,5 +1,8 @@
 #include "app_scope.h"
 
+#include "cloud/auth/auth_client.h"
+#include "services/auth/cloud_session.h"
+#include "services/auth/desktop_google_sign_in.h"
 #include "services/media_platform.h"
 #include "services/shared_preferences_service.h"
 // -- State notifiers
@@ -15,13 +18,24 @@
 #include "view_models/notifiers/modal_customization_notifier.h"
 #include "view_models/notifiers/notes_notifier.h"
 #include "view_models/notifiers/quick_add_enabled_notifier.h"
+#include "view_models/notifiers/register/register_notifier.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "view_models/notifiers/theme_notifier.h"
 
+#include <QPointer>
+
 #include <vector>
 
 namespace brevola {
+namespace {
+
+QPointer<AppScope>& currentScope() {
+    static QPointer<AppScope> scope;
+    return scope;
+}
+
+}  // namespace
 
 // -- State notifiers
 struct AppScope::RecordNotifiers {
@@ -57,10 +71,45 @@ AppScope::AppScope(Options options, QObject* parent)
     if (options.notifierServices)
         _notifierContext->services = std::move(options.notifierServices);
     makeNotifiers();
+    // -- Account
+    _cloud = std::move(options.cloud);
+    _requestForcedSync = std::move(options.requestForcedSync);
+    _googleCredential = std::move(options.googleCredential);
+    currentScope() = this;
 }
 
 // Disposing the record notifiers commits their pending deletions.
 AppScope::~AppScope() = default;
+
+// -- Account
+
+AppScope* AppScope::current() {
+    return currentScope().data();
+}
+
+cloud::AuthClient* AppScope::auth() const {
+    return _cloud ? _cloud->auth() : nullptr;
+}
+
+RegisterNotifier& AppScope::registerNotifier() {
+    if (!_register) {
+        RegisterNotifier::Options options;
+        options.auth = auth();
+        options.prefs = _prefs;
+        options.requestForcedSync = _requestForcedSync;
+        options.googleCredential = _googleCredential;
+        if (!options.googleCredential && _cloud) {
+            DesktopGoogleSignIn::Options google;
+            google.client = DesktopGoogleSignIn::clientFrom(_cloud->config());
+            google.launcher = _platform.urlLauncher;
+            options.googleCredential = [google] {
+                return DesktopGoogleSignIn::credential(google);
+            };
+        }
+        _register = std::make_unique<RegisterNotifier>(std::move(options));
+    }
+    return *_register;
+}
 
 void AppScope::reset() {
     // -- State notifiers: disposed (committing what is pending) and made anew.

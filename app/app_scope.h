@@ -6,12 +6,15 @@
 //     AppScope scope({.prefs = testPrefs, .platform = fakes});
 //     auto& tasks = scope.tasks();
 
+#include "cloud/auth/auth_user.h"
 #include "platform_services.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace brevola {
 
@@ -34,6 +37,12 @@ class TasksNotifier;
 class ThemeNotifier;
 class UndoPrompt;
 struct NotifierContext;
+// -- Account
+class CloudSession;
+class RegisterNotifier;
+namespace cloud {
+class AuthClient;
+}
 
 class AppScope : public QObject {
     Q_OBJECT
@@ -42,7 +51,13 @@ public:
         std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
         PlatformServices platform;
         // -- State notifiers: the services they call (none: this platform's defaults).
-        std::shared_ptr<NotifierServices> notifierServices;
+        std::shared_ptr<NotifierServices> notifierServices = {};
+        // -- Account: the cloud project (none: no cloud services), the forced
+        // synchronisation the sign-in asks for (none: nothing to ask), the Google credential
+        // (none: the desktop browser flow through the URL launcher).
+        std::shared_ptr<CloudSession> cloud = {};
+        std::function<QCoro::Task<void>()> requestForcedSync = {};
+        std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> googleCredential = {};
     };
 
     explicit AppScope(Options options, QObject* parent = nullptr);
@@ -77,6 +92,16 @@ public:
     // together); fails with the first failure after all have ended.
     QCoro::Task<void> flushPendingDeletes();
 
+    // -- Account. The sign-in notifier is made on first use and kept for the whole run (a
+    // reset keeps it). auth() is the signed-in user's client for every cloud call: its
+    // authStateChanged signal and getIdToken(); null without cloud services.
+    CloudSession* cloud() const { return _cloud.get(); }
+    cloud::AuthClient* auth() const;
+    RegisterNotifier& registerNotifier();
+    // The scope made last and still alive: what the sign-in page, opened through its entry
+    // point without arguments, works with.
+    static AppScope* current();
+
 Q_SIGNALS:
     void resetDone();
 
@@ -91,6 +116,11 @@ private:
     std::shared_ptr<NotifierContext> _notifierContext;
     std::unique_ptr<RecordNotifiers> _records;
     std::unique_ptr<SettingNotifiers> _settings;
+    // -- Account
+    std::shared_ptr<CloudSession> _cloud;
+    std::function<QCoro::Task<void>()> _requestForcedSync;
+    std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> _googleCredential;
+    std::unique_ptr<RegisterNotifier> _register;
 };
 
 }  // namespace brevola

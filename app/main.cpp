@@ -3,7 +3,9 @@
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/app_context.h"
+#include "cloud/auth/auth_client.h"
 #include "platform_services.h"
+#include "services/auth/cloud_session.h"
 #include "services/calendar_sync_service.h"
 #include "services/image_text_recognizer.h"
 #include "services/notification_taps.h"
@@ -16,6 +18,7 @@
 #include "shell/startup.h"
 #include "themes/icon_font.h"
 #include "views/task_screen/task_bottomsheet.h"
+#include "views/drawer/drawer_actions.h"
 #include "views/views_shell_hooks.h"
 #include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
@@ -43,7 +46,20 @@ public:
         scopeOptions.prefs = sharedPrefs();
         scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
         scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
+        // The cloud project of cloud.json or the environment; the stored user is signed in
+        // again without the network.
+        scopeOptions.cloud = CloudSession::standard();
+        if (scopeOptions.cloud)
+            async::fireAndForget(scopeOptions.cloud->auth()->restoreSession(),
+                                 QStringLiteral("[auth] restore session"));
         auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
+        // The drawer's header names the signed-in user.
+        QPointer<cloud::AuthClient> auth = scope->auth();
+        drawerServices().currentUserEmail = [auth]() -> std::optional<QString> {
+            if (!auth || !auth->currentUser())
+                return std::nullopt;
+            return auth->currentUser()->email;
+        };
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
         installTaskBottomsheet(scope.get());

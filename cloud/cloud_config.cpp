@@ -84,6 +84,8 @@ CloudConfig CloudConfig::fromJson(const QByteArray& json) {
     take(o, "apiKey", config.apiKey);
     take(o, "oauthClientId", config.oauthClientId);
     take(o, "oauthClientSecret", config.oauthClientSecret);
+    take(o, "oauthAuthorizationUrl", config.oauthAuthorizationUrl);
+    take(o, "oauthTokenUrl", config.oauthTokenUrl);
     take(o, "functionsRegion", config.functionsRegion);
     take(o, "functionsDomain", config.functionsDomain);
     take(o, "functionsUrl", config.functionsUrl);
@@ -101,6 +103,8 @@ void CloudConfig::applyEnvironment(const QProcessEnvironment& env) {
     takeEnv(env, "BREVOLA_CLOUD_API_KEY", apiKey);
     takeEnv(env, "BREVOLA_OAUTH_CLIENT_ID", oauthClientId);
     takeEnv(env, "BREVOLA_OAUTH_CLIENT_SECRET", oauthClientSecret);
+    takeEnv(env, "BREVOLA_OAUTH_AUTHORIZATION_URL", oauthAuthorizationUrl);
+    takeEnv(env, "BREVOLA_OAUTH_TOKEN_URL", oauthTokenUrl);
     takeEnv(env, "BREVOLA_FUNCTIONS_REGION", functionsRegion);
     takeEnv(env, "BREVOLA_FUNCTIONS_URL", functionsUrl);
 

@@ -12,7 +12,7 @@ struct CloudConfig {
     QString projectId;
     QString apiKey;  // the project's web API key
     QString oauthClientId;
-    QString oauthClientSecret;
+    QString oauthClientSecret;  // empty for a client without one (PKCE only): none is sent
     QString functionsRegion = QStringLiteral("us-central1");
     QString functionsDomain = QStringLiteral("cloudfunctions.net");
 
@@ -21,6 +21,9 @@ struct CloudConfig {
     QString secureTokenUrl = QStringLiteral("https://securetoken.googleapis.com/v1");
     QString firestoreUrl = QStringLiteral("https://firestore.googleapis.com/v1");
     QString functionsUrl;  // empty: "https://" + region + "-" + project + "." + domain
+    // The desktop Google sign-in's authorisation (consent) and token endpoints.
+    QString oauthAuthorizationUrl = QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth");
+    QString oauthTokenUrl = QStringLiteral("https://oauth2.googleapis.com/token");
     QString databaseId = QStringLiteral("(default)");
 
     bool authEmulator = false;
@@ -37,7 +40,8 @@ struct CloudConfig {
     static QString defaultFile();
     // Reads the file (a missing file is an empty configuration), then the environment:
     // BREVOLA_CLOUD_PROJECT_ID, BREVOLA_CLOUD_API_KEY, BREVOLA_OAUTH_CLIENT_ID,
-    // BREVOLA_OAUTH_CLIENT_SECRET, BREVOLA_FUNCTIONS_REGION, BREVOLA_FUNCTIONS_URL, and the
+    // BREVOLA_OAUTH_CLIENT_SECRET, BREVOLA_OAUTH_AUTHORIZATION_URL, BREVOLA_OAUTH_TOKEN_URL,
+    // BREVOLA_FUNCTIONS_REGION, BREVOLA_FUNCTIONS_URL, and the
     // emulator hosts FIREBASE_AUTH_EMULATOR_HOST and FIRESTORE_EMULATOR_HOST ("host:port").
     // A file that is not a JSON object throws std::runtime_error.
     static CloudConfig load(

@@ -1,5 +1,8 @@
 #include "views/views_shell_hooks.h"
 
+#include "app_scope.h"
+#include "cloud/auth/auth_client.h"
+
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/home_notification_routes.h"
 #include "views/onboarding_screen/onboarding_screen.h"
@@ -23,6 +26,10 @@ QWidget* ViewsShellHooks::makeHomePage(bool start) {
 
 QWidget* ViewsShellHooks::makeRegisterPage() {
     return brevola::makeRegisterPage(false);
+}
+
+bool ViewsShellHooks::isSignedIn() const {
+    return _appScope && _appScope->auth() && _appScope->auth()->currentUser().has_value();
 }
 
 }  // namespace brevola

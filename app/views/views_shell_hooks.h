@@ -14,6 +14,7 @@ public:
     QWidget* makeOnboardingPage() override;
     QWidget* makeHomePage(bool start) override;
     QWidget* makeRegisterPage() override;
+    bool isSignedIn() const override;
 
 private:
     AppScope* _appScope;

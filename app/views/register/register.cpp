@@ -1,13 +1,17 @@
 #include "views/register/register.h"
 
-#include "generated/current_texts.h"
+#include "app_scope.h"
 #include "views/common/later_page.h"
+#include "views/register/register_page.h"
 
 namespace brevola {
 
 QWidget* makeRegisterPage(bool popOnSuccess) {
-    auto* page =
-        new LaterPage(QStringLiteral("register"), [] { return currentTexts().registerOrLogin(); });
+    if (AppScope* scope = AppScope::current())
+        return new Register(scope, popOnSuccess);
+    // Only a program without its scope (a test of the shell alone) gets here.
+    auto* page = new LaterPage(QStringLiteral("register"),
+                               [] { return currentTexts().registerOrLogin(); });
     page->setProperty("popOnSuccess", popOnSuccess);
     return page;
 }

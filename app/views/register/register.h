@@ -1,7 +1,8 @@
 #pragma once
-// The entry point of the sign-in and registration page. The page closes with true after a
-// sign-in when its opener asked for that (popOnSuccess); until the page itself is built it
-// says what it is, and leaving it closes it with no value.
+// The entry point of the sign-in and registration page (Register, over the app scope's
+// sign-in notifier). The page closes with true after a sign-in when its opener asked for
+// that (popOnSuccess), else it is replaced by a new home frame; "Back" closes it with no
+// value.
 
 class QWidget;
 

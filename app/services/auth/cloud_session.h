@@ -1,0 +1,45 @@
+#pragma once
+// The program's connection to its cloud project: the configuration (cloud.json and the
+// environment, emulators included), one network manager and the Authentication client over
+// the secret store that keeps its refresh token. The synchronisation engine and the other
+// cloud clients take the signed-in user from auth(): its authStateChanged signal and
+// getIdToken().
+
+#include "cloud/cloud_config.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace brevola {
+
+namespace cloud {
+class AuthClient;
+class SecretStore;
+}  // namespace cloud
+
+class CloudSession : public QObject {
+    Q_OBJECT
+public:
+    CloudSession(cloud::CloudConfig config, std::shared_ptr<cloud::SecretStore> secrets,
+                 QObject* parent = nullptr);
+    ~CloudSession() override;
+
+    // The configuration of this machine, with the keychain (else the owner-only file) for
+    // the refresh token; none when the configuration is missing or unusable (the reason is
+    // printed, without its values).
+    static std::shared_ptr<CloudSession> standard();
+
+    const cloud::CloudConfig& config() const { return _config; }
+    QNetworkAccessManager* network() const { return _network; }
+    cloud::AuthClient* auth() const { return _auth; }
+
+private:
+    cloud::CloudConfig _config;
+    QNetworkAccessManager* _network;
+    cloud::AuthClient* _auth;
+};
+
+}  // namespace brevola
