@@ -69,7 +69,7 @@ MyApp::MyApp(Options options, QWidget* parent)
       _options(std::move(options)),
       _scope(_options.scope ? _options.scope
                             : std::make_shared<AppScope>(
-                                  AppScope::Options{.prefs = _options.prefs, .platform = {}})),
+                                  AppScope::Options{.prefs = _options.prefs, .platform = {}, .notifierServices = {}})),
       _prefs(_scope->sharedPrefs()),
       _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
     setObjectName(QStringLiteral("myApp"));
