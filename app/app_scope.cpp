@@ -51,6 +51,7 @@ AppScope::AppScope(Options options, QObject* parent)
     // Media: the static export, share and pick services reach the platform through this.
     mediaPlatform().shareSheet = _platform.shareSheet;
     mediaPlatform().imagePicker = _platform.imagePicker;
+    latestScope() = this;
     // -- State notifiers
     _notifierContext = std::make_shared<NotifierContext>();
     _notifierContext->prefs = _prefs;
@@ -61,6 +62,15 @@ AppScope::AppScope(Options options, QObject* parent)
 
 // Disposing the record notifiers commits their pending deletions.
 AppScope::~AppScope() = default;
+
+QPointer<AppScope>& AppScope::latestScope() {
+    static QPointer<AppScope> latest;
+    return latest;
+}
+
+AppScope* AppScope::current() {
+    return latestScope().data();
+}
 
 void AppScope::reset() {
     // -- State notifiers: disposed (committing what is pending) and made anew.

@@ -10,6 +10,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -48,6 +49,10 @@ public:
     explicit AppScope(Options options, QObject* parent = nullptr);
     ~AppScope() override;
 
+    // The scope made last that still lives: for the entry points of pages that are made
+    // without one in hand (the task page of a row).
+    static AppScope* current();
+
     SharedPreferencesService& prefs() const { return *_prefs; }
     std::shared_ptr<SharedPreferencesService> sharedPrefs() const { return _prefs; }
     const PlatformServices& platform() const { return _platform; }
@@ -81,6 +86,7 @@ Q_SIGNALS:
     void resetDone();
 
 private:
+    static QPointer<AppScope>& latestScope();
     std::shared_ptr<SharedPreferencesService> _prefs;
     PlatformServices _platform;
 
