@@ -22,7 +22,7 @@ class HowToAchieveSection : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void()> onAsk, onRegenerate, onClear, onAddAsSteps;
+        std::function<void()> onAsk{}, onRegenerate{}, onClear{}, onAddAsSteps{};
     };
     static constexpr int kCollapsedLines = 6;
 

@@ -20,12 +20,12 @@ class TaskScreenAppBar : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void()> onBack;
-        std::function<void(QString words)> onSpeech;
-        std::function<void()> onAi;
-        std::function<void()> onSave;
-        std::function<void(qint64 number)> onCall;
-        std::function<void(QString text)> onSearch;
+        std::function<void()> onBack{};
+        std::function<void(QString words)> onSpeech{};
+        std::function<void()> onAi{};
+        std::function<void()> onSave{};
+        std::function<void(qint64 number)> onCall{};
+        std::function<void(QString text)> onSearch{};
     };
 
     explicit TaskScreenAppBar(Actions actions, QWidget* parent = nullptr);

@@ -62,11 +62,11 @@ class TaskStepsSection : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void(TaskStepModel)> onComplete;
-        std::function<void(int oldIndex, int newIndex)> onReorder;
-        std::function<void(QString text, TaskStepModel step)> onSubmit;
+        std::function<void(TaskStepModel)> onComplete{};
+        std::function<void(int oldIndex, int newIndex)> onReorder{};
+        std::function<void(QString text, TaskStepModel step)> onSubmit{};
         // The add-step field's text (the page adds a step unless it is blank).
-        std::function<void(QString text)> onAdd;
+        std::function<void(QString text)> onAdd{};
     };
 
     explicit TaskStepsSection(Actions actions, QWidget* parent = nullptr);

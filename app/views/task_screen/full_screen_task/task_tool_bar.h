@@ -17,10 +17,10 @@ class TaskToolBar : public QWidget {
     Q_OBJECT
 public:
     struct Actions {
-        std::function<void()> bold, underline, align, textSize;
-        std::function<void()> scanText, importPdf, gallery, draw;
-        std::function<void()> shareLink, shareStory, exportPdf;
-        std::function<void()> reminder;
+        std::function<void()> bold{}, underline{}, align{}, textSize{};
+        std::function<void()> scanText{}, importPdf{}, gallery{}, draw{};
+        std::function<void()> shareLink{}, shareStory{}, exportPdf{};
+        std::function<void()> reminder{};
     };
 
     explicit TaskToolBar(Actions actions, QWidget* parent = nullptr);
