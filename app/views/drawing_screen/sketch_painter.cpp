@@ -109,6 +109,15 @@ QPainterPath SketchPainter::pathOf(const Sketch& sketch) {
 void SketchPainter::paintSketch(QPainter& painter, const Sketch& sketch) {
     if (sketch.points.isEmpty())
         return;
+    if (sketch.type == SketchType::scribble && sketch.points.size() == 1) {
+        // The dot of a click: the 2-wide oval stroked at the pen's width, as one solid disc
+        // (stroking so small an oval would leave a hole in its middle).
+        const double radius = 1 + sketch.size / 2;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(sketch.color);
+        painter.drawEllipse(sketch.points.first(), radius, radius);
+        return;
+    }
     const QPainterPath path = pathOf(sketch);
     if (sketch.filled) {
         painter.setPen(Qt::NoPen);

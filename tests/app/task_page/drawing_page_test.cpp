@@ -182,20 +182,20 @@ TEST_F(DrawingPageTest, ToolPanelShowsAndSetsTheSettings) {
     EXPECT_FALSE(bar->undoButton()->isEnabled());
     EXPECT_FALSE(bar->clearButton()->isEnabled());
     EXPECT_FALSE(bar->redoButton()->isEnabled());
-    EXPECT_TRUE(bar->filledToggle()->isHidden());
+    EXPECT_TRUE(!bar->filledToggle()->isVisibleTo(bar));
     bar->toolButton(DrawingMode::square)->click();
-    EXPECT_FALSE(bar->filledToggle()->isHidden());
+    EXPECT_FALSE(!bar->filledToggle()->isVisibleTo(bar));
     bar->filledToggle()->click();
     EXPECT_TRUE(state->filled());
-    EXPECT_TRUE(bar->sidesPlus()->isHidden());
+    EXPECT_TRUE(!bar->sidesPlus()->isVisibleTo(bar));
     bar->toolButton(DrawingMode::polygon)->click();
-    ASSERT_FALSE(bar->sidesPlus()->isHidden());
+    ASSERT_FALSE(!bar->sidesPlus()->isVisibleTo(bar));
     for (int i = 0; i < 10; ++i) bar->sidesPlus()->click();
     EXPECT_EQ(state->sides(), 12);
     for (int i = 0; i < 12; ++i) bar->sidesMinus()->click();
     EXPECT_EQ(state->sides(), 3);
     bar->toolButton(DrawingMode::pencil)->click();
-    EXPECT_TRUE(bar->filledToggle()->isHidden());
+    EXPECT_TRUE(!bar->filledToggle()->isVisibleTo(bar));
     EXPECT_TRUE(state->filled());  // kept while hidden
     const std::pair<int, QString> sizes[] = {{10, QStringLiteral("1")}, {500, QStringLiteral("50")},
                                              {25, QStringLiteral("3")}};
@@ -207,6 +207,7 @@ TEST_F(DrawingPageTest, ToolPanelShowsAndSetsTheSettings) {
     bar->templateChip(BackgroundTemplate::grid)->click();
     EXPECT_EQ(state->paper(), BackgroundTemplate::grid);
     QTest::mouseClick(page->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QTest::mouseClick(page->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(90, 50));
     EXPECT_TRUE(bar->undoButton()->isEnabled());
     bar->undoButton()->click();
     EXPECT_TRUE(bar->redoButton()->isEnabled());

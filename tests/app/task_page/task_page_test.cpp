@@ -134,7 +134,12 @@ TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
               (QStringList{QStringLiteral("Completed: 2 / 11"), QStringLiteral("Current streak: 2 days"),
                            QStringLiteral("Best streak: 2 days")}));
     EXPECT_EQ(page->statsBox()->ring()->centreText(), QStringLiteral("18%"));
-    EXPECT_EQ(stored(id).isdone, QStringLiteral("false"));  // only in memory
+    // Today's state lives in memory and in the per-day row; the task's own row keeps "false".
+    EXPECT_EQ(query(db(), QStringLiteral("SELECT isdone FROM tasks WHERE id = ?"), {id})
+                  .first()
+                  .at(0)
+                  .toString(),
+              QStringLiteral("false"));
 
     // Draw and attach a drawing.
     importEntry(page, 3)->trigger();

@@ -36,7 +36,7 @@ public:
     static std::pair<QString, QString> itemOf(const QString& line);
 
     void setPlan(std::optional<QString> plan);
-    bool showsFilledCard() const { return _filled->isVisible(); }
+    bool showsFilledCard() const { return !_filled->isHidden(); }
     bool expanded() const { return _expanded; }
     QWidget* emptyCard() const { return _empty; }
     QWidget* filledCard() const { return _filled; }
