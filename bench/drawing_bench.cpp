@@ -86,6 +86,7 @@ int run() {
         QApplication::processEvents();
         perEvent.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
+    const int rendersDuringStroke = canvas->committedLayer()->renders() - rendersBefore;
     QMouseEvent up(QEvent::MouseButtonRelease, strokePoint(kStrokePoints - 1, area),
                    canvas->mapToGlobal(strokePoint(kStrokePoints - 1, area)), Qt::LeftButton,
                    Qt::NoButton, Qt::NoModifier);
@@ -99,7 +100,7 @@ int run() {
                 "during the stroke\n",
                 kStrokePoints, kEarlierStrokes, sum / double(perEvent.size()),
                 percentile(perEvent, 0.99), *std::max_element(perEvent.begin(), perEvent.end()),
-                canvas->committedLayer()->renders() - rendersBefore - 1);
+                rendersDuringStroke);
 
     std::vector<double> saves;
     qsizetype bytes = 0;

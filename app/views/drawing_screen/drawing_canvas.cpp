@@ -7,6 +7,10 @@
 #include <QImageWriter>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 
 namespace brevola {
 
@@ -17,6 +21,7 @@ constexpr double kExportRatio = 2.0;
 // Qt's PNG writer maps quality 80 to zlib level 1: for drawings (large flat areas) the file is
 // barely larger than at the default level and is written several times faster.
 constexpr int kPngQuality = 80;
+constexpr int kMaxBands = 8;
 
 // The part of the canvas a sketch may cover: its points' bounds grown by its stroke.
 QRectF boundsOf(const Sketch& sketch) {
@@ -137,16 +142,37 @@ void DrawingCanvas::mouseReleaseEvent(QMouseEvent*) {
 std::optional<QByteArray> DrawingCanvas::exportPng(const DrawingState& state, QSize logicalSize) {
     if (logicalSize.isEmpty())
         return std::nullopt;
-    QImage picture(logicalSize * kExportRatio, QImage::Format_ARGB32_Premultiplied);
+    // An opaque paper (the colour dialog has no alpha) needs no alpha channel, which keeps the
+    // file smaller and its encoding faster.
+    const QImage::Format format = state.backgroundColor().alpha() == 255
+                                      ? QImage::Format_RGB32
+                                      : QImage::Format_ARGB32_Premultiplied;
+    QImage picture(logicalSize * kExportRatio, format);
     if (picture.isNull())
         return std::nullopt;
+    // The picture is painted in horizontal bands on the global pool, each band a view of the
+    // one buffer: a full-window drawing is ready in a fraction of the time of one painter.
+    uchar* bits = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    const int height = picture.height();
+    const int bands = std::clamp(QThread::idealThreadCount(), 1, kMaxBands);
+    const int bandHeight = (height + bands - 1) / bands;
+    QList<int> starts;
+    for (int y = 0; y < height; y += bandHeight) starts << y;
+    const SketchPainter painter(state.sketches(), state.background(), state.paper());
+    const QColor paper = state.backgroundColor();
+    const int width = picture.width();
+    auto paintBand = [&](int top) {
+        const int rows = std::min(bandHeight, height - top);
+        QImage band(bits + top * stride, width, rows, stride, format);
+        band.setDevicePixelRatio(kExportRatio);
+        band.fill(paper);
+        QPainter p(&band);
+        p.translate(0, -top / kExportRatio);
+        painter.paint(p, QSizeF(logicalSize));
+    };
+    QtConcurrent::blockingMap(starts, paintBand);
     picture.setDevicePixelRatio(kExportRatio);
-    picture.fill(state.backgroundColor());
-    {
-        QPainter painter(&picture);
-        SketchPainter(state.sketches(), state.background(), state.paper())
-            .paint(painter, QSizeF(logicalSize));
-    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
