@@ -95,12 +95,12 @@ int run() {
 
     double sum = 0;
     for (double v : perEvent) sum += v;
-    std::printf("stroke of %d points over %d strokes, repaint per input event: mean %.3f ms, "
-                "p99 %.3f ms, worst %.3f ms (target 8 ms); committed layer redrawn %d time(s) "
-                "during the stroke\n",
-                kStrokePoints, kEarlierStrokes, sum / double(perEvent.size()),
-                percentile(perEvent, 0.99), *std::max_element(perEvent.begin(), perEvent.end()),
-                rendersDuringStroke);
+    std::printf(
+        "stroke of %d points over %d strokes, repaint per input event: mean %.3f ms, "
+        "p99 %.3f ms, worst %.3f ms (target 8 ms); committed layer redrawn %d time(s) "
+        "during the stroke\n",
+        kStrokePoints, kEarlierStrokes, sum / double(perEvent.size()), percentile(perEvent, 0.99),
+        *std::max_element(perEvent.begin(), perEvent.end()), rendersDuringStroke);
 
     std::vector<double> saves;
     qsizetype bytes = 0;
@@ -110,11 +110,12 @@ int run() {
         saves.push_back(double(clock.nsecsElapsed()) / 1e6);
         bytes = png ? png->size() : -1;
     }
-    std::printf("saving the %dx%d drawing as a %dx%d PNG (%lld bytes): median %.1f ms, worst "
-                "%.1f ms (target 300 ms)\n",
-                area.width(), area.height(), area.width() * 2, area.height() * 2,
-                static_cast<long long>(bytes), percentile(saves, 0.5),
-                *std::max_element(saves.begin(), saves.end()));
+    std::printf(
+        "saving the %dx%d drawing as a %dx%d PNG (%lld bytes): median %.1f ms, worst "
+        "%.1f ms (target 300 ms)\n",
+        area.width(), area.height(), area.width() * 2, area.height() * 2,
+        static_cast<long long>(bytes), percentile(saves, 0.5),
+        *std::max_element(saves.begin(), saves.end()));
     return 0;
 }
 
@@ -122,8 +123,8 @@ int run() {
 }  // namespace brevola
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     return brevola::run();
 }

@@ -9,9 +9,9 @@ namespace brevola {
 QString PdfTextExtractor::extract(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PdfTextError(PdfTextError::Kind::unreadable,
-                           "cannot read " + path.toStdString() + ": " +
-                               file.errorString().toStdString());
+        throw PdfTextError(
+            PdfTextError::Kind::unreadable,
+            "cannot read " + path.toStdString() + ": " + file.errorString().toStdString());
     file.close();
     QPdfDocument document;
     switch (document.load(path)) {
@@ -20,7 +20,8 @@ QString PdfTextExtractor::extract(const QString& path) {
         case QPdfDocument::Error::IncorrectPassword:
             throw PdfTextError(PdfTextError::Kind::encrypted, "the PDF is protected by a password");
         case QPdfDocument::Error::UnsupportedSecurityScheme:
-            throw PdfTextError(PdfTextError::Kind::encrypted, "the PDF's encryption is not supported");
+            throw PdfTextError(PdfTextError::Kind::encrypted,
+                               "the PDF's encryption is not supported");
         case QPdfDocument::Error::InvalidFileFormat:
         case QPdfDocument::Error::DataNotYetAvailable:
             throw PdfTextError(PdfTextError::Kind::notPdf, "the file is not a PDF");

@@ -34,17 +34,24 @@ const std::pair<BackgroundTemplate, const char16_t*> kTemplateIcons[] = {
     {BackgroundTemplate::dotted, u"more_horiz"},
 };
 const std::pair<DrawingMode, const char16_t*> kToolIcons[] = {
-    {DrawingMode::pencil, u"edit"},           {DrawingMode::line, u"horizontal_rule"},
-    {DrawingMode::circle, u"radio_button_unchecked"}, {DrawingMode::square, u"crop_square"},
-    {DrawingMode::polygon, u"change_history"}, {DrawingMode::eraser, u"auto_fix_normal"},
+    {DrawingMode::pencil, u"edit"},
+    {DrawingMode::line, u"horizontal_rule"},
+    {DrawingMode::circle, u"radio_button_unchecked"},
+    {DrawingMode::square, u"crop_square"},
+    {DrawingMode::polygon, u"change_history"},
+    {DrawingMode::eraser, u"auto_fix_normal"},
 };
 
 QString templateName(const S& s, BackgroundTemplate paper) {
     switch (paper) {
-        case BackgroundTemplate::blank: return s.drawingTemplateBlank();
-        case BackgroundTemplate::lined: return s.drawingTemplateLined();
-        case BackgroundTemplate::grid: return s.drawingTemplateGrid();
-        case BackgroundTemplate::dotted: return s.drawingTemplateDotted();
+        case BackgroundTemplate::blank:
+            return s.drawingTemplateBlank();
+        case BackgroundTemplate::lined:
+            return s.drawingTemplateLined();
+        case BackgroundTemplate::grid:
+            return s.drawingTemplateGrid();
+        case BackgroundTemplate::dotted:
+            return s.drawingTemplateDotted();
     }
     return {};
 }
@@ -52,12 +59,18 @@ QString templateName(const S& s, BackgroundTemplate paper) {
 // Tools have no catalogue names; these English names are what readers announce.
 QString toolName(DrawingMode mode) {
     switch (mode) {
-        case DrawingMode::pencil: return QStringLiteral("Pencil");
-        case DrawingMode::line: return QStringLiteral("Line");
-        case DrawingMode::circle: return QStringLiteral("Circle");
-        case DrawingMode::square: return QStringLiteral("Square");
-        case DrawingMode::polygon: return QStringLiteral("Polygon");
-        case DrawingMode::eraser: return QStringLiteral("Eraser");
+        case DrawingMode::pencil:
+            return QStringLiteral("Pencil");
+        case DrawingMode::line:
+            return QStringLiteral("Line");
+        case DrawingMode::circle:
+            return QStringLiteral("Circle");
+        case DrawingMode::square:
+            return QStringLiteral("Square");
+        case DrawingMode::polygon:
+            return QStringLiteral("Polygon");
+        case DrawingMode::eraser:
+            return QStringLiteral("Eraser");
     }
     return {};
 }
@@ -256,7 +269,8 @@ void CanvasSideBar::applyTheme(const ThemeTokens& t) {
     _backgroundSwatch->setFont(t.iconFont(t.icon.small));
     _backgroundSwatch->setText(glyph(u"circle"));
     _backgroundSwatch->setStyleSheet(
-        QStringLiteral("QToolButton{background:%1;color:%2;border:2px solid %3;border-radius:%4px;}")
+        QStringLiteral(
+            "QToolButton{background:%1;color:%2;border:2px solid %3;border-radius:%4px;}")
             .arg(cssColour(t.background), cssColour(_state->backgroundColor()),
                  cssColour(t.primaryAt(0.35)))
             .arg(swatch / 2));
@@ -265,10 +279,11 @@ void CanvasSideBar::applyTheme(const ThemeTokens& t) {
     _sizeLabel->setFont(t.text(13, 600));
     _sizeLabel->setText(QString::number(std::lround(_state->strokeSize())));
     const DrawingMode mode = _state->mode();
-    const bool shape = mode == DrawingMode::square || mode == DrawingMode::circle ||
-                       mode == DrawingMode::polygon;
+    const bool shape =
+        mode == DrawingMode::square || mode == DrawingMode::circle || mode == DrawingMode::polygon;
     _filled->setVisible(shape);
-    _filled->setProperty("iconGlyph", glyph(_state->filled() ? u"format_color_fill" : u"crop_square"));
+    _filled->setProperty("iconGlyph",
+                         glyph(_state->filled() ? u"format_color_fill" : u"crop_square"));
     nameButton(_filled, currentTexts().drawingFilled());
     styleButton(_filled, _state->filled() ? t.primary : t.primaryAt(0.08),
                 _state->filled() ? t.fontColor : t.primary, t.radius.full, label);

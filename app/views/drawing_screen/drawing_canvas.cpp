@@ -88,7 +88,8 @@ void CurrentSketchLayer::onCurrentChanged() {
     if (current && current->type == SketchType::scribble && current->points.size() > 3) {
         const QList<QPointF>& p = current->points;
         QRectF tail;
-        for (qsizetype j = p.size() - 3; j < p.size(); ++j) tail = tail.united(QRectF(p[j], QSizeF(0.01, 0.01)));
+        for (qsizetype j = p.size() - 3; j < p.size(); ++j)
+            tail = tail.united(QRectF(p[j], QSizeF(0.01, 0.01)));
         const double grow = current->size / 2 + 2;
         bounds = tail.adjusted(-grow, -grow, grow, grow);
         update(bounds.toAlignedRect());

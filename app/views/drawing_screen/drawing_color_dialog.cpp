@@ -20,7 +20,8 @@ DrawingColorDialog::DrawingColorDialog(const QString& title, QColor start, QWidg
     : QWidget(parent),
       _picked(start),
       _title(new QLabel(title, this)),
-      _picker(new MyColorPicker(start, [this](QColor c) { _picked = c; }, this)),
+      _picker(new MyColorPicker(
+          start, [this](QColor c) { _picked = c; }, this)),
       _cancel(new QPushButton(currentTexts().cancel(), this)),
       _save(new QPushButton(currentTexts().save(), this)) {
     setObjectName(QStringLiteral("drawingColorDialog"));

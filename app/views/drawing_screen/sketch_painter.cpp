@@ -50,8 +50,10 @@ void SketchPainter::paintTemplate(QPainter& painter, const QSizeF& size, Backgro
                 painter.drawLine(QPointF(kLineInset, y), QPointF(w - kLineInset, y));
             break;
         case BackgroundTemplate::grid:
-            for (double x = kGridGap; x < w; x += kGridGap) painter.drawLine(QPointF(x, 0), QPointF(x, h));
-            for (double y = kGridGap; y < h; y += kGridGap) painter.drawLine(QPointF(0, y), QPointF(w, y));
+            for (double x = kGridGap; x < w; x += kGridGap)
+                painter.drawLine(QPointF(x, 0), QPointF(x, h));
+            for (double y = kGridGap; y < h; y += kGridGap)
+                painter.drawLine(QPointF(0, y), QPointF(w, y));
             break;
         case BackgroundTemplate::dotted:
             painter.setPen(Qt::NoPen);
@@ -77,8 +79,7 @@ QPainterPath SketchPainter::pathOf(const Sketch& sketch) {
             path.moveTo(first);
             if (p.size() == 1)
                 path.addEllipse(first, 1, 1);
-            for (qsizetype j = 1; j + 1 < p.size(); ++j)
-                path.quadTo(p[j], (p[j] + p[j + 1]) / 2);
+            for (qsizetype j = 1; j + 1 < p.size(); ++j) path.quadTo(p[j], (p[j] + p[j + 1]) / 2);
             break;
         case SketchType::line:
             path.moveTo(first);

@@ -163,8 +163,9 @@ TEST_F(DrawingPageTest, StrokesRedrawOnlyTheCurrentLayerUntilLifted) {
     const int before = canvas->committedLayer()->renders();
     QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     for (int i = 1; i < 30; ++i) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i * 5, 10 + i), canvas->mapToGlobal(QPointF(10 + i * 5, 10 + i)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(10 + i * 5, 10 + i),
+                         canvas->mapToGlobal(QPointF(10 + i * 5, 10 + i)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
         settle();
     }
@@ -197,8 +198,8 @@ TEST_F(DrawingPageTest, ToolPanelShowsAndSetsTheSettings) {
     bar->toolButton(DrawingMode::pencil)->click();
     EXPECT_TRUE(!bar->filledToggle()->isVisibleTo(bar));
     EXPECT_TRUE(state->filled());  // kept while hidden
-    const std::pair<int, QString> sizes[] = {{10, QStringLiteral("1")}, {500, QStringLiteral("50")},
-                                             {25, QStringLiteral("3")}};
+    const std::pair<int, QString> sizes[] = {
+        {10, QStringLiteral("1")}, {500, QStringLiteral("50")}, {25, QStringLiteral("3")}};
     for (const auto& [tenths, label] : sizes) {
         bar->sizeSlider()->setValue(tenths);
         EXPECT_EQ(bar->sizeLabel()->text(), label);

@@ -40,7 +40,9 @@ class HowToAchieveSectionTest : public TaskPageTest {};
 
 TEST_F(HowToAchieveSectionTest, CardsAndTheLongPlanToggle) {
     int asked = 0;
-    HowToAchieveSection section({.onAsk = [&] { ++asked; }});
+    HowToAchieveSection section({.onAsk = [&] {
+        ++asked;
+    }});
     section.setPlan(QStringLiteral("  \n "));
     EXPECT_FALSE(section.showsFilledCard());
     section.askButton()->click();
@@ -58,7 +60,8 @@ TEST_F(HowToAchieveSectionTest, CardsAndTheLongPlanToggle) {
     section.setPlan(seven.mid(0, 6).join(QLatin1Char('\n')));
     EXPECT_EQ(section.shownItems().size(), 6);
     EXPECT_TRUE(section.toggleButton()->isHidden());
-    EXPECT_EQ(section.shownItems().first(), std::make_pair(QStringLiteral("1"), QStringLiteral("Step 1")));
+    EXPECT_EQ(section.shownItems().first(),
+              std::make_pair(QStringLiteral("1"), QStringLiteral("Step 1")));
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include "services/image_text_recognizer.h"
 #include "services/pdf/pdf_text_extractor.h"
+#include "tests/host_linux/text_image.h"
 #include "views/drawing_screen/canvas_side_bar.h"
 #include "views/drawing_screen/drawing_canvas.h"
 #include "views/drawing_screen/drawing_page.h"
 #include "views/task_screen/full_screen_task/task_tool_bar.h"
-#include "tests/host_linux/text_image.h"
 
 #include "brevola/engine/qt/queued_messenger.h"
 #include "ocr_channel.h"
@@ -22,8 +22,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 namespace brevola::test {
 namespace {
@@ -46,7 +46,8 @@ QByteArray encryptedPdf() {
     }
     const qsizetype xref = pdf.size();
     pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (qsizetype o : offsets) pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    for (qsizetype o : offsets)
+        pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) +
            " /Root 1 0 R /Encrypt 4 0 R /ID [<0123456789abcdef0123456789abcdef> "
            "<0123456789abcdef0123456789abcdef>] >>\nstartxref\n" +
@@ -77,9 +78,11 @@ TEST_F(BadInputTest, PdfsThatGiveNoTextSayWhy) {
     const std::pair<QString, PdfTextError::Kind> cases[] = {
         {write(QStringLiteral("locked.pdf"), encryptedPdf()), PdfTextError::Kind::encrypted},
         {write(QStringLiteral("empty.pdf"), QByteArray()), PdfTextError::Kind::notPdf},
-        {write(QStringLiteral("letter.pdf"), "Dear reader,\nthis is plain text.\n"), PdfTextError::Kind::notPdf},
+        {write(QStringLiteral("letter.pdf"), "Dear reader,\nthis is plain text.\n"),
+         PdfTextError::Kind::notPdf},
         {blankPdf(), PdfTextError::Kind::noText},
-        {QDir(folders.temporary()).filePath(QStringLiteral("missing.pdf")), PdfTextError::Kind::unreadable},
+        {QDir(folders.temporary()).filePath(QStringLiteral("missing.pdf")),
+         PdfTextError::Kind::unreadable},
     };
     for (const auto& [path, kind] : cases) {
         try {
@@ -112,10 +115,12 @@ TEST_F(BadInputTest, APictureWithoutTextAddsOnlyABlank) {
     FullScreenTask* page = open(t);
     images->answers = {writeTextImage(folders.temporary(), QStringLiteral("blank.png"), {})};
     page->toolBar()->importMenu()->actions()[0]->trigger();
-    EXPECT_TRUE(test::waitUntil([&] {
-        settle();
-        return page->descriptionText() != QStringLiteral("Before");
-    }, 60000));
+    EXPECT_TRUE(test::waitUntil(
+        [&] {
+            settle();
+            return page->descriptionText() != QStringLiteral("Before");
+        },
+        60000));
     EXPECT_EQ(page->descriptionText().trimmed(), QStringLiteral("Before"));
     EXPECT_EQ(page->descriptionText(), QStringLiteral("Before "));
     ImageTextRecognizer::setMessenger(nullptr);

@@ -15,14 +15,14 @@
 #include "services/notifications_service.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
+#include "tests/app/database/database_fixture.h"
+#include "tests/support/fake_scheduler_fixture.h"
+#include "tests/support/wait_until.h"
 #include "themes/icon_font.h"
 #include "themes/themes.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "views/task_screen/full_screen_task/full_screen_task.h"
-#include "tests/app/database/database_fixture.h"
-#include "tests/support/fake_scheduler_fixture.h"
-#include "tests/support/wait_until.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,14 +43,20 @@ protected:
         loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();
-        seams.folder = [support] { return support; };
+        seams.folder = [support] {
+            return support;
+        };
         prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
         test::waitFor(prefs->init());
         S::load(AppLocale::fromName(QStringLiteral("en")));
         Themes::tokensNotifier().publish(Themes::theme(*prefs));
         NotificationsService::Options notes;
-        notes.platform = [this] { return notifications; };
-        notes.prefs = [this] { return prefs; };
+        notes.platform = [this] {
+            return notifications;
+        };
+        notes.prefs = [this] {
+            return prefs;
+        };
         previousNotifications = NotificationsService::setInstance(
             std::make_shared<NotificationsService>(std::move(notes)));
         test::waitFor(NotificationsService::instance().init());

@@ -6,11 +6,14 @@
 #include "services/database/task_stats_database.h"
 #include "services/image_text_recognizer.h"
 #include "services/pdf/pdf_export_service.h"
+#include "tests/host_linux/text_image.h"
 #include "views/common/later_pages.h"
+#include "views/common/view_icons.h"
 #include "views/drawing_screen/canvas_side_bar.h"
 #include "views/drawing_screen/drawing_canvas.h"
 #include "views/drawing_screen/drawing_page.h"
 #include "views/task_screen/full_screen_task/how_to_achieve_section.h"
+#include "views/task_screen/full_screen_task/image_full_screen.h"
 #include "views/task_screen/full_screen_task/progress_ring.h"
 #include "views/task_screen/full_screen_task/repeat_calendar.h"
 #include "views/task_screen/full_screen_task/task_picture_card.h"
@@ -18,9 +21,7 @@
 #include "views/task_screen/full_screen_task/task_stats_box.h"
 #include "views/task_screen/full_screen_task/task_steps_section.h"
 #include "views/task_screen/full_screen_task/task_tool_bar.h"
-#include "views/common/view_icons.h"
 #include "widgets/generic_dialog.h"
-#include "tests/host_linux/text_image.h"
 
 #include "brevola/engine/qt/queued_messenger.h"
 #include "ocr_channel.h"
@@ -68,14 +69,20 @@ protected:
         FAIL() << "no button " << label.toStdString();
     }
     void waitSettled(const std::function<bool()>& done, int ms = 20000) {
-        EXPECT_TRUE(test::waitUntil([&] {
-            time.scheduler().runDue();
-            return done();
-        }, ms));
+        EXPECT_TRUE(test::waitUntil(
+            [&] {
+                time.scheduler().runDue();
+                return done();
+            },
+            ms));
         settle();
     }
-    QAction* importEntry(FullScreenTask* page, int i) { return page->toolBar()->importMenu()->actions()[i]; }
-    QAction* shareEntry(FullScreenTask* page, int i) { return page->toolBar()->shareMenu()->actions()[i]; }
+    QAction* importEntry(FullScreenTask* page, int i) {
+        return page->toolBar()->importMenu()->actions()[i];
+    }
+    QAction* shareEntry(FullScreenTask* page, int i) {
+        return page->toolBar()->shareMenu()->actions()[i];
+    }
 
     engine::QueuedMessenger messenger;
     std::unique_ptr<host::OcrChannel> channel;
@@ -130,9 +137,9 @@ TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
         calendar->shift(-1);
     QTest::mouseClick(calendar->cell(yesterday.day()), Qt::LeftButton);
     waitSettled([&] { return page->stats().size() == 2; });
-    EXPECT_EQ(page->statsBox()->miniStats(),
-              (QStringList{QStringLiteral("Completed: 2 / 11"), QStringLiteral("Current streak: 2 days"),
-                           QStringLiteral("Best streak: 2 days")}));
+    EXPECT_EQ(page->statsBox()->miniStats(), (QStringList{QStringLiteral("Completed: 2 / 11"),
+                                                          QStringLiteral("Current streak: 2 days"),
+                                                          QStringLiteral("Best streak: 2 days")}));
     EXPECT_EQ(page->statsBox()->ring()->centreText(), QStringLiteral("18%"));
     // Today's state lives in memory and in the per-day row; the task's own row keeps "false".
     EXPECT_EQ(query(db(), QStringLiteral("SELECT isdone FROM tasks WHERE id = ?"), {id})
@@ -149,7 +156,8 @@ TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
     QTest::mouseClick(drawing->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
     render(drawing, QStringLiteral("task_drawing"));
     drawing->sideBar()->saveButton()->click();
-    waitSettled([&] { return stored(id).imagePath == t.firestoreID + QStringLiteral("_drawing.png"); });
+    waitSettled(
+        [&] { return stored(id).imagePath == t.firestoreID + QStringLiteral("_drawing.png"); });
     EXPECT_TRUE(ImageStorage::file(t.firestoreID + QStringLiteral("_drawing.png")).has_value());
     EXPECT_FALSE(page->pictureCard()->isHidden());
     EXPECT_EQ(nav->topPage(), page);
@@ -164,12 +172,13 @@ TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
     {
         QFile file(pdf);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(PdfExportService::buildDocument(std::nullopt, QStringLiteral("Quarterly numbers"),
-                                                   QStringLiteral("Report")));
+        file.write(PdfExportService::buildDocument(
+            std::nullopt, QStringLiteral("Quarterly numbers"), QStringLiteral("Report")));
     }
     files->answers = {{pdf}};
     importEntry(page, 1)->trigger();
-    waitSettled([&] { return page->descriptionText().contains(QStringLiteral("Quarterly numbers")); });
+    waitSettled(
+        [&] { return page->descriptionText().contains(QStringLiteral("Quarterly numbers")); });
 
     // Export as PDF: the share sheet gets the file with the steps.
     shareEntry(page, 2)->trigger();
@@ -178,6 +187,7 @@ TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
     EXPECT_TRUE(share->shares.last().paths.first().endsWith(QStringLiteral("Run 5 km.pdf")));
     EXPECT_TRUE(QFile::exists(share->shares.last().paths.first()));
 
+    advance(1500);  // the ring has grown
     render(page, QStringLiteral("task_page"));
     // Save: the imported texts are stored too.
     page->appBar()->saveButton()->click();
@@ -271,7 +281,7 @@ TEST_F(FullScreenTaskTest, SearchAndCallFollowTheSelection) {
     page->titleField()->setSelection(5, 13 + 5);  // "030 1234 5678"
     EXPECT_EQ(page->selectedText(), QStringLiteral("030 1234 5678"));
     EXPECT_TRUE(page->appBar()->callButton()->isHidden());  // 13 characters
-    page->titleField()->setSelection(6, 12);  // "30 1234 5678"
+    page->titleField()->setSelection(6, 12);                // "30 1234 5678"
     EXPECT_FALSE(page->appBar()->callButton()->isHidden());
     page->appBar()->callButton()->click();
     page->appBar()->searchButton()->click();
@@ -279,11 +289,12 @@ TEST_F(FullScreenTaskTest, SearchAndCallFollowTheSelection) {
     ASSERT_EQ(urls->launches.size(), 2);
     EXPECT_EQ(urls->launches[0].first.toString(), QStringLiteral("tel:3012345678"));
     EXPECT_TRUE(urls->launches[1].first.toString().endsWith(QStringLiteral("30 1234 5678")));
-    const std::pair<const char*, bool> cases[] = {{"0301234567", true},    {"030 123 4567", true},
+    const std::pair<const char*, bool> cases[] = {{"0301234567", true},     {"030 123 4567", true},
                                                   {"030 1234 5678", false}, {"030123456", false},
                                                   {"0301234567890", false}, {"030123456a", false}};
     for (const auto& [text, shown] : cases)
-        EXPECT_EQ(TaskScreenAppBar::phoneNumberOf(QString::fromUtf8(text)).has_value(), shown) << text;
+        EXPECT_EQ(TaskScreenAppBar::phoneNumberOf(QString::fromUtf8(text)).has_value(), shown)
+            << text;
 }
 
 TEST_F(FullScreenTaskTest, RepeatCalendarLimitsWhatCanBeTicked) {
@@ -296,7 +307,8 @@ TEST_F(FullScreenTaskTest, RepeatCalendarLimitsWhatCanBeTicked) {
     {
         TaskModel unsaved = t;  // no row id yet: nothing can be ticked
         page = open(unsaved);
-        for (RepeatDayCell* cell : page->statsBox()->calendar()->cells()) EXPECT_FALSE(cell->tappable());
+        for (RepeatDayCell* cell : page->statsBox()->calendar()->cells())
+            EXPECT_FALSE(cell->tappable());
     }
     addTask(t);
     page = open(t);
@@ -306,9 +318,42 @@ TEST_F(FullScreenTaskTest, RepeatCalendarLimitsWhatCanBeTicked) {
     EXPECT_EQ(calendar->leadingBlanks(), DateTime(now.year(), now.month(), 1).weekday() - 1);
     for (RepeatDayCell* cell : calendar->cells())
         EXPECT_EQ(cell->tappable(), cell->day().day() <= now.day()) << cell->day().day();
+    settle();
+    render(page, QStringLiteral("task_page_repeat"));
     calendar->shift(1);
     for (RepeatDayCell* cell : calendar->cells()) EXPECT_FALSE(cell->tappable());
-    render(page, QStringLiteral("task_page_repeat"));
+}
+
+TEST_F(FullScreenTaskTest, ViewerBarHidesThreeSecondsAfterEachAppearance) {
+    QImage picture(80, 40, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    auto* viewer = new ImageFullScreen(picture);
+    nav->open(viewer);
+    settle();
+    EXPECT_TRUE(viewer->controlsShown());
+    advance(1000);
+    QTest::mouseClick(viewer, Qt::LeftButton);  // hide
+    EXPECT_FALSE(viewer->controlsShown());
+    advance(1500);
+    QTest::mouseClick(viewer, Qt::LeftButton);  // show at 2.5 s
+    EXPECT_TRUE(viewer->controlsShown());
+    advance(500);  // 3 s: the hide of the opening still fires
+    EXPECT_FALSE(viewer->controlsShown());
+    QTest::mouseClick(viewer, Qt::LeftButton);  // show at 3 s, hide due at 6 s
+    advance(2500);  // 5.5 s: the hide scheduled at 2.5 s finds it shown again and hides it
+    EXPECT_FALSE(viewer->controlsShown());
+    render(viewer, QStringLiteral("image_viewer"));
+    QTest::keyClick(viewer, Qt::Key_Plus);
+    EXPECT_GT(viewer->zoom(), 1.0);
+    for (int i = 0; i < 20; ++i) QTest::keyClick(viewer, Qt::Key_Plus);
+    EXPECT_EQ(viewer->zoom(), ImageFullScreen::kMaxZoom);
+    viewer->backButton()->click();
+    settle();
+    EXPECT_NE(nav->topPage(), viewer);
+    auto* missing = new ImageFullScreen(QImage());
+    nav->open(missing);
+    settle();
+    render(missing, QStringLiteral("image_viewer_missing"));
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ constexpr int kDescriptionMaxLines = 8;
 }  // namespace
 
 FullScreenTask::FullScreenTask(AppScope* scope, TaskModel task, QWidget* parent)
-    : Page(parent), _scope(scope ? scope : AppScope::current()), _opened(task), _task(std::move(task)) {
+    : Page(parent),
+      _scope(scope ? scope : AppScope::current()),
+      _opened(task),
+      _task(std::move(task)) {
     setObjectName(QStringLiteral("fullScreenTask"));
     setAutoFillBackground(true);
     _textSize = _scope ? _scope->prefs().taskTextSize() : 14;
@@ -75,7 +78,10 @@ void FullScreenTask::buildLayout() {
          .onAi = [this] { runWhileAlive(this, aiTask(), QStringLiteral("task page AI")); },
          .onSave = [this] { startSave(); },
          .onCall = [this](qint64 number) { phoneCall(number); },
-         .onSearch = [this](const QString& text) { googleSearch(text); }},
+         .onSearch =
+             [this](const QString& text) {
+                 googleSearch(text);
+             }},
         this);
 
     _scroll = new QScrollArea(this);
@@ -88,7 +94,12 @@ void FullScreenTask::buildLayout() {
     _body = new QWidget(holder);
     _body->setObjectName(QStringLiteral("taskPageBody"));
     _body->setMaximumWidth(kMaxBodyWidth);
-    centre->addWidget(_body, 0, Qt::AlignHCenter | Qt::AlignTop);
+    _body->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(_body, 1);
+    row->addStretch();
+    centre->addLayout(row);
     centre->addStretch();
     _scroll->setWidget(holder);
     column->addWidget(_scroll, 1);
@@ -119,17 +130,30 @@ void FullScreenTask::buildLayout() {
              [this](QString text, TaskStepModel step) {
                  runWhileAlive(this, onEditTextFieldSubmitted(std::move(text), std::move(step)));
              },
-         .onAdd = [this](QString text) { onCreateNewTextFieldSubmitted(std::move(text)); }},
+         .onAdd =
+             [this](QString text) {
+                 onCreateNewTextFieldSubmitted(std::move(text));
+             }},
         _body);
     _pictureCard = new TaskPictureCard(_body);
-    _pictureCard->onRemove = [this] { runWhileAlive(this, deleteImage(), QStringLiteral("task picture")); };
+    _pictureCard->onRemove = [this] {
+        runWhileAlive(this, deleteImage(), QStringLiteral("task picture"));
+    };
     _howTo = new HowToAchieveSection(
         {.onAsk = [this] { runWhileAlive(this, askHowToAchieve(), QStringLiteral("task plan")); },
-         .onRegenerate = [this] { runWhileAlive(this, askHowToAchieve(), QStringLiteral("task plan")); },
-         .onClear = [this] { runWhileAlive(this, setHowToAchieve(std::nullopt), QStringLiteral("task plan")); },
-         .onAddAsSteps = [this] { runWhileAlive(this, addHowToAchieveAsSteps(), QStringLiteral("task plan")); }},
+         .onRegenerate =
+             [this] { runWhileAlive(this, askHowToAchieve(), QStringLiteral("task plan")); },
+         .onClear =
+             [this] {
+                 runWhileAlive(this, setHowToAchieve(std::nullopt), QStringLiteral("task plan"));
+             },
+         .onAddAsSteps =
+             [this] {
+                 runWhileAlive(this, addHowToAchieveAsSteps(), QStringLiteral("task plan"));
+             }},
         _body);
-    _statsBox = new TaskStatsBox([this](DateTime day, bool done) { return toggleDay(day, done); }, _body);
+    _statsBox =
+        new TaskStatsBox([this](DateTime day, bool done) { return toggleDay(day, done); }, _body);
     for (QWidget* w : std::initializer_list<QWidget*>{_title, _description, _steps, _pictureCard,
                                                       _howTo, _statsBox})
         form->addWidget(w);
@@ -144,9 +168,13 @@ void FullScreenTask::buildLayout() {
          .gallery = [this] { runWhileAlive(this, pickImage(), QStringLiteral("task picture")); },
          .draw = [this] { runWhileAlive(this, drawNote(), QStringLiteral("task drawing")); },
          .shareLink = [this] { runWhileAlive(this, shareLink(), QStringLiteral("share link")); },
-         .shareStory = [this] { runWhileAlive(this, shareScreenshot(), QStringLiteral("share picture")); },
+         .shareStory =
+             [this] { runWhileAlive(this, shareScreenshot(), QStringLiteral("share picture")); },
          .exportPdf = [this] { runWhileAlive(this, exportPdf(), QStringLiteral("export pdf")); },
-         .reminder = [this] { runWhileAlive(this, setReminder(), QStringLiteral("task reminder")); }});
+         .reminder =
+             [this] {
+                 runWhileAlive(this, setReminder(), QStringLiteral("task reminder"));
+             }});
     // The tool row stays above an on-screen keyboard.
     column->addWidget(new KeyboardInsetPadding(_toolBar, std::nullopt, QEasingCurve::Linear, this));
 }
@@ -263,7 +291,8 @@ void FullScreenTask::refreshLook() {
     all.mergeBlockFormat(block);
     const int line = QFontMetrics(font).lineSpacing();
     _description->setMinimumHeight(std::max(kDescriptionMinHeight, line));
-    _description->setMaximumHeight(std::max(kDescriptionMinHeight, line * kDescriptionMaxLines + 12));
+    _description->setMaximumHeight(
+        std::max(kDescriptionMinHeight, line * kDescriptionMaxLines + 12));
     _toolBar->setLook(_task.boldIndex.value_or(0) == 1, _task.underlineIndex.value_or(0) == 1,
                       centred(), _reminderId.has_value() && *_reminderId != 0);
 }
@@ -309,7 +338,8 @@ void FullScreenTask::applyTheme(const ThemeTokens& t) {
     setPalette(p);
     _scroll->widget()->setPalette(p);
     _title->setFont(t.text(20, 700));
-    _title->setStyleSheet(QStringLiteral("QLineEdit{background:transparent;color:%1;}").arg(cssColour(t.primary)));
+    _title->setStyleSheet(
+        QStringLiteral("QLineEdit{background:transparent;color:%1;}").arg(cssColour(t.primary)));
     _description->setStyleSheet(
         QStringLiteral("QTextEdit{background:transparent;color:%1;}").arg(cssColour(t.primary)));
     _body->layout()->setSpacing(t.space.m);

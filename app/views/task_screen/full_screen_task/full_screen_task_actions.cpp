@@ -96,9 +96,10 @@ void FullScreenTask::onPopInvoked(bool didPop) {
         popSelf();
         return;
     }
-    async::fireAndForget(leaveAsking(this, _scope, _task.copyWith({.title = _title->text(),
-                                                                   .text = descriptionText()})),
-                         QStringLiteral("task page leaving"));
+    async::fireAndForget(
+        leaveAsking(this, _scope,
+                    _task.copyWith({.title = _title->text(), .text = descriptionText()})),
+        QStringLiteral("task page leaving"));
 }
 
 void FullScreenTask::popSelf() {
@@ -116,11 +117,11 @@ void FullScreenTask::popSelf() {
 QCoro::Task<void> FullScreenTask::leaveAsking(QPointer<FullScreenTask> page,
                                               QPointer<AppScope> scope, TaskModel edited) {
     const S s = currentTexts();
-    auto asking = showGenericDialog<bool>(page.data(), s.unsavedChanges(), s.doYouWantToSaveChanges(),
-                                          iconNamed(u"warning_amber"), [s] {
-                                              return DialogOptions<bool>{{s.save(), true},
-                                                                         {s.cancel(), false}};
-                                          });
+    auto asking = showGenericDialog<bool>(
+        page.data(), s.unsavedChanges(), s.doYouWantToSaveChanges(), iconNamed(u"warning_amber"),
+        [s] {
+            return DialogOptions<bool>{{s.save(), true}, {s.cancel(), false}};
+        });
     const std::optional<bool> answer = co_await std::move(asking);
     // The save runs on without the page, which leaves at once whatever the answer.
     if (answer.value_or(false) && page)
@@ -164,8 +165,9 @@ void FullScreenTask::cycleTextSize() {
     _textSize = next;
     refreshLook();
     if (_scope)
-        runWhileAlive(this, _scope->prefs().setTaskTextSize(next), [](bool) {},
-                      QStringLiteral("task text size"));
+        runWhileAlive(
+            this, _scope->prefs().setTaskTextSize(next), [](bool) {},
+            QStringLiteral("task text size"));
 }
 
 // ---- reminder bell
@@ -182,11 +184,12 @@ QCoro::Task<void> FullScreenTask::setReminder() {
     if (!self)
         co_return;
     const QDateTime proposed = DateTime::now().toQDateTime().addSecs(3600);
-    auto* sheet = new DateTimeWheelSheet(window(), proposed, [self](std::optional<QDateTime> chosen) {
-        if (self && chosen)
-            runWhileAlive(self.data(), self->scheduleReminder(DateTime::fromQDateTime(*chosen)),
-                          QStringLiteral("task reminder"));
-    });
+    auto* sheet =
+        new DateTimeWheelSheet(window(), proposed, [self](std::optional<QDateTime> chosen) {
+            if (self && chosen)
+                runWhileAlive(self.data(), self->scheduleReminder(DateTime::fromQDateTime(*chosen)),
+                              QStringLiteral("task reminder"));
+        });
     sheet->open();
 }
 
@@ -201,13 +204,15 @@ QCoro::Task<void> FullScreenTask::scheduleReminder(DateTime when) {
         co_return;
     if (result == ReminderResult::scheduled || result == ReminderResult::scheduledInexact) {
         _reminderId = NotificationsService::reminderIdFor(task.firestoreID);
-        const QString time = QLocale(displayDateLocale())
-                                 .toString(when.toQDateTime().time(),
-                                           DateTimeWheel::systemUses24Hour() ? QStringLiteral("HH:mm")
-                                                                             : QStringLiteral("h:mm AP"));
-        AppSnackbar::show(currentTexts().reminder(),
-                          {.message = formatWithSkeleton(when, QStringLiteral("yMd"), displayDateLocale()) +
-                                      QLatin1Char(' ') + time});
+        const QString time =
+            QLocale(displayDateLocale())
+                .toString(when.toQDateTime().time(), DateTimeWheel::systemUses24Hour()
+                                                         ? QStringLiteral("HH:mm")
+                                                         : QStringLiteral("h:mm AP"));
+        AppSnackbar::show(
+            currentTexts().reminder(),
+            {.message = formatWithSkeleton(when, QStringLiteral("yMd"), displayDateLocale()) +
+                        QLatin1Char(' ') + time});
         refresh();
     } else {
         showReminderResult(result);
@@ -217,11 +222,10 @@ QCoro::Task<void> FullScreenTask::scheduleReminder(DateTime when) {
 QCoro::Task<void> FullScreenTask::removeReminder() {
     QPointer<FullScreenTask> self(this);
     const S s = currentTexts();
-    auto asking = showGenericDialog<bool>(this, s.reminder(), s.removeReminderAsk(),
-                                          iconNamed(u"notifications_off"), [s] {
-                                              return DialogOptions<bool>{{s.delete_(), true},
-                                                                         {s.cancel(), false}};
-                                          });
+    auto asking = showGenericDialog<bool>(
+        this, s.reminder(), s.removeReminderAsk(), iconNamed(u"notifications_off"), [s] {
+            return DialogOptions<bool>{{s.delete_(), true}, {s.cancel(), false}};
+        });
     const std::optional<bool> answer = co_await std::move(asking);
     if (!self || !answer.value_or(false))
         co_return;
@@ -348,8 +352,8 @@ QCoro::Task<void> FullScreenTask::toggleDay(DateTime day, bool done) {
         }
     }
     if (row) {
-        auto writing = TaskStatsDatabase::isDoneToday(*row, done ? QStringLiteral("true")
-                                                                 : QStringLiteral("false"));
+        auto writing = TaskStatsDatabase::isDoneToday(
+            *row, done ? QStringLiteral("true") : QStringLiteral("false"));
         co_await std::move(writing);
     } else if (done) {
         TaskStatsModel fresh{.firestoreID = Uuid::v1(),

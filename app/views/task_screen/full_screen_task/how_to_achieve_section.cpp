@@ -41,10 +41,9 @@ MaterialIcon iconOf(QStringView name) {
 QCoro::Task<bool> confirm(QPointer<QWidget> context, QString title, QString message,
                           QStringView icon, QString yes) {
     const S s = currentTexts();
-    auto asking = showGenericDialog<bool>(
-        context, title, message, iconOf(icon), [s, yes] {
-            return DialogOptions<bool>{{s.cancel(), std::nullopt}, {yes, true}};
-        });
+    auto asking = showGenericDialog<bool>(context, title, message, iconOf(icon), [s, yes] {
+        return DialogOptions<bool>{{s.cancel(), std::nullopt}, {yes, true}};
+    });
     const std::optional<bool> answer = co_await std::move(asking);
     co_return answer.value_or(false);
 }
@@ -243,10 +242,10 @@ void HowToAchieveSection::confirmAddAsSteps() {
     if (!_plan || parseLines(*_plan).isEmpty())
         return;
     const S s = currentTexts();
-    async::fireAndForget(confirmThen(this, s.howToAchieveAddAsSteps(),
-                                     s.howToAchieveAddAsStepsConfirm(), QStringLiteral("add_task"),
-                                     s.add(), _actions.onAddAsSteps),
-                         QStringLiteral("add plan as steps"));
+    async::fireAndForget(
+        confirmThen(this, s.howToAchieveAddAsSteps(), s.howToAchieveAddAsStepsConfirm(),
+                    QStringLiteral("add_task"), s.add(), _actions.onAddAsSteps),
+        QStringLiteral("add plan as steps"));
 }
 
 void HowToAchieveSection::confirmDelete() {

@@ -33,7 +33,8 @@ ImageFullScreen::ImageFullScreen(QImage image, QWidget* parent)
     _bar->setPalette(bar);
     auto* line = new QHBoxLayout(_bar);
     _back = makeIconButton(_bar, u"arrow_back", currentTexts().back());
-    _back->setStyleSheet(QStringLiteral("QToolButton{background:transparent;color:white;border:none;}"));
+    _back->setStyleSheet(
+        QStringLiteral("QToolButton{background:transparent;color:white;border:none;}"));
     line->addWidget(_back);
     line->addStretch();
     connect(_back, &QToolButton::clicked, this, [this] { leave(); });
@@ -93,12 +94,14 @@ void ImageFullScreen::paintEvent(QPaintEvent*) {
         p.drawText(centre.adjusted(0, 0, 0, -60), Qt::AlignCenter, glyph(u"broken_image"));
         p.setPen(QColor(255, 255, 255, 128));
         p.setFont(t.text(14));
-        p.drawText(centre.adjusted(0, 60, 0, 0), Qt::AlignCenter, currentTexts().imageNotAvailable());
+        p.drawText(centre.adjusted(0, 60, 0, 0), Qt::AlignCenter,
+                   currentTexts().imageNotAvailable());
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF fitted = QSizeF(_image.size()).scaled(size(), Qt::KeepAspectRatio) * _zoom;
-    const QPointF topLeft = QPointF(width() - fitted.width(), height() - fitted.height()) / 2 + _pan;
+    const QPointF topLeft =
+        QPointF(width() - fitted.width(), height() - fitted.height()) / 2 + _pan;
     p.drawImage(QRectF(topLeft, fitted), _image);
 }
 
@@ -128,16 +131,37 @@ void ImageFullScreen::wheelEvent(QWheelEvent* event) {
 
 void ImageFullScreen::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-        case Qt::Key_Escape: leave(); return;
+        case Qt::Key_Escape:
+            leave();
+            return;
         case Qt::Key_Plus:
-        case Qt::Key_Equal: setZoom(_zoom * 1.25); return;
-        case Qt::Key_Minus: setZoom(_zoom * 0.8); return;
-        case Qt::Key_Space: toggleControls(); return;
-        case Qt::Key_Left: _pan.rx() += 40; update(); return;
-        case Qt::Key_Right: _pan.rx() -= 40; update(); return;
-        case Qt::Key_Up: _pan.ry() += 40; update(); return;
-        case Qt::Key_Down: _pan.ry() -= 40; update(); return;
-        default: Page::keyPressEvent(event);
+        case Qt::Key_Equal:
+            setZoom(_zoom * 1.25);
+            return;
+        case Qt::Key_Minus:
+            setZoom(_zoom * 0.8);
+            return;
+        case Qt::Key_Space:
+            toggleControls();
+            return;
+        case Qt::Key_Left:
+            _pan.rx() += 40;
+            update();
+            return;
+        case Qt::Key_Right:
+            _pan.rx() -= 40;
+            update();
+            return;
+        case Qt::Key_Up:
+            _pan.ry() += 40;
+            update();
+            return;
+        case Qt::Key_Down:
+            _pan.ry() -= 40;
+            update();
+            return;
+        default:
+            Page::keyPressEvent(event);
     }
 }
 

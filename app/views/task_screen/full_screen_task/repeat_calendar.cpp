@@ -33,7 +33,8 @@ QList<DateTime> doneDays(const QList<TaskStatsModel>& stats) {
 // A dot of the legend.
 class LegendDot : public QWidget {
 public:
-    LegendDot(QColor fill, QColor border, QWidget* parent) : QWidget(parent), _fill(fill), _border(border) {
+    LegendDot(QColor fill, QColor border, QWidget* parent)
+        : QWidget(parent), _fill(fill), _border(border) {
         setFixedSize(12, 12);
     }
 
@@ -267,9 +268,8 @@ void RepeatCalendar::rebuild() {
     _title->setText(formatWithSkeleton(_month, QStringLiteral("yMMMM"), language));
     _back->setEnabled(canGoBack());
     for (int wd = 0; wd < 7; ++wd) {
-        auto* label = new QLabel(formatWithSkeleton(DateTime(2023, 1, 2 + wd), QStringLiteral("E"),
-                                                    language),
-                                 this);
+        auto* label = new QLabel(
+            formatWithSkeleton(DateTime(2023, 1, 2 + wd), QStringLiteral("E"), language), this);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(t.text(11));
         label->setStyleSheet(QStringLiteral("color:%1;").arg(cssColour(t.primaryAt(0.55))));
@@ -291,7 +291,8 @@ void RepeatCalendar::rebuild() {
         _grid->addWidget(c, 1 + index / 7, index % 7);
     }
     _cellCount = (index + 6) / 7 * 7;
-    for (; index < _cellCount; ++index) _grid->addWidget(new QWidget(this), 1 + index / 7, index % 7);
+    for (; index < _cellCount; ++index)
+        _grid->addWidget(new QWidget(this), 1 + index / 7, index % 7);
 
     const QString labels[] = {s.completed(), s.repeatPlanned(), s.repeatMissed()};
     for (int i = 0; i < 3; ++i) {

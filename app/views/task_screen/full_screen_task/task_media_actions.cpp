@@ -105,7 +105,8 @@ QCoro::Task<void> FullScreenTask::drawNote() {
         if (!self || !bytes || bytes->isEmpty())
             co_return;
         // The file is written whole (or not at all) before the task names it.
-        auto saving = ImageStorage::saveBytes(*bytes, _task.firestoreID + QStringLiteral("_drawing.png"));
+        auto saving =
+            ImageStorage::saveBytes(*bytes, _task.firestoreID + QStringLiteral("_drawing.png"));
         const QString name = co_await std::move(saving);
         if (!self)
             co_return;
@@ -172,15 +173,17 @@ QCoro::Task<void> FullScreenTask::pdfToText() {
         co_return;
     QString text;
     try {
-        auto extract = [file = *path] { return PdfTextExtractor::extract(file); };
+        auto extract = [file = *path] {
+            return PdfTextExtractor::extract(file);
+        };
         auto extracting = async::runOnWorker(&importPool(), std::move(extract));
         text = co_await std::move(extracting);
     } catch (const PdfTextError& error) {
         // The description stays as it was; the user learns why nothing came in.
         if (self)
-            AppSnackbar::show(currentTexts().somethingWentWrong(),
-                              {.message = QString::fromStdString(error.what()),
-                               .type = SnackType::error});
+            AppSnackbar::show(
+                currentTexts().somethingWentWrong(),
+                {.message = QString::fromStdString(error.what()), .type = SnackType::error});
         throw;
     }
     if (!self)
@@ -196,20 +199,21 @@ QCoro::Task<void> FullScreenTask::exportPdf() {
     const QList<TaskStepModel> steps = taskSteps();
     if (!steps.isEmpty()) {
         items.emplace();
-        for (const TaskStepModel& step : steps) items->append({.isDone = step.isdone, .text = step.text});
+        for (const TaskStepModel& step : steps)
+            items->append({.isDone = step.isdone, .text = step.text});
     }
     async::fireAndForget(AnalyticsService::logScreen(ShareEvents::export_pdf),
                          QStringLiteral("export pdf"));
-    auto exporting = PdfExportService::exportAsPdf(items, descriptionText(),
-                                                   sharePositionOriginFromContext(this), _title->text());
+    auto exporting = PdfExportService::exportAsPdf(
+        items, descriptionText(), sharePositionOriginFromContext(this), _title->text());
     const bool ok = co_await std::move(exporting);
     if (!ok && self)
         somethingWentWrong();
 }
 
 QCoro::Task<void> FullScreenTask::shareLink() {
-    auto sharing = DeepLinkService::shareTask(sharePositionOriginFromContext(this), descriptionText(),
-                                              _title->text());
+    auto sharing = DeepLinkService::shareTask(sharePositionOriginFromContext(this),
+                                              descriptionText(), _title->text());
     co_await std::move(sharing);
 }
 
@@ -221,15 +225,16 @@ QCoro::Task<void> FullScreenTask::shareScreenshot() {
     QPointer<FullScreenTask> self(this);
     async::fireAndForget(AnalyticsService::logScreen(ShareEvents::share_story_task),
                          QStringLiteral("share picture"));
-    const QString file = QDir(StandardPaths::temporary()).filePath(QStringLiteral("story_share.png"));
+    const QString file =
+        QDir(StandardPaths::temporary()).filePath(QStringLiteral("story_share.png"));
     if (!pagePicture().save(file, "png")) {
         somethingWentWrong();
         co_return;
     }
     std::shared_ptr<ShareSheet> sheet = mediaPlatform().requireShareSheet();
-    auto sharing = sheet->shareFiles({file}, _title->text(),
-                                     {.subject = _title->text(),
-                                      .sharePositionOrigin = sharePositionOriginFromContext(this)});
+    auto sharing = sheet->shareFiles(
+        {file}, _title->text(),
+        {.subject = _title->text(), .sharePositionOrigin = sharePositionOriginFromContext(this)});
     auto shown = shareOrThrow(std::move(sharing));
     co_await std::move(shown);
 }
@@ -262,17 +267,19 @@ void FullScreenTask::googleSearch(const QString& text) {
     }
     const std::shared_ptr<UrlLauncher> launcher = _scope ? _scope->platform().urlLauncher : nullptr;
     if (launcher)
-        runWhileAlive(this, launcher->launch(QUrl(webSearchUrl() + text), LaunchMode::externalApplication),
-                      [](bool) {}, QStringLiteral("web search"));
+        runWhileAlive(
+            this, launcher->launch(QUrl(webSearchUrl() + text), LaunchMode::externalApplication),
+            [](bool) {}, QStringLiteral("web search"));
 }
 
 void FullScreenTask::phoneCall(qint64 number) {
     const std::shared_ptr<UrlLauncher> launcher = _scope ? _scope->platform().urlLauncher : nullptr;
     if (launcher)
-        runWhileAlive(this,
-                      launcher->launch(QUrl(QStringLiteral("tel:") + QString::number(number)),
-                                       LaunchMode::externalApplication),
-                      [](bool) {}, QStringLiteral("call"));
+        runWhileAlive(
+            this,
+            launcher->launch(QUrl(QStringLiteral("tel:") + QString::number(number)),
+                             LaunchMode::externalApplication),
+            [](bool) {}, QStringLiteral("call"));
 }
 
 }  // namespace brevola

@@ -61,7 +61,8 @@ void TaskPictureCard::paintEvent(QPaintEvent*) {
         p.fillPath(clip, t.primaryAt(0.06));
         p.setPen(t.primary);
         p.setFont(t.iconFont(t.icon.large));
-        p.drawText(box.adjusted(0, 0, 0, -box.height() / 3), Qt::AlignCenter, glyph(u"broken_image"));
+        p.drawText(box.adjusted(0, 0, 0, -box.height() / 3), Qt::AlignCenter,
+                   glyph(u"broken_image"));
         p.setFont(t.text(13));
         p.drawText(box.adjusted(0, box.height() / 3, 0, 0), Qt::AlignCenter,
                    currentTexts().somethingWentWrong());
@@ -69,7 +70,8 @@ void TaskPictureCard::paintEvent(QPaintEvent*) {
     }
     p.setClipPath(clip);
     // Cover: scaled to fill, cut at the sides or the top and bottom.
-    const QSizeF scaled = QSizeF(_picture.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+    const QSizeF scaled =
+        QSizeF(_picture.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
     const QRectF target(box.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
     p.drawImage(target, _picture);
 }

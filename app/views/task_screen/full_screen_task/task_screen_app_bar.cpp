@@ -21,12 +21,13 @@ TaskScreenAppBar::TaskScreenAppBar(Actions actions, QWidget* parent)
       _actions(std::move(actions)),
       _back(makeIconButton(this, u"arrow_back", QString())),
       _call(makeIconButton(this, u"call", QStringLiteral("Call"))),
-      _mic(new MicrophoneWidget(Themes::tokens().primary, {},
-                                [this](const QString& words) {
-                                    if (_actions.onSpeech)
-                                        _actions.onSpeech(words);
-                                },
-                                this)),
+      _mic(new MicrophoneWidget(
+          Themes::tokens().primary, {},
+          [this](const QString& words) {
+              if (_actions.onSpeech)
+                  _actions.onSpeech(words);
+          },
+          this)),
       _search(makeIconButton(this, u"travel_explore", QString())),
       _ai(makePillButton(this, u"auto_awesome", QStringLiteral("AI"))),
       _save(makePillButton(this, u"save", QString())) {
@@ -113,10 +114,11 @@ void TaskScreenAppBar::applyTheme(const ThemeTokens& t) {
     else
         styleButton(_ai, t.primary, t.fontColor, t.radius.full, label);
     _save->setFont(label);
-    _save->setStyleSheet(QStringLiteral("QToolButton{background:transparent;color:%1;border:1px solid "
-                                        "%1;border-radius:%2px;padding:4px 12px;}")
-                             .arg(cssColour(ink))
-                             .arg(t.radius.full));
+    _save->setStyleSheet(
+        QStringLiteral("QToolButton{background:transparent;color:%1;border:1px solid "
+                       "%1;border-radius:%2px;padding:4px 12px;}")
+            .arg(cssColour(ink))
+            .arg(t.radius.full));
     update();
 }
 

@@ -57,10 +57,10 @@ void TaskStatsBox::addChip(QStringView icon, const QString& label, bool emphasis
                       .arg(ThemeTokens::iconFamily(), glyph(icon), label.toHtmlEscaped()));
     chip->setAccessibleName(label);
     chip->setFont(t.text(11, emphasised ? 600 : 400));
-    chip->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:%3px;padding:4px 8px;")
-                            .arg(cssColour(t.primaryAt(emphasised ? 0.15 : 0.06)),
-                                 cssColour(t.primary))
-                            .arg(t.radius.small));
+    chip->setStyleSheet(
+        QStringLiteral("background:%1;color:%2;border-radius:%3px;padding:4px 8px;")
+            .arg(cssColour(t.primaryAt(emphasised ? 0.15 : 0.06)), cssColour(t.primary))
+            .arg(t.radius.small));
     _chips->layout()->addWidget(chip);
 }
 
@@ -74,11 +74,12 @@ void TaskStatsBox::show(const Input& in) {
         delete item->widget();
         delete item;
     }
-    addChip(u"schedule", s.created() + QLatin1Char(' ') +
-                             formatWithSkeleton(in.task.date, QStringLiteral("yMd"), displayDateLocale()),
+    addChip(u"schedule",
+            s.created() + QLatin1Char(' ') +
+                formatWithSkeleton(in.task.date, QStringLiteral("yMd"), displayDateLocale()),
             false);
-    const std::int64_t us = DateTime::now().microsecondsSinceEpoch() -
-                            in.task.date.microsecondsSinceEpoch();
+    const std::int64_t us =
+        DateTime::now().microsecondsSinceEpoch() - in.task.date.microsecondsSinceEpoch();
     const std::int64_t days = us / (24LL * 3600 * 1000 * 1000);
     if (days > 0)
         addChip(u"calendar_today", s.daysAgo(static_cast<int>(days)), false);
@@ -91,8 +92,9 @@ void TaskStatsBox::show(const Input& in) {
     if (!in.steps.isEmpty()) {
         const auto done = std::count_if(in.steps.cbegin(), in.steps.cend(),
                                         [](const TaskStepModel& st) { return st.isdone; });
-        addChip(u"checklist", s.steps() + QStringLiteral(": ") + QString::number(done) +
-                                  QLatin1Char('/') + QString::number(in.steps.size()),
+        addChip(u"checklist",
+                s.steps() + QStringLiteral(": ") + QString::number(done) + QLatin1Char('/') +
+                    QString::number(in.steps.size()),
                 false);
     }
 
@@ -115,14 +117,15 @@ void TaskStatsBox::show(const Input& in) {
             const bool inDays = streaks.unit == StreakUnit::days;
             _ring->setValue(summary.done, summary.total);
             const QString labels[] = {s.completed(), s.currentStreak(), s.bestStreak()};
-            const QString values[] = {
-                QString::number(summary.done) + QStringLiteral(" / ") + QString::number(summary.total),
-                repeatUnitCount(s, *rule, streaks.current, inDays),
-                repeatUnitCount(s, *rule, streaks.best, inDays)};
+            const QString values[] = {QString::number(summary.done) + QStringLiteral(" / ") +
+                                          QString::number(summary.total),
+                                      repeatUnitCount(s, *rule, streaks.current, inDays),
+                                      repeatUnitCount(s, *rule, streaks.best, inDays)};
             for (int i = 0; i < 3; ++i) {
                 _labels[i]->setText(labels[i]);
                 _labels[i]->setFont(t.text(12));
-                _labels[i]->setStyleSheet(QStringLiteral("color:%1;").arg(cssColour(t.primaryAt(0.5))));
+                _labels[i]->setStyleSheet(
+                    QStringLiteral("color:%1;").arg(cssColour(t.primaryAt(0.5))));
                 _values[i]->setText(values[i]);
                 _values[i]->setFont(t.text(13, 600));
                 _values[i]->setStyleSheet(QStringLiteral("color:%1;").arg(cssColour(t.primary)));
@@ -149,7 +152,8 @@ bool TaskStatsBox::showsRepeatBlock() const {
 
 QStringList TaskStatsBox::miniStats() const {
     QStringList lines;
-    for (int i = 0; i < 3; ++i) lines << _labels[i]->text() + QStringLiteral(": ") + _values[i]->text();
+    for (int i = 0; i < 3; ++i)
+        lines << _labels[i]->text() + QStringLiteral(": ") + _values[i]->text();
     return lines;
 }
 

@@ -23,8 +23,8 @@ class TaskStatsBox : public QWidget {
     Q_OBJECT
 public:
     struct Input {
-        TaskModel task;             // the page's working copy (chips)
-        TaskModel openedWith;       // the task the page was opened with (repeat block)
+        TaskModel task;        // the page's working copy (chips)
+        TaskModel openedWith;  // the task the page was opened with (repeat block)
         QList<TaskStatsModel> stats;
         QList<TaskStepModel> steps;  // the task's steps
         std::optional<int> reminderId;

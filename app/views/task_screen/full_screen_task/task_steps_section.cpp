@@ -166,11 +166,12 @@ TaskStepsSection::TaskStepsSection(Actions actions, QWidget* parent)
 }
 
 QList<TaskStepModel> TaskStepsSection::ordered(QList<TaskStepModel> steps) {
-    std::stable_sort(steps.begin(), steps.end(), [](const TaskStepModel& a, const TaskStepModel& b) {
-        if (a.stepsOrder != b.stepsOrder)
-            return a.stepsOrder < b.stepsOrder;
-        return a.time < b.time;
-    });
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const TaskStepModel& a, const TaskStepModel& b) {
+                         if (a.stepsOrder != b.stepsOrder)
+                             return a.stepsOrder < b.stepsOrder;
+                         return a.time < b.time;
+                     });
     return steps;
 }
 

@@ -58,8 +58,11 @@ TaskToolBar::TaskToolBar(Actions actions, QWidget* parent)
     line->addStretch();
     line->addWidget(_bell);
     const std::pair<QToolButton*, std::function<void()> Actions::*> simple[] = {
-        {_bold, &Actions::bold}, {_underline, &Actions::underline}, {_align, &Actions::align},
-        {_size, &Actions::textSize}, {_bell, &Actions::reminder}};
+        {_bold, &Actions::bold},
+        {_underline, &Actions::underline},
+        {_align, &Actions::align},
+        {_size, &Actions::textSize},
+        {_bell, &Actions::reminder}};
     for (const auto& [button, member] : simple) {
         connect(button, &QToolButton::clicked, this, [this, m = member] {
             if (_actions.*m)
