@@ -288,7 +288,7 @@ TEST_F(FullScreenTaskTest, SearchAndCallFollowTheSelection) {
     settle();
     ASSERT_EQ(urls->launches.size(), 2);
     EXPECT_EQ(urls->launches[0].first.toString(), QStringLiteral("tel:3012345678"));
-    EXPECT_TRUE(urls->launches[1].first.toString().endsWith(QStringLiteral("30 1234 5678")));
+    EXPECT_EQ(urls->launches[1].first.query(QUrl::FullyDecoded), QStringLiteral("q=30 1234 5678"));
     const std::pair<const char*, bool> cases[] = {{"0301234567", true},     {"030 123 4567", true},
                                                   {"030 1234 5678", false}, {"030123456", false},
                                                   {"0301234567890", false}, {"030123456a", false}};
@@ -322,6 +322,49 @@ TEST_F(FullScreenTaskTest, RepeatCalendarLimitsWhatCanBeTicked) {
     render(page, QStringLiteral("task_page_repeat"));
     calendar->shift(1);
     for (RepeatDayCell* cell : calendar->cells()) EXPECT_FALSE(cell->tappable());
+}
+
+TEST_F(FullScreenTaskTest, PictureIsPickedShownSharedAndRemoved) {
+    TaskModel t = task(QStringLiteral("Paint"), QStringLiteral("walls"));
+    t.imagePath = QStringLiteral("task_1700000000000.png");
+    const qint64 id = addTask(t);
+    FullScreenTask* page = open(t);
+    EXPECT_TRUE(page->pictureCard()->isHidden());
+    images->answers = {std::nullopt};  // cancelled: nothing changes
+    importEntry(page, 2)->trigger();
+    settle();
+    EXPECT_EQ(stored(id).imagePath, QStringLiteral("task_1700000000000.png"));
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkRed);
+    const QString file = QDir(folders.temporary()).filePath(QStringLiteral("photo.png"));
+    QDir().mkpath(folders.temporary());
+    ASSERT_TRUE(photo.save(file));
+    images->answers = {file};
+    importEntry(page, 2)->trigger();
+    waitSettled(
+        [&] { return stored(id).imagePath == t.firestoreID + QStringLiteral("image.png"); });
+    EXPECT_FALSE(page->pictureCard()->isHidden());
+    EXPECT_EQ(page->shownPicture().size(), QSize(300, 200));
+    QTest::mouseClick(page->pictureCard(), Qt::LeftButton);
+    settle();
+    ASSERT_NE(qobject_cast<ImageFullScreen*>(nav->topPage()), nullptr);
+    nav->pop();
+    settle();
+
+    shareEntry(page, 0)->trigger();  // the web link
+    shareEntry(page, 1)->trigger();  // the page as a picture
+    waitSettled([&] { return share->shares.size() == 2; });
+    EXPECT_TRUE(share->shares[0].text.contains(QStringLiteral("/share/task")));
+    EXPECT_TRUE(share->shares[0].text.contains(QStringLiteral("walls")));
+    ASSERT_EQ(share->shares[1].paths.size(), 1);
+    EXPECT_TRUE(share->shares[1].paths[0].endsWith(QStringLiteral("story_share.png")));
+    EXPECT_FALSE(QImage(share->shares[1].paths[0]).isNull());
+
+    page->pictureCard()->closeButton()->click();
+    answer(QStringLiteral("Yes"));
+    waitSettled([&] { return stored(id).imagePath == QString(); });
+    EXPECT_TRUE(page->pictureCard()->isHidden());
+    EXPECT_FALSE(ImageStorage::file(t.firestoreID + QStringLiteral("image.png")).has_value());
 }
 
 TEST_F(FullScreenTaskTest, ViewerBarHidesThreeSecondsAfterEachAppearance) {

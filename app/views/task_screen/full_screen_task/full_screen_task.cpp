@@ -14,6 +14,7 @@
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "views/task_screen/full_screen_task/how_to_achieve_section.h"
+#include "views/task_screen/full_screen_task/image_full_screen.h"
 #include "views/task_screen/full_screen_task/task_picture_card.h"
 #include "views/task_screen/full_screen_task/task_screen_app_bar.h"
 #include "views/task_screen/full_screen_task/task_stats_box.h"
@@ -136,6 +137,10 @@ void FullScreenTask::buildLayout() {
              }},
         _body);
     _pictureCard = new TaskPictureCard(_body);
+    _pictureCard->onOpen = [this] {
+        if (Navigator* nav = navigator())
+            nav->open(new ImageFullScreen(_picture));
+    };
     _pictureCard->onRemove = [this] {
         runWhileAlive(this, deleteImage(), QStringLiteral("task picture"));
     };

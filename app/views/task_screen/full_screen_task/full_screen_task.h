@@ -113,7 +113,7 @@ public:
     QCoro::Task<void> aiTask();
     void googleSearch(const QString& text);
     void phoneCall(qint64 number);
-    // The address of a web search for the words (the setting webSearchUrl + the text).
+    // The address of a web search's results page; the words follow it percent-encoded.
     static QString webSearchUrl();
 
     void applyTheme(const ThemeTokens& tokens) override;

@@ -10,6 +10,7 @@
 #include "platform/services/file_picker.h"
 #include "platform/services/url_launcher.h"
 #include "services/analytics/analytics_service.h"
+#include "services/crash_reporter.h"
 #include "services/image_text_recognizer.h"
 #include "services/images/image_decoding.h"
 #include "services/images/image_storage.h"
@@ -179,12 +180,16 @@ QCoro::Task<void> FullScreenTask::pdfToText() {
         auto extracting = async::runOnWorker(&importPool(), std::move(extract));
         text = co_await std::move(extracting);
     } catch (const PdfTextError& error) {
-        // The description stays as it was; the user learns why nothing came in.
+        // The description stays as it was; the user learns why nothing came in, and the
+        // error hooks get the failure as for any unreadable file.
+        const QString reason = QString::fromStdString(error.what());
+        async::fireAndForget(
+            CrashReporter::recordError(reason, std::nullopt, QStringLiteral("import pdf")),
+            QStringLiteral("import pdf"));
         if (self)
-            AppSnackbar::show(
-                currentTexts().somethingWentWrong(),
-                {.message = QString::fromStdString(error.what()), .type = SnackType::error});
-        throw;
+            AppSnackbar::show(currentTexts().somethingWentWrong(),
+                              {.message = reason, .type = SnackType::error});
+        co_return;
     }
     if (!self)
         co_return;
