@@ -21,6 +21,7 @@
 #include "views/task_screen/full_screen_task/task_stats_box.h"
 #include "views/task_screen/full_screen_task/task_steps_section.h"
 #include "views/task_screen/full_screen_task/task_tool_bar.h"
+#include "widgets/bottom_sheet_datetime_picker.h"
 #include "widgets/generic_dialog.h"
 
 #include "brevola/engine/qt/queued_messenger.h"
@@ -365,6 +366,35 @@ TEST_F(FullScreenTaskTest, PictureIsPickedShownSharedAndRemoved) {
     waitSettled([&] { return stored(id).imagePath == QString(); });
     EXPECT_TRUE(page->pictureCard()->isHidden());
     EXPECT_FALSE(ImageStorage::file(t.firestoreID + QStringLiteral("image.png")).has_value());
+}
+
+TEST_F(FullScreenTaskTest, ReminderBellSetsAndRemovesTheReminder) {
+    TaskModel t = task(QStringLiteral("Dentist"), QStringLiteral("Bring the card"));
+    addTask(t);
+    FullScreenTask* page = open(t);
+    EXPECT_EQ(page->toolBar()->bellButton()->text(), glyph(u"notifications_none"));
+    page->toolBar()->bellButton()->click();
+    settle();
+    auto* sheet = ModalOverlay::openOver<DateTimeWheelSheet>(window.get());
+    ASSERT_NE(sheet, nullptr);
+    sheet->saveButton()->click();
+    waitSettled([&] { return page->reminderId().has_value(); });
+    EXPECT_EQ(*page->reminderId(), NotificationsService::reminderIdFor(t.firestoreID));
+    ASSERT_EQ(notifications->pending.size(), 1);
+    EXPECT_EQ(notifications->pending[0].request.title, QStringLiteral("Dentist"));
+    EXPECT_EQ(page->toolBar()->bellButton()->text(), glyph(u"notifications_active"));
+    EXPECT_TRUE(page->statsBox()->chipTexts().contains(QStringLiteral("Reminder set")));
+
+    // A page opened while the reminder waits shows it; one whose reminder fired forgets it.
+    FullScreenTask* again = open(t);
+    EXPECT_TRUE(again->reminderId().has_value());
+    nav->pop();
+    settle();
+    page->toolBar()->bellButton()->click();
+    answer(QStringLiteral("Delete"));
+    waitSettled([&] { return !page->reminderId().has_value(); });
+    EXPECT_TRUE(notifications->pending.isEmpty());
+    EXPECT_FALSE(NotificationsService::instance().storedReminderId(t.firestoreID).has_value());
 }
 
 TEST_F(FullScreenTaskTest, ViewerBarHidesThreeSecondsAfterEachAppearance) {
