@@ -397,6 +397,36 @@ TEST_F(FullScreenTaskTest, ReminderBellSetsAndRemovesTheReminder) {
     EXPECT_FALSE(NotificationsService::instance().storedReminderId(t.firestoreID).has_value());
 }
 
+TEST_F(FullScreenTaskTest, ALongPressDragsAStepBelowTheOthers) {
+    TaskModel t = task(QStringLiteral("Move"));
+    addTask(t);
+    for (const char* text : {"first", "second", "third"}) addStep(t, QString::fromUtf8(text));
+    FullScreenTask* page = open(t);
+    TaskStepsSection* section = page->stepsSection();
+    ASSERT_EQ(section->rows().size(), 3);
+    StepRow* first = section->rows()[0];
+    QTest::mousePress(first->field(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    advance(499);
+    EXPECT_FALSE(section->dragging());
+    advance(1);
+    ASSERT_TRUE(section->dragging());
+    const QPoint below(10, section->rows()[2]->geometry().bottom() + 4);
+    QMouseEvent move(QEvent::MouseMove, below, section->mapToGlobal(below), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(section, &move);
+    EXPECT_EQ(section->dropGap(), 3);
+    render(page, QStringLiteral("task_page_step_drag"));
+    QMouseEvent release(QEvent::MouseButtonRelease, below, section->mapToGlobal(below),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(section, &release);
+    waitSettled([&] { return page->taskSteps().at(0).text == QStringLiteral("second"); });
+    QStringList order;
+    for (const TaskStepModel& step : page->taskSteps()) order << step.text;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("second"), QStringLiteral("third"),
+                                  QStringLiteral("first")}));
+    EXPECT_EQ(page->taskSteps().at(2).stepsOrder, 2);
+}
+
 TEST_F(FullScreenTaskTest, ViewerBarHidesThreeSecondsAfterEachAppearance) {
     QImage picture(80, 40, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);

@@ -7,11 +7,13 @@
 #include "widgets/tap_outside_unfocus.h"
 #include "widgets/themed.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -131,8 +133,12 @@ TaskStepsSection::TaskStepsSection(Actions actions, QWidget* parent)
       _actions(std::move(actions)),
       _list(new QVBoxLayout),
       _newStep(new QLineEdit(this)),
-      _add(makeIconButton(this, u"add", QString())) {
+      _add(makeIconButton(this, u"add", QString())),
+      _pressTimer(new Timer(this)) {
     setObjectName(QStringLiteral("taskStepsSection"));
+    _pressTimer->setSingleShot(true);
+    _pressTimer->setInterval(kLongPress);
+    connect(_pressTimer, &Timer::timeout, this, [this] { startDrag(); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     _list->setSpacing(Themes::tokens().space.xs);
@@ -185,7 +191,7 @@ void TaskStepsSection::setSteps(const QList<TaskStepModel>& steps) {
             row->setStep(step);
         } else {
             row = new StepRow(step, this);
-            row->field()->installEventFilter(this);
+            watch(row);
             row->circle()->onReport = [this, row] {
                 if (_actions.onComplete)
                     _actions.onComplete(row->step());
@@ -211,7 +217,125 @@ QList<StepRow*> TaskStepsSection::rows() const {
     return all;
 }
 
+void TaskStepsSection::watch(StepRow* row) {
+    // A long press anywhere on the row (its field and circle included) lifts it.
+    for (QWidget* w : row->findChildren<QWidget*>()) w->installEventFilter(this);
+    row->installEventFilter(this);
+}
+
+bool TaskStepsSection::onRowMouse(StepRow* row, QEvent* event) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) {
+                _pressRow = static_cast<int>(rows().indexOf(row));
+                _pressAt = mouse->globalPosition().toPoint();
+                _pressTimer->start();
+            }
+            return false;
+        case QEvent::MouseMove:
+            // Moving first is a selection or a scroll, not a drag.
+            if (_pressTimer->isActive() &&
+                (mouse->globalPosition().toPoint() - _pressAt).manhattanLength() >
+                    QApplication::startDragDistance())
+                _pressTimer->stop();
+            return false;
+        case QEvent::MouseButtonRelease:
+            _pressTimer->stop();
+            return false;
+        default:
+            return false;
+    }
+}
+
+void TaskStepsSection::startDrag() {
+    if (_pressRow < 0 || _pressRow >= rows().size())
+        return;
+    _dragRow = _pressRow;
+    _dropGap = _dragRow;
+    StepRow* row = rows()[_dragRow];
+    const ThemeTokens t = Themes::tokens();
+    // The lifted row: a clear surface with round corners.
+    row->setStyleSheet(
+        QStringLiteral("#stepRow{background:%1;border-radius:%2px;border:1px solid %3;}")
+            .arg(cssColour(t.primaryAt(0.12)), QString::number(20), cssColour(t.primaryAt(0.3))));
+    setFocus();
+    grabMouse();
+    update();
+}
+
+int TaskStepsSection::gapAt(int y) const {
+    const QList<StepRow*> all = rows();
+    for (int i = 0; i < all.size(); ++i) {
+        const QRect r = all[i]->geometry();
+        if (y < r.center().y())
+            return i;
+    }
+    return static_cast<int>(all.size());
+}
+
+void TaskStepsSection::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging()) {
+        _dropGap = gapAt(event->position().toPoint().y());
+        update();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TaskStepsSection::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging()) {
+        _dropGap = gapAt(event->position().toPoint().y());
+        endDrag(true);
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TaskStepsSection::keyPressEvent(QKeyEvent* event) {
+    if (dragging() && event->key() == Qt::Key_Escape) {
+        endDrag(false);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TaskStepsSection::endDrag(bool drop) {
+    const int from = _dragRow;
+    const int gap = _dropGap;
+    _dragRow = -1;
+    _dropGap = -1;
+    _pressRow = -1;
+    releaseMouse();
+    for (StepRow* row : rows()) row->setStep(row->step());
+    update();
+    // Dropped where it was (just above or below itself) moves nothing.
+    if (drop && from >= 0 && gap >= 0 && gap != from && gap != from + 1 && _actions.onReorder)
+        _actions.onReorder(from, gap);
+}
+
+void TaskStepsSection::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!dragging() || _dropGap < 0)
+        return;
+    const QList<StepRow*> all = rows();
+    if (all.isEmpty())
+        return;
+    const int y = _dropGap < all.size() ? all[_dropGap]->geometry().top() - 2
+                                        : all.last()->geometry().bottom() + 2;
+    QPainter p(this);
+    p.setPen(QPen(Themes::tokens().primary, 2));
+    p.drawLine(QPoint(0, y), QPoint(width(), y));
+}
+
 bool TaskStepsSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+        event->type() == QEvent::MouseButtonRelease) {
+        for (QObject* o = watched; o && o != this; o = o->parent()) {
+            if (auto* row = qobject_cast<StepRow*>(o))
+                return onRowMouse(row, event);
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool moveKey = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);

@@ -77,21 +77,39 @@ public:
     static QList<TaskStepModel> ordered(QList<TaskStepModel> steps);
 
     QList<StepRow*> rows() const;
+    // The drag of a row: it starts after a press held 500 ms on the row.
+    static constexpr std::chrono::milliseconds kLongPress{500};
+    bool dragging() const { return _dragRow >= 0; }
+    int dropGap() const { return _dropGap; }
     QLineEdit* newStepField() const { return _newStep; }
     QToolButton* addButton() const { return _add; }
 
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void retranslate();
+    void watch(StepRow* row);
+    bool onRowMouse(StepRow* row, QEvent* event);
+    void startDrag();
+    void endDrag(bool drop);
+    int gapAt(int y) const;
 
     Actions _actions;
     QVBoxLayout* _list;
     QHash<qint64, StepRow*> _rows;
     QLineEdit* _newStep;
     QToolButton* _add;
+    Timer* _pressTimer;
+    int _pressRow = -1;
+    QPoint _pressAt;
+    int _dragRow = -1;
+    int _dropGap = -1;
 };
 
 }  // namespace brevola
