@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>

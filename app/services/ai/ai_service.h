@@ -37,6 +37,13 @@ public:
     virtual QCoro::Task<std::optional<AiTaskProposal>> createTask(QString prompt) = 0;
     virtual QCoro::Task<std::optional<AiNoteProposal>> createNote(QString prompt) = 0;
     virtual QCoro::Task<std::optional<AiListProposal>> createList(QString prompt) = 0;
+    // A step-by-step plan for a task (one item per line), from its title and description.
+    // A service that cannot plan gives none.
+    virtual QCoro::Task<std::optional<QString>> howToAchieve(QString title, QString description) {
+        Q_UNUSED(title);
+        Q_UNUSED(description);
+        co_return std::nullopt;
+    }
 };
 
 }  // namespace brevola

@@ -2,6 +2,7 @@
 
 #include "generated/current_texts.h"
 #include "views/common/later_page.h"
+#include "views/task_screen/full_screen_task/full_screen_task.h"
 
 namespace brevola {
 
@@ -25,8 +26,7 @@ QWidget* makeCategoryPage(const CategoriesModel& category) {
 }
 
 QWidget* makeFullScreenTask(const TaskModel& task) {
-    const QString title = task.title;
-    return new LaterPage(QStringLiteral("fullScreenTask"), [title] { return title; });
+    return new FullScreenTask(nullptr, task);
 }
 
 }  // namespace brevola
