@@ -126,7 +126,8 @@ protected:
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
         // The root's scope, built by the test over its own preference store.
-        auto scope = std::make_shared<AppScope>(AppScope::Options{.prefs = prefs, .platform = {}});
+        auto scope = std::make_shared<AppScope>(
+            AppScope::Options{.prefs = prefs, .platform = {}, .notifierServices = {}});
         app = new MyApp({.scope = scope,
                          .prefs = nullptr,
                          .hooks = hooks,
