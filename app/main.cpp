@@ -15,8 +15,8 @@
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "themes/icon_font.h"
-#include "widgets/control_services.h"
 #include "views/views_shell_hooks.h"
+#include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>

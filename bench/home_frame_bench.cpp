@@ -48,7 +48,8 @@ QString hostPath() {
 TaskModel sampleTask(int i) {
     TaskModel t;
     t.title = QStringLiteral("Task number %1").arg(i);
-    t.text = QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
+    t.text =
+        QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
     t.date = DateTime(2024, 1, 1).addDays(i % 365);
     t.tobedone = QStringLiteral("05/03/2024");
     t.order = i;
@@ -183,19 +184,30 @@ int main(int argc, char** argv) {
         over16 += r.over16;
         frames += r.scrollFrames;
         rows = r.rows;
-        std::printf("run %2d: filled frame %7.1f ms, rss %6.1f MB, tab switch %5.1f ms, search key %5.1f ms, "
-                    "scroll frame max %5.1f ms\n",
-                    i + 1, r.filledMs, r.rssMb, r.tabMs, r.keyMs, r.scrollMs);
+        std::printf(
+            "run %2d: filled frame %7.1f ms, rss %6.1f MB, tab switch %5.1f ms, search key %5.1f "
+            "ms, "
+            "scroll frame max %5.1f ms\n",
+            i + 1, r.filledMs, r.rssMb, r.tabMs, r.keyMs, r.scrollMs);
     }
-    std::printf("\nhome frame with %d tasks (%d rows on the all-tasks tab), %d starts:\n", kTasks, rows, kRuns);
-    std::printf("  process start to filled first frame: median %.1f ms, max %.1f ms (target <= 400)\n",
-                median(filled), *std::max_element(filled.begin(), filled.end()));
-    std::printf("  tab switch to repainted list:        median of run maxima %.1f ms, worst %.1f ms (target <= 30)\n",
-                median(tab), *std::max_element(tab.begin(), tab.end()));
-    std::printf("  search keystroke to repainted list:  median of run maxima %.1f ms, worst %.1f ms (target <= 30)\n",
-                median(key), *std::max_element(key.begin(), key.end()));
-    std::printf("  scroll top to bottom:                %d frames, worst %.1f ms, %d over 16 ms (target none)\n",
-                frames, *std::max_element(scroll.begin(), scroll.end()), over16);
-    std::printf("  resident memory after first frame:   median %.1f MB (target <= 150)\n", median(rss));
+    std::printf("\nhome frame with %d tasks (%d rows on the all-tasks tab), %d starts:\n", kTasks,
+                rows, kRuns);
+    std::printf(
+        "  process start to filled first frame: median %.1f ms, max %.1f ms (target <= 400)\n",
+        median(filled), *std::max_element(filled.begin(), filled.end()));
+    std::printf(
+        "  tab switch to repainted list:        median of run maxima %.1f ms, worst %.1f ms "
+        "(target <= 30)\n",
+        median(tab), *std::max_element(tab.begin(), tab.end()));
+    std::printf(
+        "  search keystroke to repainted list:  median of run maxima %.1f ms, worst %.1f ms "
+        "(target <= 30)\n",
+        median(key), *std::max_element(key.begin(), key.end()));
+    std::printf(
+        "  scroll top to bottom:                %d frames, worst %.1f ms, %d over 16 ms (target "
+        "none)\n",
+        frames, *std::max_element(scroll.begin(), scroll.end()), over16);
+    std::printf("  resident memory after first frame:   median %.1f MB (target <= 150)\n",
+                median(rss));
     return 0;
 }

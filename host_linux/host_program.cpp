@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QStringDecoder>
 
+#include <memory>
+
 namespace brevola::host {
 
 std::vector<std::string> commandLineArgumentsUtf8(int argc, char** argv) {
@@ -30,11 +32,19 @@ int runHost(int argc, char** argv) {
     engine::Project project("data");
     project.entrypointArguments = std::move(arguments);
 
-    HostWindow window(project);
-    if (!window.create(QStringLiteral("Brevola"), QPoint(10, 10), QSize(1100, 780)))
+    auto window = std::make_unique<HostWindow>(project);
+    if (!window->create(QStringLiteral("Brevola"), QPoint(10, 10), QSize(1100, 780)))
         return 1;
-    window.setQuitWhenClosed(true);
-    return QApplication::exec();
+    window->setQuitWhenClosed(true);
+    const int status = QApplication::exec();
+    // What the teardown leaves to the loop (queued calls, deleteLater) runs now: the loop has
+    // ended, so nothing else would run it and those objects would never go.
+    window.reset();
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return status;
 }
 
 }  // namespace brevola::host

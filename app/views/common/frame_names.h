@@ -6,18 +6,44 @@
 
 namespace brevola::frameNames {
 
-inline QString openDrawer() { return QStringLiteral("Open navigation menu"); }
-inline QString closeDrawer() { return QStringLiteral("Close navigation menu"); }
-inline QString newTask() { return QStringLiteral("New task"); }
-inline QString done() { return QStringLiteral("Done"); }
-inline QString expandCalendar() { return QStringLiteral("Show calendar"); }
-inline QString collapseCalendar() { return QStringLiteral("Hide calendar"); }
-inline QString removeImage() { return QStringLiteral("Remove image"); }
-inline QString facebook() { return QStringLiteral("Facebook"); }
-inline QString instagram() { return QStringLiteral("Instagram"); }
-inline QString tiktok() { return QStringLiteral("TikTok"); }
-inline QString linkedin() { return QStringLiteral("LinkedIn"); }
-inline QString x() { return QStringLiteral("X"); }
-inline QString pageIndicator() { return QStringLiteral("Page"); }
+inline QString openDrawer() {
+    return QStringLiteral("Open navigation menu");
+}
+inline QString closeDrawer() {
+    return QStringLiteral("Close navigation menu");
+}
+inline QString newTask() {
+    return QStringLiteral("New task");
+}
+inline QString done() {
+    return QStringLiteral("Done");
+}
+inline QString expandCalendar() {
+    return QStringLiteral("Show calendar");
+}
+inline QString collapseCalendar() {
+    return QStringLiteral("Hide calendar");
+}
+inline QString removeImage() {
+    return QStringLiteral("Remove image");
+}
+inline QString facebook() {
+    return QStringLiteral("Facebook");
+}
+inline QString instagram() {
+    return QStringLiteral("Instagram");
+}
+inline QString tiktok() {
+    return QStringLiteral("TikTok");
+}
+inline QString linkedin() {
+    return QStringLiteral("LinkedIn");
+}
+inline QString x() {
+    return QStringLiteral("X");
+}
+inline QString pageIndicator() {
+    return QStringLiteral("Page");
+}
 
 }  // namespace brevola::frameNames

@@ -10,7 +10,8 @@ QWidget* makeSettingsPage() {
 }
 
 QWidget* makeLockedNotes() {
-    return new LaterPage(QStringLiteral("lockedNotes"), [] { return currentTexts().lockedNotes(); });
+    return new LaterPage(QStringLiteral("lockedNotes"),
+                         [] { return currentTexts().lockedNotes(); });
 }
 
 QWidget* makeCollaboratePage() {

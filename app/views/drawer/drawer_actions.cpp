@@ -93,7 +93,8 @@ QCoro::Task<void> openSocialPage(AppScope* scope, QUrl page) {
 }
 
 QCoro::Task<std::optional<QString>> loadVersionLine(AppScope* scope) {
-    const std::shared_ptr<PackageInfoService> info = scope ? scope->platform().packageInfo : nullptr;
+    const std::shared_ptr<PackageInfoService> info =
+        scope ? scope->platform().packageInfo : nullptr;
     if (!info)
         co_return std::nullopt;
     auto reading = info->fromPlatform();

@@ -25,7 +25,8 @@ public:
     explicit CellDelegate(const RecordListModel<CategoriesModel>* model, QObject* parent)
         : QStyledItemDelegate(parent), _model(model) {}
 
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* p, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         const ThemeTokens& t = Themes::tokens();
         const CategoriesModel& c = _model->recordAt(index.row());
         const QRect cell = option.rect.adjusted(4, 3, -4, -3);
@@ -41,7 +42,8 @@ public:
             p->drawText(icon, Qt::AlignCenter, glyph(*name));
         }
         p->setFont(t.text(12, 500));
-        const QRect text(icon.right() + 1 + t.space.s, cell.top(), cell.right() - icon.right() - 2 * t.space.s, cell.height());
+        const QRect text(icon.right() + 1 + t.space.s, cell.top(),
+                         cell.right() - icon.right() - 2 * t.space.s, cell.height());
         p->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                     QFontMetrics(p->font()).elidedText(c.name, Qt::ElideRight, text.width()));
         p->restore();
@@ -63,7 +65,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-             event->key() == Qt::Key_Space) && currentIndex().isValid()) {
+             event->key() == Qt::Key_Space) &&
+            currentIndex().isValid()) {
             onOpen(currentIndex().row());
             return;
         }
@@ -129,7 +132,9 @@ DrawerCategoryGrid::DrawerCategoryGrid(AppScope* scope, QWidget* parent)
     _view->viewport()->setAutoFillBackground(false);
     _view->setAutoFillBackground(false);
     _view->setFocusPolicy(Qt::StrongFocus);
-    static_cast<GridView*>(_view)->onOpen = [this](int row) { open(row); };
+    static_cast<GridView*>(_view)->onOpen = [this](int row) {
+        open(row);
+    };
     connect(_view, &QListView::clicked, this, [this](const QModelIndex& i) { open(i.row()); });
     _empty->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     _empty->setWordWrap(true);

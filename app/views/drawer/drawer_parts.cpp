@@ -12,7 +12,10 @@ DrawerItem::DrawerItem(QString iconName, Shape shape, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setFlat(true);
-    bindTheme(this, [this](const ThemeTokens&) { updateGeometry(); update(); });
+    bindTheme(this, [this](const ThemeTokens&) {
+        updateGeometry();
+        update();
+    });
 }
 
 QSize DrawerItem::sizeHint() const {
@@ -37,7 +40,8 @@ void DrawerItem::paintEvent(QPaintEvent*) {
         p.drawText(QRect(0, t.space.s, width(), t.icon.medium), Qt::AlignCenter, _icon);
         p.setPen(t.primaryAt(0.6));
         p.setFont(t.text(10));
-        const QRect label(0, t.space.s + t.icon.medium, width(), height() - t.space.s - t.icon.medium);
+        const QRect label(0, t.space.s + t.icon.medium, width(),
+                          height() - t.space.s - t.icon.medium);
         p.drawText(label, Qt::AlignCenter,
                    QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, width() - 8));
         return;

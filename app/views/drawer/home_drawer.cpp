@@ -180,7 +180,8 @@ void HomeDrawer::retranslate() {
     const QString locale = QLocale().name();
     const DateTime today = DateTime::now();
     _date->setText(SkeletonDateFormat(QStringLiteral("EEEE"), locale).format(today) +
-                   QStringLiteral(", ") + SkeletonDateFormat(QStringLiteral("MMMMd"), locale).format(today));
+                   QStringLiteral(", ") +
+                   SkeletonDateFormat(QStringLiteral("MMMMd"), locale).format(today));
     _date->setAccessibleName(_date->text());
     _locked->setText(s.lockedNotes());
     _locked->setAccessibleName(s.lockedNotes());

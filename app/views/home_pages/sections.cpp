@@ -24,11 +24,11 @@ QWidget* makeSectionScreen(int index, AppScope* scope) {
     const Section& section = sections[index];
     auto* page = new LaterPage(QString::fromLatin1(section.name),
                                [title = section.title] { return (currentTexts().*title)(); });
-    page->setFooter(new MyBottomNavigationBar(
-        Themes::tokens().primary, index, [page, scope, index](int chosen) {
-            if (chosen != index)
-                replaceWithSection(page, chosen, scope);
-        }));
+    page->setFooter(new MyBottomNavigationBar(Themes::tokens().primary, index,
+                                              [page, scope, index](int chosen) {
+                                                  if (chosen != index)
+                                                      replaceWithSection(page, chosen, scope);
+                                              }));
     return page;
 }
 

@@ -30,7 +30,8 @@ OnboardingLook OnboardingLook::current() {
     return look;
 }
 
-OnboardingHeader addOnboardingHeader(QVBoxLayout* column, const QString& iconName, QWidget* parent) {
+OnboardingHeader addOnboardingHeader(QVBoxLayout* column, const QString& iconName,
+                                     QWidget* parent) {
     OnboardingHeader h{new QLabel(glyph(iconName), parent), new QLabel(parent), new QLabel(parent)};
     h.badge->setFixedSize(80, 80);
     h.badge->setAlignment(Qt::AlignCenter);
@@ -47,10 +48,10 @@ OnboardingHeader addOnboardingHeader(QVBoxLayout* column, const QString& iconNam
 void styleOnboardingHeader(const OnboardingHeader& h, const OnboardingLook& look, double textPx) {
     const ThemeTokens& t = Themes::tokens();
     h.badge->setFont(t.iconFont(38));
-    h.badge->setStyleSheet(QStringLiteral("QLabel{color:%1;border-radius:40px;background:qlineargradient("
-                                          "x1:0,y1:0,x2:1,y2:1,stop:0 %2,stop:1 %3);}")
-                               .arg(cssColour(t.primary), cssColour(t.primaryAt(0.22)),
-                                    cssColour(t.primaryAt(0.08))));
+    h.badge->setStyleSheet(
+        QStringLiteral("QLabel{color:%1;border-radius:40px;background:qlineargradient("
+                       "x1:0,y1:0,x2:1,y2:1,stop:0 %2,stop:1 %3);}")
+            .arg(cssColour(t.primary), cssColour(t.primaryAt(0.22)), cssColour(t.primaryAt(0.08))));
     h.title->setFont(t.text(32, 700));
     h.text->setFont(t.text(textPx));
     for (auto [label, colour] : {std::pair{h.title, look.title}, std::pair{h.text, look.body}}) {

@@ -29,6 +29,7 @@ struct OnboardingHeader {
     QLabel* text;
 };
 OnboardingHeader addOnboardingHeader(QVBoxLayout* column, const QString& iconName, QWidget* parent);
-void styleOnboardingHeader(const OnboardingHeader& header, const OnboardingLook& look, double textPx = 15);
+void styleOnboardingHeader(const OnboardingHeader& header, const OnboardingLook& look,
+                           double textPx = 15);
 
 }  // namespace brevola

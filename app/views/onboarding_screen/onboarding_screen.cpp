@@ -46,7 +46,8 @@ OnboardingScreen::OnboardingScreen(AppScope* scope, QWidget* parent)
       _next(new QPushButton(_pagerBar)),
       _continueBar(new QWidget(this)),
       _continue(new QPushButton(_continueBar)),
-      _move(new ScheduledAnimation(std::chrono::milliseconds(500), QEasingCurve::InOutCubic, this)) {
+      _move(
+          new ScheduledAnimation(std::chrono::milliseconds(500), QEasingCurve::InOutCubic, this)) {
     setObjectName(QStringLiteral("onboardingScreen"));
     // The root keeps this page across a rebuild although "first_time_open" is now false.
     setProperty("keepsItsRoute", true);
@@ -55,7 +56,8 @@ OnboardingScreen::OnboardingScreen(AppScope* scope, QWidget* parent)
     _pages->addWidget(new SelectLanguageScreen(scope));
     _pages->addWidget(new OverviewPage);
     _pages->addWidget(new NotificationsPage(scope));
-    _pages->addWidget(new LoginRecommendedScreen([this] { _navigateToHome(QStringLiteral("sign_in")); }));
+    _pages->addWidget(
+        new LoginRecommendedScreen([this] { _navigateToHome(QStringLiteral("sign_in")); }));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -73,15 +75,15 @@ OnboardingScreen::OnboardingScreen(AppScope* scope, QWidget* parent)
     continueRow->setContentsMargins(20, 8, 20, 8);
     continueRow->addWidget(_continue);
     column->addWidget(_continueBar);
-    for (QPushButton* b : {_skip, _next, _continue})
-        b->setMinimumHeight(46);
+    for (QPushButton* b : {_skip, _next, _continue}) b->setMinimumHeight(46);
 
-    connect(_skip, &QPushButton::clicked, this, [this] { _navigateToHome(QStringLiteral("skip")); });
+    connect(_skip, &QPushButton::clicked, this,
+            [this] { _navigateToHome(QStringLiteral("skip")); });
     connect(_next, &QPushButton::clicked, this, [this] { goToPage(_current + 1); });
-    connect(_continue, &QPushButton::clicked, this, [this] { _navigateToHome(QStringLiteral("continue")); });
-    connect(_move, &ScheduledAnimation::valueChanged, this, [this](double t) {
-        _dots->setPosition(_moveFrom + (_current - _moveFrom) * t);
-    });
+    connect(_continue, &QPushButton::clicked, this,
+            [this] { _navigateToHome(QStringLiteral("continue")); });
+    connect(_move, &ScheduledAnimation::valueChanged, this,
+            [this](double t) { _dots->setPosition(_moveFrom + (_current - _moveFrom) * t); });
     // Shown once: a user who quits in the middle gets the home frame at the next start.
     async::fireAndForget(markOpened(scope->sharedPrefs()));
     updateBars();
@@ -156,17 +158,20 @@ void OnboardingScreen::applyTheme(const ThemeTokens& t) {
     setPalette(p);
     const QString skipBackground = look.dark ? QStringLiteral("#212121") : cssColour(t.background);
     _skip->setFont(t.text(15, 600));
-    _skip->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %2;border-radius:23px;}"
-                                        "QPushButton:focus{border:2px solid %2;}")
-                             .arg(skipBackground, cssColour(t.primary)));
+    _skip->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %2;border-radius:23px;}"
+                       "QPushButton:focus{border:2px solid %2;}")
+            .arg(skipBackground, cssColour(t.primary)));
     _next->setFont(t.text(15, 600));
-    _next->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:23px;}"
-                                        "QPushButton:focus{border:2px solid %3;}")
-                             .arg(cssColour(t.primary), cssColour(t.fontColor), cssColour(look.title)));
+    _next->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:%2;border:none;border-radius:23px;}"
+                       "QPushButton:focus{border:2px solid %3;}")
+            .arg(cssColour(t.primary), cssColour(t.fontColor), cssColour(look.title)));
     _continue->setFont(t.text(16, 600));
-    _continue->setStyleSheet(QStringLiteral("QPushButton{background:transparent;color:%1;border:none;}"
-                                            "QPushButton:focus{border:2px solid %1;border-radius:12px;}")
-                                 .arg(cssColour(t.primary)));
+    _continue->setStyleSheet(
+        QStringLiteral("QPushButton{background:transparent;color:%1;border:none;}"
+                       "QPushButton:focus{border:2px solid %1;border-radius:12px;}")
+            .arg(cssColour(t.primary)));
     update();
 }
 

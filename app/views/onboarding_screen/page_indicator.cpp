@@ -32,8 +32,7 @@ void PageIndicator::paintEvent(QPaintEvent*) {
     const double top = (height() - 12) / 2.0;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 66));
-    for (int i = 0; i < _count; ++i)
-        p.drawEllipse(QRectF(left + i * 16, top, 12, 12));
+    for (int i = 0; i < _count; ++i) p.drawEllipse(QRectF(left + i * 16, top, 12, 12));
     // The worm: the front moves first over the first half, the back follows in the second.
     const int from = static_cast<int>(std::floor(_position));
     const double f = _position - from;

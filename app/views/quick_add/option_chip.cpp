@@ -11,7 +11,10 @@ OptionChip::OptionChip(QString iconName, QWidget* parent) : QAbstractButton(pare
     setIconName(std::move(iconName));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    bindTheme(this, [this](const ThemeTokens&) { updateGeometry(); update(); });
+    bindTheme(this, [this](const ThemeTokens&) {
+        updateGeometry();
+        update();
+    });
 }
 
 void OptionChip::setIconName(QString iconName) {
@@ -44,9 +47,11 @@ void OptionChip::paintEvent(QPaintEvent*) {
     const QRect icon(t.space.s, 0, 14, height());
     p.drawText(icon, Qt::AlignCenter, _icon);
     p.setFont(t.text(12, 600));
-    const QRect label(icon.right() + 1 + t.space.xs, 0, width() - icon.right() - t.space.s - t.space.xs, height());
-    p.drawText(label, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, std::min(140, label.width())));
+    const QRect label(icon.right() + 1 + t.space.xs, 0,
+                      width() - icon.right() - t.space.s - t.space.xs, height());
+    p.drawText(
+        label, Qt::AlignVCenter | Qt::AlignLeft,
+        QFontMetrics(p.font()).elidedText(text(), Qt::ElideRight, std::min(140, label.width())));
 }
 
 }  // namespace brevola

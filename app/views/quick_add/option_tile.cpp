@@ -19,7 +19,8 @@ OptionTile::OptionTile(QString iconName, QString label, bool selected, QWidget* 
 
 QSize OptionTile::sizeHint() const {
     const ThemeTokens& t = Themes::tokens();
-    return {240, std::max(t.tap.button, QFontMetrics(t.text(14, 600)).height() + 2 * t.space.m) + 6};
+    return {240,
+            std::max(t.tap.button, QFontMetrics(t.text(14, 600)).height() + 2 * t.space.m) + 6};
 }
 
 void OptionTile::paintEvent(QPaintEvent*) {
@@ -39,8 +40,8 @@ void OptionTile::paintEvent(QPaintEvent*) {
                Qt::AlignVCenter | Qt::AlignLeft, text());
     if (_selected) {
         p.setFont(t.iconFont(20));
-        p.drawText(QRect(tile.right() - t.space.m - 20, tile.top(), 20, tile.height()), Qt::AlignCenter,
-                   glyph(u"check_circle"));
+        p.drawText(QRect(tile.right() - t.space.m - 20, tile.top(), 20, tile.height()),
+                   Qt::AlignCenter, glyph(u"check_circle"));
     }
 }
 

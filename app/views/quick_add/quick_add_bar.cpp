@@ -37,7 +37,8 @@ bool categoryExists(const QList<CategoriesModel>& categories, const QString& key
                        [&](const CategoriesModel& c) { return c.categoryID == key; });
 }
 
-QCoro::Task<void> pickDate(QPointer<QuickAddBar> bar, QDate initial, std::function<void(bool)> pickerOpen) {
+QCoro::Task<void> pickDate(QPointer<QuickAddBar> bar, QDate initial,
+                           std::function<void(bool)> pickerOpen) {
     Navigator* nav = bar ? Navigator::of(bar) : nullptr;
     if (!nav)
         co_return;
@@ -68,7 +69,8 @@ QCoro::Task<void> pickDate(QPointer<QuickAddBar> bar, QDate initial, std::functi
 }
 
 QCoro::Task<void> chooseCategory(QPointer<QuickAddBar> bar, QList<CategoriesModel> categories,
-                                 std::optional<QString> current, std::function<void(bool)> pickerOpen) {
+                                 std::optional<QString> current,
+                                 std::function<void(bool)> pickerOpen) {
     Navigator* nav = bar ? Navigator::of(bar) : nullptr;
     if (!nav)
         co_return;
@@ -148,7 +150,8 @@ QuickAddBar::QuickAddBar(AppScope* scope, QWidget* parent)
     connect(_field, &QLineEdit::returnPressed, this, [this] { addTask(); });
     connect(_add, &QToolButton::clicked, this, [this] { addTask(); });
     connect(_todayChip, &QAbstractButton::clicked, this, [this] { setDate(today()); });
-    connect(_tomorrowChip, &QAbstractButton::clicked, this, [this] { setDate(today().addDays(1)); });
+    connect(_tomorrowChip, &QAbstractButton::clicked, this,
+            [this] { setDate(today().addDays(1)); });
     connect(_dateChip, &QAbstractButton::clicked, this, [this] { openDatePicker(); });
     connect(_categoryChip, &QAbstractButton::clicked, this, [this] { openCategorySheet(); });
     connect(&_scope->categories(), &Notifier::changed, this, [this] { rebuildOptions(); });
@@ -197,9 +200,10 @@ void QuickAddBar::rebuildOptions() {
     const QList<CategoriesModel> categories = _scope->categories().state();
     _categoryChip->setVisible(!categories.isEmpty());
     const std::optional<QString> current = currentCategoryId();
-    auto it = current ? std::find_if(categories.cbegin(), categories.cend(),
-                                     [&](const CategoriesModel& c) { return c.categoryID == *current; })
-                      : categories.cend();
+    auto it = current
+                  ? std::find_if(categories.cbegin(), categories.cend(),
+                                 [&](const CategoriesModel& c) { return c.categoryID == *current; })
+                  : categories.cend();
     if (it != categories.cend()) {
         _categoryChip->setText(it->name);
         _categoryChip->setIconName(activityIcon(it->iconKey).value_or(QStringLiteral("apps")));
@@ -261,20 +265,20 @@ void QuickAddBar::openDatePicker() {
 
 void QuickAddBar::openCategorySheet() {
     QPointer<QuickAddBar> self = this;
-    async::fireAndForget(chooseCategory(this, _scope->categories().state(), currentCategoryId(),
-                                        [self](bool open) {
-                                            if (self)
-                                                self->_pickerOpen = open;
-                                        }));
+    async::fireAndForget(
+        chooseCategory(this, _scope->categories().state(), currentCategoryId(), [self](bool open) {
+            if (self)
+                self->_pickerOpen = open;
+        }));
 }
 
 void QuickAddBar::onFocusChanged() {
-    const bool focusInside = _field->hasFocus() ||
-                             std::any_of(_options->children().cbegin(), _options->children().cend(),
-                                         [](QObject* o) {
-                                             auto* w = qobject_cast<QWidget*>(o);
-                                             return w && w->hasFocus();
-                                         });
+    const bool focusInside =
+        _field->hasFocus() ||
+        std::any_of(_options->children().cbegin(), _options->children().cend(), [](QObject* o) {
+            auto* w = qobject_cast<QWidget*>(o);
+            return w && w->hasFocus();
+        });
     const bool typed = !_field->text().trimmed().isEmpty();
     if (!focusInside && !_pickerOpen) {
         if (!typed) {
@@ -291,7 +295,8 @@ void QuickAddBar::onFocusChanged() {
 bool QuickAddBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         // After the focus has settled on its new widget.
-        QMetaObject::invokeMethod(this, [this] { onFocusChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onFocusChanged(); }, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -300,10 +305,11 @@ void QuickAddBar::applyTheme() {
     const ThemeTokens& t = Themes::tokens();
     _field->setFont(t.text(14));
     _field->setMinimumHeight(t.scaled(36));
-    _field->setStyleSheet(QStringLiteral("QLineEdit{background:%1;color:%2;border:none;border-radius:%3px;"
-                                         "padding:0 10px;}QLineEdit:focus{border:1px solid %2;}")
-                              .arg(cssColour(t.primaryAt(0.08)), cssColour(t.primary))
-                              .arg(t.radius.medium));
+    _field->setStyleSheet(
+        QStringLiteral("QLineEdit{background:%1;color:%2;border:none;border-radius:%3px;"
+                       "padding:0 10px;}QLineEdit:focus{border:1px solid %2;}")
+            .arg(cssColour(t.primaryAt(0.08)), cssColour(t.primary))
+            .arg(t.radius.medium));
     _add->setFont(t.iconFont(t.icon.medium));
     _add->setFixedSize(32, 32);
     updateAddButton();

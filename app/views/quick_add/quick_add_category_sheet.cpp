@@ -21,7 +21,8 @@ QuickAddCategorySheet::QuickAddCategorySheet(QList<CategoriesModel> categories,
     const ThemeTokens& t = Themes::tokens();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 24, 16, 16);
-    auto* header = new QLabel(glyph(u"category") + QStringLiteral(" ") + currentTexts().selectCategory(), this);
+    auto* header = new QLabel(
+        glyph(u"category") + QStringLiteral(" ") + currentTexts().selectCategory(), this);
     header->setFont(t.text(16, 700));
     QPalette p = header->palette();
     p.setColor(QPalette::WindowText, t.primary);
@@ -35,7 +36,8 @@ QuickAddCategorySheet::QuickAddCategorySheet(QList<CategoriesModel> categories,
     auto* list = new QWidget;
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
-    auto addTile = [&](const QString& icon, const QString& label, bool selected, const QString& key) {
+    auto addTile = [&](const QString& icon, const QString& label, bool selected,
+                       const QString& key) {
         auto* tile = new OptionTile(icon, label, selected, list);
         connect(tile, &QAbstractButton::clicked, this, [this, key] {
             if (Navigator* nav = Navigator::of(this))

@@ -6,7 +6,8 @@
 namespace brevola {
 
 QWidget* makeRegisterPage(bool popOnSuccess) {
-    auto* page = new LaterPage(QStringLiteral("register"), [] { return currentTexts().registerOrLogin(); });
+    auto* page =
+        new LaterPage(QStringLiteral("register"), [] { return currentTexts().registerOrLogin(); });
     page->setProperty("popOnSuccess", popOnSuccess);
     return page;
 }

@@ -34,9 +34,10 @@ CalendarPicker::CalendarPicker(QStringList entries, int focus, QColor colour, QC
         button->setMinimumHeight(t.scaled(40));
         const QColor fill = i == focus ? colour : Qt::transparent;
         const QColor text = i == focus ? textColour : colour;
-        button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;"
-                                             "border-radius:18px;}QPushButton:focus{border:2px solid %3;}")
-                                  .arg(cssColour(fill), cssColour(text), cssColour(colour)));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;"
+                           "border-radius:18px;}QPushButton:focus{border:2px solid %3;}")
+                .arg(cssColour(fill), cssColour(text), cssColour(colour)));
         connect(button, &QPushButton::clicked, this, [this, i] {
             if (Navigator* nav = Navigator::of(this))
                 nav->pop(QVariant(i));

@@ -9,7 +9,10 @@ namespace brevola {
 
 DayProgressChip::DayProgressChip(QWidget* parent) : QWidget(parent) {
     setAccessibleName(text());
-    bindTheme(this, [this](const ThemeTokens&) { updateGeometry(); update(); });
+    bindTheme(this, [this](const ThemeTokens&) {
+        updateGeometry();
+        update();
+    });
 }
 
 QString DayProgressChip::text() const {
@@ -25,7 +28,8 @@ void DayProgressChip::setProgress(DayProgress progress) {
 
 QSize DayProgressChip::sizeHint() const {
     const ThemeTokens& t = Themes::tokens();
-    const int w = QFontMetrics(t.text(12, 600)).horizontalAdvance(text()) + t.icon.small + 3 * t.space.s;
+    const int w =
+        QFontMetrics(t.text(12, 600)).horizontalAdvance(text()) + t.icon.small + 3 * t.space.s;
     return {w, t.scaled(28)};
 }
 

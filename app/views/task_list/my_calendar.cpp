@@ -30,8 +30,8 @@ QCoro::Task<void> pick(QPointer<MyCalendar> calendar, QStringList entries, int f
     Navigator* nav = calendar ? Navigator::of(calendar) : nullptr;
     if (!nav)
         co_return;
-    auto* picker = new CalendarPicker(entries, focus, Themes::tokens().primary,
-                                      Themes::tokens().fontColor);
+    auto* picker =
+        new CalendarPicker(entries, focus, Themes::tokens().primary, Themes::tokens().fontColor);
     auto showing = nav->showDialog(picker);
     const std::optional<QVariant> chosen = co_await std::move(showing);
     if (!calendar || !chosen)
@@ -66,16 +66,14 @@ QList<QDate> MyCalendar::getMonths(const QDate& today) {
     QList<QDate> months;
     const QDate first(today.year() - 1, 1, 1);
     const QDate last(today.year() + 9, today.month(), 1);
-    for (QDate d = first; d <= last; d = d.addMonths(1))
-        months.append(d);
+    for (QDate d = first; d <= last; d = d.addMonths(1)) months.append(d);
     return months;
 }
 
 QStringList MyCalendar::getLocalizedDayLabels(const QString& locale) {
     QStringList labels;
     const SkeletonDateFormat format(QStringLiteral("E"), locale);
-    for (int day = 2; day <= 8; ++day)
-        labels.append(format.format(DateTime(2023, 1, day)));
+    for (int day = 2; day <= 8; ++day) labels.append(format.format(DateTime(2023, 1, day)));
     return labels;
 }
 
@@ -88,7 +86,8 @@ int MyCalendar::openHeight(int availableWidth, QSize window) {
 MyCalendar::MyCalendar(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _openness(new ScheduledAnimation(std::chrono::milliseconds(300), QEasingCurve::InOutCubic, this)) {
+      _openness(
+          new ScheduledAnimation(std::chrono::milliseconds(300), QEasingCurve::InOutCubic, this)) {
     setObjectName(QStringLiteral("myCalendar"));
     setFocusPolicy(Qt::StrongFocus);
     const QDate today = QDate::currentDate();
@@ -174,7 +173,8 @@ void MyCalendar::openYearPicker() {
         if (!years.contains(y))
             years.append(y);
     }
-    async::fireAndForget(pick(this, years, static_cast<int>(years.indexOf(QString::number(_focus.year()))), true));
+    async::fireAndForget(
+        pick(this, years, static_cast<int>(years.indexOf(QString::number(_focus.year()))), true));
 }
 
 void MyCalendar::openMonthPicker() {
@@ -220,7 +220,8 @@ std::optional<QDate> MyCalendar::dayAt(const QPoint& at) const {
     const Layout l = layout();
     if (!l.grid.contains(at) || l.cellWidth <= 0)
         return std::nullopt;
-    const int cell = (at.y() - l.grid.top()) / l.cellHeight * 7 + (at.x() - l.grid.left()) / l.cellWidth;
+    const int cell =
+        (at.y() - l.grid.top()) / l.cellHeight * 7 + (at.x() - l.grid.left()) / l.cellWidth;
     const QDate month = _months.value(_page);
     const int day = cell - (month.dayOfWeek() - 1) + 1;
     if (day < 1 || day > month.daysInMonth())
@@ -237,8 +238,10 @@ void MyCalendar::paintEvent(QPaintEvent*) {
     const QDate month = _months.value(_page);
     p.setPen(_options.color);
     p.setFont(t.text(15));
-    p.drawText(l.monthName, Qt::AlignRight | Qt::AlignVCenter, formatted(QStringLiteral("MMMM"), month));
-    p.drawText(l.year, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" ") + QString::number(month.year()));
+    p.drawText(l.monthName, Qt::AlignRight | Qt::AlignVCenter,
+               formatted(QStringLiteral("MMMM"), month));
+    p.drawText(l.year, Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral(" ") + QString::number(month.year()));
     p.setFont(t.text(14));
     for (int i = 0; i < 7; ++i)
         p.drawText(QRect(i * l.cellWidth, l.labels.top(), l.cellWidth, l.labels.height()),
@@ -254,11 +257,13 @@ void MyCalendar::paintEvent(QPaintEvent*) {
         if (selected) {
             p.setPen(Qt::NoPen);
             p.setBrush(_options.color);
-            p.drawEllipse(QRect(cell.center().x() - side / 2, cell.center().y() - side / 2, side, side));
+            p.drawEllipse(
+                QRect(cell.center().x() - side / 2, cell.center().y() - side / 2, side, side));
         }
         const QColor ink = selected ? _options.backgroundColor : _options.color;
         p.setPen(ink);
-        p.drawText(cell.adjusted(0, 0, 0, -6), Qt::AlignCenter, dayFormat.format(localMidnight(date)));
+        p.drawText(cell.adjusted(0, 0, 0, -6), Qt::AlignCenter,
+                   dayFormat.format(localMidnight(date)));
         if (_options.markerCount && _options.markerCount(localMidnight(date)) > 0) {
             p.setPen(Qt::NoPen);
             p.setBrush(ink);
@@ -306,13 +311,27 @@ void MyCalendar::wheelEvent(QWheelEvent* event) {
 void MyCalendar::keyPressEvent(QKeyEvent* event) {
     int days = 0;
     switch (event->key()) {
-        case Qt::Key_Left: days = -1; break;
-        case Qt::Key_Right: days = 1; break;
-        case Qt::Key_Up: days = -7; break;
-        case Qt::Key_Down: days = 7; break;
-        case Qt::Key_PageUp: setPage(_page - 1); return;
-        case Qt::Key_PageDown: setPage(_page + 1); return;
-        default: QWidget::keyPressEvent(event); return;
+        case Qt::Key_Left:
+            days = -1;
+            break;
+        case Qt::Key_Right:
+            days = 1;
+            break;
+        case Qt::Key_Up:
+            days = -7;
+            break;
+        case Qt::Key_Down:
+            days = 7;
+            break;
+        case Qt::Key_PageUp:
+            setPage(_page - 1);
+            return;
+        case Qt::Key_PageDown:
+            setPage(_page + 1);
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+            return;
     }
     const QDate next = _selected.addDays(days);
     const int page = static_cast<int>(_months.indexOf(QDate(next.year(), next.month(), 1)));

@@ -32,8 +32,14 @@ struct Metrics {
 };
 
 Metrics metricsOf(const ThemeTokens& t) {
-    return {t.text(13), t.text(13), t.text(10), t.iconFont(t.icon.standard),
-            t.iconFont(t.icon.medium), t.space.m, t.space.s, t.icon.standard};
+    return {t.text(13),
+            t.text(13),
+            t.text(10),
+            t.iconFont(t.icon.standard),
+            t.iconFont(t.icon.medium),
+            t.space.m,
+            t.space.s,
+            t.icon.standard};
 }
 
 int stepCircleSide(const ThemeTokens& t) {
@@ -130,8 +136,8 @@ TaskRowGeometry TaskItemDelegate::geometry(const QRect& rect, const TaskModel& t
     g.createdLine = QRect(left, y, width, smallHeight);
     y += smallHeight + t.space.xs;
     const QFontMetrics pillMetrics(m.small);
-    const int pillWidth = pillMetrics.horizontalAdvance(currentTexts().open()) + t.icon.small +
-                          2 * m.gap;
+    const int pillWidth =
+        pillMetrics.horizontalAdvance(currentTexts().open()) + t.icon.small + 2 * m.gap;
     g.openPill = QRect(left, y + (kSlot - t.scaled(24)) / 2, pillWidth, t.scaled(24));
     int x = g.openPill.right() + 1 + m.pad;
     for (QRect& slot : g.slots) {
@@ -142,7 +148,8 @@ TaskRowGeometry TaskItemDelegate::geometry(const QRect& rect, const TaskModel& t
     return g;
 }
 
-QSize TaskItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize TaskItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
     const ThemeTokens& t = Themes::tokens();
     const int width = option.rect.width() > 0 ? option.rect.width() : 400;
     if (!index.isValid())
@@ -239,8 +246,8 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->setBrush(t.fontColorAt(0.15));
         p->drawRoundedRect(g.openPill, g.openPill.height() / 2.0, g.openPill.height() / 2.0);
         p->setPen(t.fontColor);
-        p->drawText(g.openPill.adjusted(m.gap, 0, -t.icon.small, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                    currentTexts().open());
+        p->drawText(g.openPill.adjusted(m.gap, 0, -t.icon.small, 0),
+                    Qt::AlignVCenter | Qt::AlignLeft, currentTexts().open());
         p->setFont(t.iconFont(t.icon.small));
         p->drawText(QRect(g.openPill.right() - t.icon.small - m.gap / 2, g.openPill.top(),
                           t.icon.small, g.openPill.height()),
@@ -252,10 +259,9 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->setFont(m.slotIcon);
         const bool editorOpen = _stepEditorTask && _stepEditorTask == task.id;
         const bool notFavorite = state.heartNotFavorite.value_or(task.favorite == 0);
-        const std::array<QString, 4> icons = {
-            glyph(editorOpen ? u"close" : u"add_task"),
-            glyph(notFavorite ? u"favorite_border" : u"favorite"), glyph(u"edit"),
-            glyph(u"delete")};
+        const std::array<QString, 4> icons = {glyph(editorOpen ? u"close" : u"add_task"),
+                                              glyph(notFavorite ? u"favorite_border" : u"favorite"),
+                                              glyph(u"edit"), glyph(u"delete")};
         for (size_t i = 0; i < icons.size(); ++i)
             p->drawText(g.slots[i], Qt::AlignCenter, icons[i]);
     }

@@ -24,7 +24,19 @@ class TaskRowStates;
 struct TaskRowState;
 struct ThemeTokens;
 
-enum class RowPart { none, card, doneBox, expand, description, step, open, addStep, favorite, edit, remove };
+enum class RowPart {
+    none,
+    card,
+    doneBox,
+    expand,
+    description,
+    step,
+    open,
+    addStep,
+    favorite,
+    edit,
+    remove
+};
 
 struct RowHit {
     RowPart part = RowPart::none;
@@ -38,9 +50,9 @@ struct TaskRowGeometry {
     QRect marks;   // the repeat and alarm marks after the title
     QRect expand;  // the arrow at the end of the tile
     QRect description;
-    QList<QRect> steps;         // the text of each step
-    QList<QRect> stepCircles;   // its done circle (the tap area)
-    QRect addStepField;         // while the step editor is open
+    QList<QRect> steps;        // the text of each step
+    QList<QRect> stepCircles;  // its done circle (the tap area)
+    QRect addStepField;        // while the step editor is open
     QRect daysLine;
     QRect createdLine;
     QRect openPill;

@@ -4,6 +4,8 @@
 #include "base/async/fire_and_forget.h"
 #include "base/scheduler.h"
 #include "services/database/task_stats_database.h"
+#include "services/repeat_reminders.h"
+#include "services/review_service.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "widgets/scheduled_animation.h"
@@ -63,8 +65,8 @@ TaskRowState& TaskRowStates::stateFor(const TaskModel& task) {
 
 std::optional<TaskModel> TaskRowStates::currentTask(qint64 id) const {
     const QList<TaskModel> tasks = _scope->tasks().state();
-    auto it = std::find_if(tasks.cbegin(), tasks.cend(),
-                           [id](const TaskModel& t) { return t.id == id; });
+    auto it =
+        std::find_if(tasks.cbegin(), tasks.cend(), [id](const TaskModel& t) { return t.id == id; });
     return it == tasks.cend() ? std::nullopt : std::optional<TaskModel>(*it);
 }
 
@@ -148,9 +150,12 @@ void TaskRowStates::startBounce(qint64 id) {
         if (t < 0.35) {
             scale = 1.0 + 0.3 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t / 0.35);
         } else if (t < 0.65) {
-            scale = 1.3 - 0.4 * QEasingCurve(QEasingCurve::InCubic).valueForProgress((t - 0.35) / 0.3);
+            scale =
+                1.3 - 0.4 * QEasingCurve(QEasingCurve::InCubic).valueForProgress((t - 0.35) / 0.3);
         } else {
-            scale = 0.9 + 0.1 * QEasingCurve(QEasingCurve::OutElastic).valueForProgress((t - 0.65) / 0.35);
+            scale =
+                0.9 +
+                0.1 * QEasingCurve(QEasingCurve::OutElastic).valueForProgress((t - 0.65) / 0.35);
         }
         if (_rows.contains(id))
             _rows[id].bounce = t >= 1.0 ? 1.0 : scale;
@@ -182,6 +187,8 @@ QCoro::Task<void> TaskRowStates::reportDone(qint64 id) {
     const bool done = state.rowDone;
     TaskModel task = found->copyWith({.isdone = doneText(done)});
     state.inputIsdone = task.isdone;
+    if (done)
+        async::fireAndForget(ReviewService::instance().onTaskCompleted(task));
     if (!task.isRepeating()) {
         _scope->tasks().completeTask(task);
         co_return;
@@ -193,6 +200,8 @@ QCoro::Task<void> TaskRowStates::reportDone(qint64 id) {
         row.taskId = id;
         state.dayRow = row;
         state.dayRowLoaded = true;
+        // The reminder and the app-wide list follow at once; the row's id when the insert ends.
+        async::fireAndForget(RepeatReminders::rearm(task, done));
         _scope->tasks().updateInMemory(task);
         auto creating = TaskStatsDatabase::createTaskStats(row);
         const qint64 rowId = co_await std::move(creating);
@@ -202,9 +211,10 @@ QCoro::Task<void> TaskRowStates::reportDone(qint64 id) {
     }
     state.dayRow = state.dayRow->copyWith({.isdoneToday = doneText(done)});
     const TaskStatsModel row = *state.dayRow;
+    async::fireAndForget(TaskStatsDatabase::isDoneToday(row, doneText(done)));
+    // Whatever day the row shows, the next reminder skips today only when it is done.
+    async::fireAndForget(RepeatReminders::rearm(task, done));
     _scope->tasks().updateInMemory(task);
-    auto writing = TaskStatsDatabase::isDoneToday(row, doneText(done));
-    co_await std::move(writing);
 }
 
 void TaskRowStates::tapStep(const TaskModel& task, const TaskStepModel& step) {
@@ -214,9 +224,8 @@ void TaskRowStates::tapStep(const TaskModel& task, const TaskStepModel& step) {
     const bool shown = stepShownDone(task, step);
     _rows[id].stepShown.insert(*step.id, !shown);
     Q_EMIT rowChanged(id, false);
-    Scheduler::current().callLater(kReportDelay, this, [this, id, step] {
-        async::fireAndForget(reportStep(id, step));
-    });
+    Scheduler::current().callLater(
+        kReportDelay, this, [this, id, step] { async::fireAndForget(reportStep(id, step)); });
 }
 
 QCoro::Task<void> TaskRowStates::reportStep(qint64 id, TaskStepModel step) {
@@ -246,8 +255,9 @@ QCoro::Task<void> TaskRowStates::reportStep(qint64 id, TaskStepModel step) {
         }
     }
     TaskRowState& after = _rows[id];
-    QList<qint64> doneIds =
-        after.dayRow && after.dayRow->stepsDoneToday ? *after.dayRow->stepsDoneToday : QList<qint64>{};
+    QList<qint64> doneIds = after.dayRow && after.dayRow->stepsDoneToday
+                                ? *after.dayRow->stepsDoneToday
+                                : QList<qint64>{};
     doneIds.removeAll(stepId);
     if (done)
         doneIds.append(stepId);
@@ -266,7 +276,8 @@ QCoro::Task<void> TaskRowStates::reportStep(qint64 id, TaskStepModel step) {
             _rows[id].dayRow->id = rowId;
         co_return;
     }
-    after.dayRow = after.dayRow->copyWith({.stepsDoneToday = std::optional<QList<qint64>>(doneIds)});
+    after.dayRow =
+        after.dayRow->copyWith({.stepsDoneToday = std::optional<QList<qint64>>(doneIds)});
     const TaskStatsModel row = *after.dayRow;
     Q_EMIT rowChanged(id, false);
     auto writing = TaskStatsDatabase::updateTaskStats(row);

@@ -25,11 +25,11 @@ class AppScope;
 class ScheduledAnimation;
 
 struct TaskRowState {
-    bool done = false;      // what the done box shows
-    bool rowDone = false;   // the row's own done value, flipped by each report
+    bool done = false;     // what the done box shows
+    bool rowDone = false;  // the row's own done value, flipped by each report
     bool expanded = false;
     DateTime shownDay;
-    QString inputIsdone;    // the input's isdone when last seen
+    QString inputIsdone;  // the input's isdone when last seen
     std::optional<TaskStatsModel> dayRow;
     bool dayRowLoaded = false;
     std::optional<bool> heartNotFavorite;  // the heart's own value once made

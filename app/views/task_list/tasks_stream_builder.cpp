@@ -82,7 +82,9 @@ TasksStreamBuilder::TasksStreamBuilder(AppScope* scope, Options options, QWidget
         column->addLayout(header);
         MyCalendar::Options calendar;
         calendar.expanded = true;
-        calendar.onDaySelected = [this](const DateTime& day) { selectDay(day); };
+        calendar.onDaySelected = [this](const DateTime& day) {
+            selectDay(day);
+        };
         calendar.markerCount = [this](const DateTime& day) {
             return markerCountFor(_scope->tasks().state(), day);
         };
@@ -97,7 +99,9 @@ TasksStreamBuilder::TasksStreamBuilder(AppScope* scope, Options options, QWidget
     _list->onAction = [this](const TaskModel& task, RowPart part) {
         onAction(task, static_cast<int>(part));
     };
-    _list->onReorder = [this](int from, int to) { onReorder(from, to); };
+    _list->onReorder = [this](int from, int to) {
+        onReorder(from, to);
+    };
     _list->onStepSubmitted = [this](const TaskModel& task, QString text) {
         TaskStepModel step;
         step.text = text;
@@ -160,8 +164,10 @@ void TasksStreamBuilder::updateEmptyState() {
     const S s = currentTexts();
     const std::optional<TaskTab> tab = _options.tab;
     if (tab == TaskTab::schedule) {
-        const QString day = SkeletonDateFormat(QStringLiteral("yMd"), displayDateLocale()).format(_selectedDay);
-        _empty = new PencilEmptyState(s.noTasksForToday(), day, PencilAnimation::writing, 120, this);
+        const QString day =
+            SkeletonDateFormat(QStringLiteral("yMd"), displayDateLocale()).format(_selectedDay);
+        _empty =
+            new PencilEmptyState(s.noTasksForToday(), day, PencilAnimation::writing, 120, this);
     } else {
         const QString text = tab == TaskTab::favorites   ? s.youDontHaveAnyFavoriteTasks()
                              : tab == TaskTab::completed ? s.youDontHaveAnyCompletedTasks()
@@ -203,12 +209,17 @@ void TasksStreamBuilder::onAction(const TaskModel& task, int part) {
                 nav->open(makeFullScreenTask(task));
             break;
         case RowPart::edit:
-            TaskBottomsheet::show(this, task, std::nullopt, std::nullopt);
+            // On a category page the sheet keeps the task's category.
+            TaskBottomsheet::show(
+                this, task,
+                _options.category ? std::optional<QString>(task.category) : std::nullopt,
+                std::nullopt);
             break;
         case RowPart::remove:
             if (_options.showAddButton)
                 _options.showAddButton();
-            async::fireAndForget(_scope->tasks().deleteTask(task, TasksNotifier::Deletion::withUndo));
+            async::fireAndForget(
+                _scope->tasks().deleteTask(task, TasksNotifier::Deletion::withUndo));
             break;
         case RowPart::addStep:
             if (_options.hideAddButton && _list->stepEditor() && _list->stepEditor()->isVisible())
@@ -261,7 +272,8 @@ void TasksStreamBuilder::retranslate() {
     _title->setAccessibleName(_title->text());
     _list->setAccessibleName(_title->text());
     if (_calendarToggle) {
-        _calendarToggle->setText(glyph(_calendarExpanded ? u"keyboard_arrow_up" : u"keyboard_arrow_down"));
+        _calendarToggle->setText(
+            glyph(_calendarExpanded ? u"keyboard_arrow_up" : u"keyboard_arrow_down"));
         _calendarToggle->setAccessibleName(_calendarExpanded ? frameNames::collapseCalendar()
                                                              : frameNames::expandCalendar());
         _calendarToggle->setToolTip(_calendarToggle->accessibleName());

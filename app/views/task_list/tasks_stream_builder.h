@@ -46,6 +46,8 @@ public:
 
     // Derives the rows again when the list or the search changed (while shown).
     void refresh();
+    // The rows are derived again when the list is shown next.
+    void markDirty() { _dirty = true; }
     void scrollToTop();
     DateTime selectedDay() const { return _selectedDay; }
     void selectDay(const DateTime& day);

@@ -4,7 +4,8 @@ namespace brevola {
 namespace {
 
 TaskBottomsheet::Opener& opener() {
-    static TaskBottomsheet::Opener current = [](QWidget*, const TaskBottomsheet::Request&) {};
+    static TaskBottomsheet::Opener current = [](QWidget*, const TaskBottomsheet::Request&) {
+    };
     return current;
 }
 
@@ -20,7 +21,8 @@ void TaskBottomsheet::show(QWidget* context, std::optional<TaskModel> task,
 
 TaskBottomsheet::Opener TaskBottomsheet::setOpener(Opener next) {
     Opener previous = std::move(opener());
-    opener() = next ? std::move(next) : [](QWidget*, const Request&) {};
+    opener() = next ? std::move(next) : [](QWidget*, const Request&) {
+    };
     return previous;
 }
 

@@ -17,7 +17,7 @@ namespace brevola {
 class TaskBottomsheet {
 public:
     struct Request {
-        std::optional<TaskModel> task;           // none: a new task
+        std::optional<TaskModel> task;  // none: a new task
         std::optional<QString> initialCategory;
         std::optional<DateTime> initialDate;
     };

@@ -27,7 +27,7 @@ TEST_F(CustomisationNotifiersTest, TheFontScaleIsLimitedBeforeItIsStoredAndShown
         EXPECT_EQ(a11y.state().fontScale, c.kept);
         EXPECT_EQ(prefs->a11yFontScale(), c.kept);
     }
-    EXPECT_EQ(Themes::versionNotifier().value() - before, 3);  // one rebuild per change
+    EXPECT_EQ(Themes::versionNotifier().value() - before, 3);
     test::waitFor(a11y.resetToDefaults());
     EXPECT_EQ(a11y.state(), AccessibilityPrefs{});
 }

@@ -12,14 +12,16 @@
 #include "platform/fakes/fake_url_launcher.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
-#include "themes/icon_font.h"
-#include "themes/themes.h"
-#include "view_models/notifiers/tasks_notifier.h"
-#include "views/home_pages/home/home.h"
-#include "views/task_screen/task_bottomsheet.h"
 #include "tests/app/database/database_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "tests/support/wait_until.h"
+#include "themes/icon_font.h"
+#include "themes/themes.h"
+#include "view_models/notifiers/categories_notifier.h"
+#include "view_models/notifiers/steps_notifier.h"
+#include "view_models/notifiers/tasks_notifier.h"
+#include "views/home_pages/home/home.h"
+#include "views/task_screen/task_bottomsheet.h"
 
 #include <QApplication>
 
@@ -34,7 +36,9 @@ protected:
         loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();
-        seams.folder = [support] { return support; };
+        seams.folder = [support] {
+            return support;
+        };
         prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
         test::waitFor(prefs->init());
         test::waitFor(prefs->setfirstTimeOpenTheApp());
@@ -58,6 +62,11 @@ protected:
     }
     void TearDown() override {
         window.reset();
+        // Loads still running (a follow-up load asked for while one ran) end before their
+        // notifiers go: a flight that outlives its notifier would call into it.
+        test::waitFor(scope->tasks().loadTasks());
+        test::waitFor(scope->steps().loadSteps());
+        test::waitFor(scope->categories().loadCategories());
         scope.reset();
         TaskBottomsheet::setOpener(previousOpener);
         DatabaseTest::TearDown();
@@ -72,7 +81,9 @@ protected:
         return home;
     }
     qint64 count(const QString& sql) { return query(db(), sql).first().at(0).toLongLong(); }
-    qint64 addTask(TaskModel task) { return test::waitFor(scope->tasks().addTask(std::move(task))); }
+    qint64 addTask(TaskModel task) {
+        return test::waitFor(scope->tasks().addTask(std::move(task)));
+    }
     static TaskModel task(QString title, qint64 order = 0) {
         TaskModel t;
         t.title = std::move(title);
@@ -95,9 +106,12 @@ protected:
 
     ScopedFakeScheduler time{DateTime::now()};
     std::shared_ptr<SharedPreferencesService> prefs;
-    std::shared_ptr<fakes::FakeDeviceAuthentication> auth = std::make_shared<fakes::FakeDeviceAuthentication>();
-    std::shared_ptr<fakes::FakePackageInfoService> packageInfo = std::make_shared<fakes::FakePackageInfoService>();
-    std::shared_ptr<fakes::FakePermissionService> permissions = std::make_shared<fakes::FakePermissionService>();
+    std::shared_ptr<fakes::FakeDeviceAuthentication> auth =
+        std::make_shared<fakes::FakeDeviceAuthentication>();
+    std::shared_ptr<fakes::FakePackageInfoService> packageInfo =
+        std::make_shared<fakes::FakePackageInfoService>();
+    std::shared_ptr<fakes::FakePermissionService> permissions =
+        std::make_shared<fakes::FakePermissionService>();
     std::shared_ptr<fakes::FakeShareSheet> share = std::make_shared<fakes::FakeShareSheet>();
     std::shared_ptr<fakes::FakeUrlLauncher> urls = std::make_shared<fakes::FakeUrlLauncher>();
     std::unique_ptr<AppScope> scope;

@@ -137,7 +137,11 @@ TEST_F(HomeFrame, StepTickedTwiceInsertsThenRewritesTheSameDayRow) {
     advance(700);
     ASSERT_TRUE(waitUntil([&] {
         settle();
-        return query(db(), QStringLiteral("SELECT stepsDoneToday FROM tasksStats")).first().at(0).toString().isEmpty();
+        return query(db(), QStringLiteral("SELECT stepsDoneToday FROM tasksStats"))
+            .first()
+            .at(0)
+            .toString()
+            .isEmpty();
     }));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tasksStats")), 1);
     Q_UNUSED(id);
@@ -158,7 +162,10 @@ TEST_F(HomeFrame, DrawerWidthHeaderCategoriesAndEscape) {
     ASSERT_TRUE(drawer);
     EXPECT_EQ(drawer->emailLabel()->text(), QStringLiteral("Guest   "));
     EXPECT_TRUE(drawer->categoryGrid()->emptyText()->isVisibleTo(drawer));
-    ASSERT_TRUE(waitUntil([&] { settle(); return drawer->versionLabel()->isVisibleTo(drawer); }));
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return drawer->versionLabel()->isVisibleTo(drawer);
+    }));
     EXPECT_EQ(drawer->versionLabel()->text(), QStringLiteral("Brevola: Ombrette 9.9.6"));
 
     // Collaborate without an account pushes nothing.
@@ -166,7 +173,8 @@ TEST_F(HomeFrame, DrawerWidthHeaderCategoriesAndEscape) {
     settle();
     EXPECT_EQ(nav->count(), 1);
 
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : drawer, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : drawer,
+                    Qt::Key_Escape);
     advance(300);
     EXPECT_FALSE(home->drawer()->isOpen());
     EXPECT_FALSE(home->drawer()->isVisible());
@@ -185,7 +193,11 @@ TEST_F(HomeFrame, LockedTasksNeedTheDevicesAuthentication) {
         home->openDrawer();
         advance(300);
         home->drawer()->drawer()->lockedTasksEntry()->click();
-        ASSERT_TRUE(waitUntil([&] { settle(); return nav->count() == k.routes; }) || k.routes == 1);
+        ASSERT_TRUE(waitUntil([&] {
+                        settle();
+                        return nav->count() == k.routes;
+                    }) ||
+                    k.routes == 1);
         settle();
         EXPECT_EQ(nav->count(), k.routes);
         if (nav->count() > 1)
@@ -232,7 +244,8 @@ TEST_F(HomeFrame, KeyboardAndAccessibilityTree) {
     // Tab reaches the list; the arrows move; Space ticks; Enter opens the row.
     bool reached = false;
     for (int i = 0; i < 30 && !reached; ++i) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : home, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : home,
+                        Qt::Key_Tab);
         reached = QApplication::focusWidget() == all->listView();
     }
     ASSERT_TRUE(reached);
@@ -250,8 +263,7 @@ TEST_F(HomeFrame, KeyboardAndAccessibilityTree) {
 
     // The bottom bar: Tab reaches it, the arrows walk it, every destination is named.
     MyBottomNavigationBar* bar = home->bottomBar();
-    for (int i = 0; i < 5; ++i)
-        EXPECT_FALSE(bar->destination(i)->accessibleName().isEmpty());
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(bar->destination(i)->accessibleName().isEmpty());
 
     // The drawer from the menu button with Enter; Escape closes it and the focus comes back.
     home->appBar()->menuButton()->setFocus();

@@ -56,8 +56,8 @@ protected:
         const QString dir = qEnvironmentVariable("BREVOLA_SCREENS_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
-            picture.save(QDir(dir).filePath(QString::fromLatin1(GetParam().name) + QStringLiteral("_") +
-                                            name + QStringLiteral(".png")));
+            picture.save(QDir(dir).filePath(QString::fromLatin1(GetParam().name) +
+                                            QStringLiteral("_") + name + QStringLiteral(".png")));
         }
     }
     void seed() {
@@ -69,14 +69,17 @@ protected:
         home.name = QStringLiteral("Home and garden with a long name");
         test::waitFor(scope->categories().addCategory(home));
         TaskModel first = task(QStringLiteral("Write the quarterly report"), 0);
-        first.text = QStringLiteral("Collect the figures from the sales team, then draft the summary.");
-        first.tobedone = DateTime::now().addDays(3).toQDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+        first.text =
+            QStringLiteral("Collect the figures from the sales team, then draft the summary.");
+        first.tobedone =
+            DateTime::now().addDays(3).toQDateTime().toString(QStringLiteral("dd/MM/yyyy"));
         const qint64 firstId = addTask(first);
         TaskModel gym = task(QStringLiteral("Gym"), 1);
         gym.repeatPattern = QStringLiteral("R1;f=W;d=MO,WE,FR");
         gym.repeatFrom = DateTime(2024, 1, 1);
         addTask(gym);
-        TaskModel fav = task(QStringLiteral("Call mum about the weekend trip to the lake house"), 2);
+        TaskModel fav =
+            task(QStringLiteral("Call mum about the weekend trip to the lake house"), 2);
         fav.favorite = 1;
         addTask(fav);
         TaskModel done = task(QStringLiteral("Pay the rent"), 3);
@@ -110,7 +113,8 @@ TEST_P(ScreensRender, HomeRowsScheduleAndDrawer) {
     settle();
     save(window.get(), QStringLiteral("row_open"));
     const QRect open = list->visualRect(home->tab(0)->rowsModel()->index(0));
-    EXPECT_GT(open.height(), 3 * list->visualRect(home->tab(0)->rowsModel()->index(1)).height() / 2);
+    EXPECT_GT(open.height(),
+              3 * list->visualRect(home->tab(0)->rowsModel()->index(1)).height() / 2);
 
     home->setCurrentTab(3);
     settle();
@@ -137,9 +141,12 @@ TEST_P(ScreensRender, OnboardingPages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScreensRender,
-                         ::testing::Values(Look{"light_085", false, 0.85}, Look{"light_150", false, 1.5},
+                         ::testing::Values(Look{"light_085", false, 0.85},
+                                           Look{"light_150", false, 1.5},
                                            Look{"alt_085", true, 0.85}, Look{"alt_150", true, 1.5}),
-                         [](const ::testing::TestParamInfo<Look>& look) { return std::string(look.param.name); });
+                         [](const ::testing::TestParamInfo<Look>& look) {
+                             return std::string(look.param.name);
+                         });
 
 }  // namespace
 }  // namespace brevola::test

@@ -16,8 +16,7 @@ TaskModel make(qint64 id, QString title, qint64 order, DateTime created = DateTi
 
 QList<qint64> ids(const QList<TaskModel>& rows) {
     QList<qint64> out;
-    for (const TaskModel& t : rows)
-        out.append(*t.id);
+    for (const TaskModel& t : rows) out.append(*t.id);
     return out;
 }
 
@@ -88,7 +87,8 @@ TEST(TaskListDerivation, DropPositionsCountBeforeTheMove) {
 }
 
 TEST(TaskListDerivation, MemoKeepsRowsForTheSameListAndQuery) {
-    const QList<TaskModel> tasks = {make(1, QStringLiteral("a"), 1), make(2, QStringLiteral("b"), 0)};
+    const QList<TaskModel> tasks = {make(1, QStringLiteral("a"), 1),
+                                    make(2, QStringLiteral("b"), 0)};
     TaskListQuery q;
     q.tab = TaskTab::all;
     TaskRowsMemo memo;

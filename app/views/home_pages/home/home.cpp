@@ -13,6 +13,7 @@
 #include "views/drawer/drawer_host.h"
 #include "views/drawer/home_drawer.h"
 #include "views/home_pages/home/home_app_bar.h"
+#include "views/home_pages/home/home_notification_routes.h"
 #include "views/home_pages/home/home_probe.h"
 #include "views/home_pages/home/home_tabs.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
@@ -74,15 +75,19 @@ Home::Home(AppScope* scope, std::optional<qint64> taskID, bool start, QWidget* p
     HomeAppBar::Options bar;
     bar.search = _search;
     bar.currentTab = first;
-    bar.onMenu = [this] { openDrawer(); };
+    bar.onMenu = [this] {
+        openDrawer();
+    };
     bar.onSettings = [this] {
         if (Navigator* nav = navigator())
             nav->open(makeSettingsPage());
     };
-    bar.onTab = [this](int i) { setCurrentTab(i); };
+    bar.onTab = [this](int i) {
+        setCurrentTab(i);
+    };
     _appBar = new HomeAppBar(std::move(bar), this);
-    _bottomBar = new MyBottomNavigationBar(Themes::tokens().primary, 0,
-                                           [this](int i) { tappedItem(i); }, this);
+    _bottomBar = new MyBottomNavigationBar(
+        Themes::tokens().primary, 0, [this](int i) { tappedItem(i); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -99,12 +104,13 @@ Home::Home(AppScope* scope, std::optional<qint64> taskID, bool start, QWidget* p
         _stack->addWidget(slot);
     }
     connect(_search, &TextController::textChanged, this, [this] {
+        // The shown list follows each keystroke; the others when they are shown next.
+        for (TasksStreamBuilder* list : _tabs) {
+            if (list)
+                list->markDirty();
+        }
         if (TasksStreamBuilder* shown = _tabs[currentTab()])
             shown->refresh();
-        for (TasksStreamBuilder* other : _tabs) {
-            if (other && other != _tabs[currentTab()])
-                other->refresh();
-        }
     });
     _newTask->setText(glyph(u"add"));
     _newTask->setObjectName(QStringLiteral("newTaskButton"));
@@ -115,6 +121,7 @@ Home::Home(AppScope* scope, std::optional<qint64> taskID, bool start, QWidget* p
     _drawer = new DrawerHost([this] { return new HomeDrawer(_scope); }, this);
     setCurrentTab(first);
     async::fireAndForget(loadCategories(_scope));
+    HomeNotificationRoutes::routeLaunch(this, _scope, start);
     if (start && HomeProbe::enabled())
         HomeProbe::watch(this);
     applyTheme(Themes::tokens());
@@ -128,10 +135,14 @@ TasksStreamBuilder* Home::tab(int index) {
         return _tabs[index];
     const HomeTab& spec = homeTabs()[index];
     TasksStreamBuilder::Options options;
-    options.title = [title = spec.title] { return (currentTexts().*title)(); };
+    options.title = [title = spec.title] {
+        return (currentTexts().*title)();
+    };
     options.orderKey = QString::fromLatin1(spec.orderKey);
     options.tab = static_cast<TaskTab>(index);
-    options.searchText = [this] { return _search->text().trimmed(); };
+    options.searchText = [this] {
+        return _search->text().trimmed();
+    };
     options.highlightedTaskId = _taskID;
     options.hideAddButton = [this] {
         _showAddButton = false;
@@ -142,7 +153,9 @@ TasksStreamBuilder* Home::tab(int index) {
         _newTask->show();
     };
     if (index == 3)
-        options.onDayChanged = [this](const DateTime& day) { _selectedDay = day; };
+        options.onDayChanged = [this](const DateTime& day) {
+            _selectedDay = day;
+        };
     auto* builder = new TasksStreamBuilder(_scope, std::move(options), _tabSlots[index]);
     builder->setMaximumWidth(kMaxListWidth);
     static_cast<QHBoxLayout*>(_tabSlots[index]->layout())->addWidget(builder);
@@ -190,16 +203,18 @@ void Home::tappedItem(int index) {
         return;
     QScrollBar* bar = shown->listView()->verticalScrollBar();
     const int from = bar->value();
-    auto* scroll = new ScheduledAnimation(std::chrono::milliseconds(1000), QEasingCurve::OutCubic, this);
+    auto* scroll =
+        new ScheduledAnimation(std::chrono::milliseconds(1000), QEasingCurve::OutCubic, this);
     QPointer<QScrollBar> target = bar;
     connect(scroll, &ScheduledAnimation::valueChanged, this, [target, from](double t) {
         if (target)
             target->setValue(static_cast<int>(from * (1.0 - t)));
     });
-    connect(scroll, &ScheduledAnimation::statusChanged, scroll, [scroll](ScheduledAnimation::Status s) {
-        if (s == ScheduledAnimation::Status::completed)
-            scroll->deleteLater();
-    });
+    connect(scroll, &ScheduledAnimation::statusChanged, scroll,
+            [scroll](ScheduledAnimation::Status s) {
+                if (s == ScheduledAnimation::Status::completed)
+                    scroll->deleteLater();
+            });
     scroll->forward();
 }
 
@@ -228,7 +243,8 @@ void Home::placeNewTaskButton() {
     const ThemeTokens& t = Themes::tokens();
     const int side = 56;  // a fixed button: it does not grow with the text
     const QRect area = _stack->geometry();
-    _newTask->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side, side);
+    _newTask->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side,
+                          side);
     _newTask->raise();
     if (_drawer && _drawer->isVisible())
         _drawer->raise();

@@ -128,7 +128,8 @@ void HomeAppBar::rebuildChips() {
         SelectableChip::Options chip;
         chip.selected = i == _options.currentTab;
         chip.label = (s.*homeTabs()[i].chipLabel)();
-        chip.icon = static_cast<char16_t>(materialIconCodePoint(homeTabs()[i].chipIcon).value_or(0));
+        chip.icon =
+            static_cast<char16_t>(materialIconCodePoint(homeTabs()[i].chipIcon).value_or(0));
         chip.strong = inkColour(t);
         chip.light = barColour(t);
         chip.onTap = [this, i] {
@@ -154,8 +155,7 @@ void HomeAppBar::setSearching(bool searching) {
 
 void HomeAppBar::setCurrentTab(int tab) {
     _options.currentTab = tab;
-    for (int i = 0; i < 4; ++i)
-        _chips[i]->setSelected(i == tab);
+    for (int i = 0; i < 4; ++i) _chips[i]->setSelected(i == tab);
 }
 
 void HomeAppBar::applyTheme() {
@@ -193,7 +193,8 @@ void HomeAppBar::resizeEvent(QResizeEvent* event) {
 
 void HomeAppBar::retranslate() {
     const S s = currentTexts();
-    _date->setText(SkeletonDateFormat(QStringLiteral("yMd"), displayDateLocale()).format(DateTime::now()));
+    _date->setText(
+        SkeletonDateFormat(QStringLiteral("yMd"), displayDateLocale()).format(DateTime::now()));
     _date->setAccessibleName(_date->text());
     _menu->setAccessibleName(frameNames::openDrawer());
     _menu->setToolTip(frameNames::openDrawer());

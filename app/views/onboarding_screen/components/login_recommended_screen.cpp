@@ -37,12 +37,16 @@ QCoro::Task<void> signIn(QPointer<LoginRecommendedScreen> page, std::function<vo
 }  // namespace
 
 LoginRecommendedScreen::LoginRecommendedScreen(std::function<void()> onSignedIn, QWidget* parent)
-    : QWidget(parent), _onSignedIn(std::move(onSignedIn)), _button(new QPushButton(this)), _note(new QLabel(this)) {
+    : QWidget(parent),
+      _onSignedIn(std::move(onSignedIn)),
+      _button(new QPushButton(this)),
+      _note(new QLabel(this)) {
     setObjectName(QStringLiteral("loginRecommendedScreen"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 32, 24, 120);
     column->setSpacing(12);
-    _header = std::make_unique<OnboardingHeader>(addOnboardingHeader(column, QStringLiteral("cloud_sync"), this));
+    _header = std::make_unique<OnboardingHeader>(
+        addOnboardingHeader(column, QStringLiteral("cloud_sync"), this));
     column->addSpacing(12);
     for (int i = 0; i < 3; ++i) {
         auto* row = new QLabel(this);
@@ -77,13 +81,15 @@ void LoginRecommendedScreen::applyTheme() {
     styleOnboardingHeader(*_header, look);
     for (QLabel* row : _benefits) {
         row->setFont(t.text(15, 600));
-        row->setStyleSheet(QStringLiteral("QLabel{background:%1;color:%2;border-radius:16px;padding:0 16px;}")
-                               .arg(cssColour(look.card), cssColour(look.title)));
+        row->setStyleSheet(
+            QStringLiteral("QLabel{background:%1;color:%2;border-radius:16px;padding:0 16px;}")
+                .arg(cssColour(look.card), cssColour(look.title)));
     }
     _button->setFont(t.text(16, 700));
-    _button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:16px;}"
-                                          "QPushButton:focus{border:2px solid %2;}")
-                               .arg(cssColour(t.primary), cssColour(look.title)));
+    _button->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:16px;}"
+                       "QPushButton:focus{border:2px solid %2;}")
+            .arg(cssColour(t.primary), cssColour(look.title)));
     static_cast<QGraphicsDropShadowEffect*>(_button->graphicsEffect())->setColor(t.primaryAt(0.3));
     _note->setFont(t.text(12));
     QPalette p = _note->palette();
@@ -99,9 +105,11 @@ void LoginRecommendedScreen::retranslate() {
     const QString family = ThemeTokens::iconFamily();
     for (int i = 0; i < 3; ++i) {
         const QString label = (s.*kBenefits[i].label)();
-        _benefits[i]->setText(QStringLiteral("<span style=\"font-family:'%1';font-size:20px;vertical-align:middle;\">%2</span>"
-                                             "&nbsp;&nbsp;&nbsp;%3")
-                                  .arg(family, glyph(kBenefits[i].icon), label.toHtmlEscaped()));
+        _benefits[i]->setText(
+            QStringLiteral(
+                "<span style=\"font-family:'%1';font-size:20px;vertical-align:middle;\">%2</span>"
+                "&nbsp;&nbsp;&nbsp;%3")
+                .arg(family, glyph(kBenefits[i].icon), label.toHtmlEscaped()));
         _benefits[i]->setAccessibleName(label);
     }
     _button->setText(s.registerOrLogin());

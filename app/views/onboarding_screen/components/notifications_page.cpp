@@ -62,7 +62,8 @@ NotificationsPage::NotificationsPage(AppScope* scope, QWidget* parent)
     column->addWidget(_button);
     column->addStretch();
     _button->setMinimumHeight(48);
-    connect(_button, &QPushButton::clicked, this, [this] { async::fireAndForget(_enableNotifications()); });
+    connect(_button, &QPushButton::clicked, this,
+            [this] { async::fireAndForget(_enableNotifications()); });
     bindTheme(this, [this](const ThemeTokens&) { applyTheme(); });
     retranslate();
     async::fireAndForget(_refreshStatus());
@@ -100,7 +101,8 @@ QCoro::Task<void> NotificationsPage::_enableNotifications() {
             failed = true;
         }
         if (failed) {
-            // A failed request: the status instead (not guarded: its failure leaves the button busy).
+            // A failed request: the status instead (not guarded: its failure leaves the button
+            // busy).
             auto reading = permissions->status(Permission::notification);
             status = co_await std::move(reading);
         }
@@ -118,8 +120,9 @@ void NotificationsPage::applyTheme() {
     styleOnboardingHeader(*_header, look);
     for (QLabel* badge : _badges) {
         badge->setFont(t.iconFont(20));
-        badge->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:22px;}")
-                                 .arg(cssColour(t.primary), cssColour(t.primaryAt(look.dark ? 0.18 : 0.12))));
+        badge->setStyleSheet(
+            QStringLiteral("QLabel{color:%1;background:%2;border-radius:22px;}")
+                .arg(cssColour(t.primary), cssColour(t.primaryAt(look.dark ? 0.18 : 0.12))));
     }
     for (QLabel* title : _titles) {
         title->setFont(t.text(16, 600));
@@ -134,10 +137,11 @@ void NotificationsPage::applyTheme() {
         subtitle->setPalette(p);
     }
     _button->setFont(t.text(15, 600));
-    _button->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:24px;}"
-                                          "QPushButton:disabled{background:%2;}"
-                                          "QPushButton:focus{border:2px solid %3;}")
-                               .arg(cssColour(t.primary), cssColour(t.primaryAt(0.4)), cssColour(look.title)));
+    _button->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:24px;}"
+                       "QPushButton:disabled{background:%2;}"
+                       "QPushButton:focus{border:2px solid %3;}")
+            .arg(cssColour(t.primary), cssColour(t.primaryAt(0.4)), cssColour(look.title)));
 }
 
 void NotificationsPage::retranslate() {

@@ -75,7 +75,8 @@ OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 32, 24, 120);
     column->setSpacing(12);
-    _header = std::make_unique<OnboardingHeader>(addOnboardingHeader(column, QStringLiteral("tune"), this));
+    _header = std::make_unique<OnboardingHeader>(
+        addOnboardingHeader(column, QStringLiteral("tune"), this));
     auto* grid = new QGridLayout;
     grid->setSpacing(12);
     for (int i = 0; i < 4; ++i) {
@@ -94,8 +95,7 @@ OverviewPage::~OverviewPage() = default;
 
 void OverviewPage::applyTheme() {
     styleOnboardingHeader(*_header, OnboardingLook::current());
-    for (QWidget* card : _cards)
-        card->update();
+    for (QWidget* card : _cards) card->update();
 }
 
 void OverviewPage::retranslate() {

@@ -41,7 +41,9 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const QRectF row = QRectF(rect()).adjusted(1, 1, -1, -1);
-        p.setPen(marked ? QPen(t.primary, 2) : QPen(hasFocus() ? t.primaryAt(0.6) : look.faintBorder, hasFocus() ? 2 : 1));
+        p.setPen(marked
+                     ? QPen(t.primary, 2)
+                     : QPen(hasFocus() ? t.primaryAt(0.6) : look.faintBorder, hasFocus() ? 2 : 1));
         p.setBrush(marked ? t.primaryAt(0.12) : look.card);
         p.drawRoundedRect(row, 14, 14);
         p.setPen(look.title);
@@ -85,7 +87,8 @@ SelectLanguageScreen::SelectLanguageScreen(AppScope* scope, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 32, 24, 0);
     column->setSpacing(12);
-    _header = std::make_unique<OnboardingHeader>(addOnboardingHeader(column, QStringLiteral("language"), this));
+    _header = std::make_unique<OnboardingHeader>(
+        addOnboardingHeader(column, QStringLiteral("language"), this));
     _header->badge->setFixedSize(130, 130);
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -98,7 +101,8 @@ SelectLanguageScreen::SelectLanguageScreen(AppScope* scope, QWidget* parent)
     rows->setSpacing(8);
     for (const LanguageChoice& choice : supportedLocales()) {
         auto* row = new LanguageRow(choice.label, choice.locale, this, list);
-        connect(row, &QAbstractButton::clicked, this, [this, code = choice.locale] { choose(code); });
+        connect(row, &QAbstractButton::clicked, this,
+                [this, code = choice.locale] { choose(code); });
         rows->addWidget(row);
         _rows.append(row);
     }
@@ -112,8 +116,7 @@ SelectLanguageScreen::~SelectLanguageScreen() = default;
 
 void SelectLanguageScreen::choose(const QString& code) {
     _selectedCode = code;
-    for (QAbstractButton* row : _rows)
-        row->update();
+    for (QAbstractButton* row : _rows) row->update();
     // Stored only when it differs; a new language rebuilds the app, this page stays.
     async::fireAndForget(store(_scope->sharedPrefs(), code));
 }
@@ -123,13 +126,13 @@ void SelectLanguageScreen::applyTheme() {
     styleOnboardingHeader(*_header, look, 13);
     const ThemeTokens& t = Themes::tokens();
     _header->badge->setFont(t.iconFont(32));
-    _header->badge->setStyleSheet(QStringLiteral("QLabel{color:%1;border-radius:65px;background:qradialgradient("
-                                                 "cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,stop:0 %2,stop:0.55 %2,"
-                                                 "stop:0.56 %3,stop:0.77 %3,stop:0.78 %4,stop:1 %4);}")
-                                      .arg(cssColour(t.primary), cssColour(t.primaryAt(0.14)),
-                                           cssColour(t.primaryAt(0.08)), cssColour(t.primaryAt(0.05))));
-    for (QAbstractButton* row : _rows)
-        row->update();
+    _header->badge->setStyleSheet(
+        QStringLiteral("QLabel{color:%1;border-radius:65px;background:qradialgradient("
+                       "cx:0.5,cy:0.5,radius:0.5,fx:0.5,fy:0.5,stop:0 %2,stop:0.55 %2,"
+                       "stop:0.56 %3,stop:0.77 %3,stop:0.78 %4,stop:1 %4);}")
+            .arg(cssColour(t.primary), cssColour(t.primaryAt(0.14)), cssColour(t.primaryAt(0.08)),
+                 cssColour(t.primaryAt(0.05))));
+    for (QAbstractButton* row : _rows) row->update();
 }
 
 void SelectLanguageScreen::retranslate() {
