@@ -173,6 +173,14 @@ void TasksNotifier::updateInMemory(TaskModel task) {
     replaceInState(task);
 }
 
+std::optional<TaskModel> TasksNotifier::taskById(qint64 id) const {
+    return findById(state(), id);
+}
+
+QCoro::Task<void> TasksNotifier::deleteTaskNow(TaskModel task) {
+    return deleteTask(std::move(task), Deletion::immediate);
+}
+
 QCoro::Task<void> TasksNotifier::_syncTaskToCalendar(TaskModel task) {
     QPointer<TasksNotifier> self = this;
     std::shared_ptr<NotifierContext> ctx = context();
