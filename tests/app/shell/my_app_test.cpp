@@ -1,4 +1,5 @@
 #include "shell/my_app.h"
+#include "support/picture_folder.h"
 #include "app/services/shell_test_support.h"
 #include "app_scope.h"
 #include "services/crash_reporter.h"
@@ -267,7 +268,7 @@ TEST_F(MyAppTest, WithoutAnOpenPreferenceStoreTheRootStillBuilds) {
     EXPECT_EQ(app->appLocale().language(), QLocale::German);
     EXPECT_EQ(shellTexts().deleteAsk(), QStringLiteral("Möchten Sie das wirklich löschen?"));
     S::load(AppLocale::fromName(QStringLiteral("en")));
-    window->grab().save(QDir::temp().filePath(QStringLiteral("brevola_root_without_prefs.png")));
+    window->grab().save(test::picturePath(QStringLiteral("root_without_prefs.png")));
 }
 
 TEST_F(MyAppTest, FontScaleIsClampedAndBoldTextApplies) {
