@@ -1,6 +1,6 @@
 #include "app/services/shell_test_support.h"
-#include "support/picture_folder.h"
 #include "shell/navigator.h"
+#include "support/picture_folder.h"
 #include "widgets/delete_dialog.h"
 #include "widgets/generic_dialog.h"
 

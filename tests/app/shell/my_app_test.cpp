@@ -1,5 +1,4 @@
 #include "shell/my_app.h"
-#include "support/picture_folder.h"
 #include "app/services/shell_test_support.h"
 #include "app_scope.h"
 #include "services/crash_reporter.h"
@@ -8,6 +7,7 @@
 #include "shell/page.h"
 #include "shell/shell_hooks.h"
 #include "support/fake_scheduler_fixture.h"
+#include "support/picture_folder.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"
