@@ -55,13 +55,17 @@ QCoro::Task<void> TasksNotifier::loadOnce() {
     const QList<TaskModel> rows = co_await std::move(reading);
     if (!self)
         co_return;
-    QList<TaskModel> kept;
-    kept.reserve(rows.size());
-    for (const TaskModel& t : rows) {
-        if (!t.id || (!_pending.contains(*t.id) && !_deleting.contains(*t.id)))
-            kept.append(t);
+    if (_pending.isEmpty() && _deleting.isEmpty()) {
+        setState(rows);  // nothing to leave out: the rows as read, shared rather than copied
+    } else {
+        QList<TaskModel> kept;
+        kept.reserve(rows.size());
+        for (const TaskModel& t : rows) {
+            if (!t.id || (!_pending.contains(*t.id) && !_deleting.contains(*t.id)))
+                kept.append(t);
+        }
+        setState(std::move(kept));
     }
-    setState(std::move(kept));
     // A repeating task keeps its done state in its per-day rows; its own flag stays "false".
     for (const TaskModel& t : rows) {
         if (t.id && t.isdone == kTrue && t.isRepeating()) {
