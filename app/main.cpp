@@ -2,6 +2,7 @@
 
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
+#include "base/console_masking.h"
 #include "brevola/engine/qt/app_context.h"
 #include "cloud/auth/auth_client.h"
 #include "platform_services.h"
@@ -103,6 +104,7 @@ void installReminderServices(engine::ServiceRegistry* registry) {
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
+    installConsoleMasking();  // also for hosts that did not install it themselves
     loadIconFont();
     ImageTextRecognizer::setMessenger(context->messenger());
     installReminderServices(&context->services());

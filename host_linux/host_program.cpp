@@ -1,5 +1,6 @@
 #include "host_program.h"
 
+#include "base/console_masking.h"
 #include "host_window.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int runHost(int argc, char** argv) {
     // Taken before QApplication removes the options it understands.
     std::vector<std::string> arguments = commandLineArgumentsUtf8(argc, argv);
 
+    installConsoleMasking();  // before the first line anyone prints
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the host window alone ends the program
 

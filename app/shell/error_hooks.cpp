@@ -19,7 +19,7 @@ thread_local bool inHook = false;
 
 void messageHook(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (QtMessageHandler previous = previousHandler())
-        previous(type, context, message);
+        previous(type, context, redactSecrets(message));
     if (type != QtCriticalMsg || inHook)
         return;
     inHook = true;

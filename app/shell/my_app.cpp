@@ -10,6 +10,7 @@
 #include "shell/error_hooks.h"
 #include "shell/navigator.h"
 #include "shell/placeholder_page.h"
+#include "shell/review_route_tracking.h"
 #include "shell/shell_hooks.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
@@ -147,8 +148,10 @@ void MyApp::rebuild() {
         navigatorKey().attach(_navigator);
         auto* host = new SnackbarHost(appObject);
         AppSnackbar::messengerKey().attach(host);
+        _reviewRoutes = std::make_unique<ReviewRouteTracking>(_navigator);
     }
     _hooks->routeObserverFor(version);
+    _reviewRoutes->setBuildKey(version);
 
     // The re-theme pass (pages and bound controls), then the texts of every live widget.
     Themes::tokensNotifier().publish(std::move(tokens));

@@ -21,6 +21,7 @@ namespace brevola {
 
 class AppScope;
 class Navigator;
+class ReviewRouteTracking;
 class SharedPreferencesService;
 class ShellHooks;
 class SnackbarHost;
@@ -88,6 +89,7 @@ private:
 
     QPointer<QWidget> _appObject;
     QPointer<Navigator> _navigator;
+    std::unique_ptr<ReviewRouteTracking> _reviewRoutes;  // the review prompts' route observer
     HomeChoice _homeChoice = HomeChoice::none;
     int _builtVersion = -1;
     bool _rebuildQueued = false;

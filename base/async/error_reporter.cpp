@@ -1,5 +1,7 @@
 #include "base/async/error_reporter.h"
 
+#include "base/secret_redactor.h"
+
 #include <QDebug>
 #include <QMutex>
 
@@ -35,8 +37,9 @@ void reportError(const QString& context, std::exception_ptr error) {
             // A failing reporter must not take the caller down; fall back to printing.
         }
     }
-    qWarning().noquote() << QStringLiteral("[error] ") + context + QStringLiteral(": ") +
-                                describeException(error);
+    // Error texts carry what servers and files said: masked like every console line.
+    qWarning().noquote() << redactSecrets(QStringLiteral("[error] ") + context +
+                                          QStringLiteral(": ") + describeException(error));
 }
 
 QString describeException(std::exception_ptr error) {

@@ -8,7 +8,7 @@
 namespace brevola::async {
 
 // Where errors of work nobody awaits go. The crash reporter installs itself here; until
-// then they are printed as "[error] <context>: <error>".
+// then they are printed as "[error] <context>: <error>", secrets masked.
 using ErrorReporter = std::function<void(const QString& context, std::exception_ptr error)>;
 
 // Returns the previous reporter. An empty function restores the default.

@@ -5,8 +5,9 @@
 #include "platform/database/sql_row.h"
 #include "platform/database/sql_types.h"
 
+#include "base/async/work_promise.h"
+
 #include <QFuture>
-#include <QPromise>
 #include <QThreadPool>
 
 #include <atomic>
@@ -91,9 +92,9 @@ protected:
 
 template <class T, class F>
 QFuture<T> SqlExecutor::run(F work) const {
-    auto promise = std::make_shared<QPromise<T>>();
+    // Not a QPromise: callers take results out with QFuture::takeResult (see WorkPromise).
+    auto promise = std::make_shared<async::WorkPromise<T>>();
     QFuture<T> future = promise->future();
-    promise->start();
     auto refuse = [&promise](const QString& why) {
         promise->setException(std::make_exception_ptr(SqlException(21, why)));
         promise->finish();

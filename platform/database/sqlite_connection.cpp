@@ -305,18 +305,22 @@ void SqliteConnection::forEachChunk(
             names->index.insert(name, c);
     }
     columns = names;
-    auto fresh = [count, rowsPerChunk] {
+    // A chunk's texts take about as many bytes as the chunk before: reserved at once rather
+    // than grown by doubling.
+    auto fresh = [count, rowsPerChunk](std::size_t bytes) {
         auto buffer = std::make_shared<SqlRowBuffer>();
         buffer->columnCount = count;
         buffer->cells.reserve(std::size_t(rowsPerChunk) * std::size_t(count));
+        buffer->bytes.reserve(bytes + bytes / 8);
         return buffer;
     };
-    auto buffer = fresh();
+    auto buffer = fresh(0);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (buffer->rowCount == rowsPerChunk) {
+            const std::size_t used = buffer->bytes.size();
             onChunk(std::move(buffer), false);
-            buffer = fresh();
+            buffer = fresh(used);
         }
         buffer->append(stmt);
     }

@@ -4,6 +4,7 @@
 #include "support/fake_scheduler_fixture.h"
 #include "support/wait_for.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -160,11 +161,17 @@ TEST(SingleFlightRunnerTest, RequestsDuringARunShareOneFollowUpRun) {
     EXPECT_EQ(runs.started, 1);
     EXPECT_TRUE(runner.followUpPending());
 
-    runs.finishOne();  // the first run ends; the follow-up starts at once
+    runs.finishOne();  // the first run ends; its request is resumed, the follow-up is queued
     EXPECT_EQ(done, std::vector<int>{1});
+    EXPECT_EQ(runs.started, 1);
+    EXPECT_TRUE(runner.isRunning());
+    track(5);                           // before the queued start: joins the follow-up
+    QCoreApplication::processEvents();  // the next turn of the loop starts it
     EXPECT_EQ(runs.started, 2);
+    EXPECT_FALSE(runner.followUpPending());
     runs.finishOne();
-    EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3, 4, 5}));
+    QCoreApplication::processEvents();
     EXPECT_EQ(runs.started, 2);
     EXPECT_FALSE(runner.isRunning());
 }
@@ -187,11 +194,32 @@ TEST(SingleFlightRunnerTest, AFailureReachesTheRequestsOfThatRunOnly) {
     track();
     track();
     runs.finishOne();
+    QCoreApplication::processEvents();
     runs.finishOne();
     EXPECT_EQ(outcomes, (std::vector<std::string>{"run failed", "ok"}));
     track();
     runs.finishOne();
     EXPECT_EQ(outcomes.back(), "ok");
+}
+
+// The synchronisation's use: started without waiting; a failed run is dropped and the
+// follow-up still runs once.
+TEST(SingleFlightRunnerTest, TriggersMarkOneFollowUpAndDropFailures) {
+    ManualRuns runs;
+    async::SingleFlightRunner runner([&runs] { return ManualRuns::body(&runs); });
+    runner.trigger();
+    runner.trigger();
+    runner.trigger();
+    EXPECT_EQ(runs.started, 1);
+    EXPECT_TRUE(runner.followUpPending());
+    runs.failNext = true;
+    runs.finishOne();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs.started, 2);
+    runs.finishOne();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs.started, 2);
+    EXPECT_FALSE(runner.isRunning());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -184,6 +185,9 @@ protected:
 
     // Without an id, or pending: left out of a load.
     static List withoutPending(List rows, const PendingDeletes<T>& pending) {
+        if (pending.isEmpty() &&
+            std::all_of(rows.cbegin(), rows.cend(), [](const T& r) { return r.id.has_value(); }))
+            return rows;  // the usual case: the rows as read, not moved into a second list
         List kept;
         kept.reserve(rows.size());
         for (T& r : rows) {

@@ -55,13 +55,17 @@ QCoro::Task<void> TasksNotifier::loadOnce() {
     const QList<TaskModel> rows = co_await std::move(reading);
     if (!self)
         co_return;
-    QList<TaskModel> kept;
-    kept.reserve(rows.size());
-    for (const TaskModel& t : rows) {
-        if (!t.id || (!_pending.contains(*t.id) && !_deleting.contains(*t.id)))
-            kept.append(t);
+    if (_pending.isEmpty() && _deleting.isEmpty()) {
+        setState(rows);  // nothing to leave out: the rows as read, shared rather than copied
+    } else {
+        QList<TaskModel> kept;
+        kept.reserve(rows.size());
+        for (const TaskModel& t : rows) {
+            if (!t.id || (!_pending.contains(*t.id) && !_deleting.contains(*t.id)))
+                kept.append(t);
+        }
+        setState(std::move(kept));
     }
-    setState(std::move(kept));
     // A repeating task keeps its done state in its per-day rows; its own flag stays "false".
     for (const TaskModel& t : rows) {
         if (t.id && t.isdone == kTrue && t.isRepeating()) {
@@ -171,6 +175,14 @@ void TasksNotifier::addToFavorite(TaskModel task) {
 
 void TasksNotifier::updateInMemory(TaskModel task) {
     replaceInState(task);
+}
+
+std::optional<TaskModel> TasksNotifier::taskById(qint64 id) const {
+    return findById(state(), id);
+}
+
+QCoro::Task<void> TasksNotifier::deleteTaskNow(TaskModel task) {
+    return deleteTask(std::move(task), Deletion::immediate);
 }
 
 QCoro::Task<void> TasksNotifier::_syncTaskToCalendar(TaskModel task) {

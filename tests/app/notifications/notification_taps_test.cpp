@@ -10,6 +10,7 @@
 #include "support/app_folders_fixture.h"
 #include "support/scoped_time_zone.h"
 #include "support/wait_until.h"
+#include "view_models/notifiers/tasks_notifier.h"
 
 #include <gtest/gtest.h>
 
@@ -248,6 +249,27 @@ TEST_F(NotificationTapsTest, DeletingUsesTheNotifierElseRemovesTheRowsAndTheRemi
     EXPECT_FALSE(test::waitFor(NotificationTaps::loadTask(*stored.id)).has_value());
     EXPECT_TRUE(platform->pending.isEmpty());
     EXPECT_EQ(service->storedReminderId(stored.firestoreID), std::nullopt);
+}
+
+// The tasks notifier is the owner the task actions go through while the UI runs: the state
+// shows the change at once and the row holds it.
+TEST_F(NotificationTapsTest, TheTasksNotifierOwnsTheTaskActions) {
+    auto context = std::make_shared<NotifierContext>();
+    context->prefs = prefs;
+    TasksNotifier tasks(context);
+    taps->setTaskOwner(std::shared_ptr<NotificationTaskOwner>(std::shared_ptr<void>(), &tasks));
+    const qint64 done = test::waitFor(tasks.addTask(TaskModel{.title = QStringLiteral("done")}));
+    const qint64 gone = test::waitFor(tasks.addTask(TaskModel{.title = QStringLiteral("gone")}));
+
+    tap(QStringLiteral("c%1").arg(done), std::nullopt);
+    EXPECT_EQ(tasks.taskById(done)->isdone, QStringLiteral("true"));
+    EXPECT_EQ(test::waitFor(NotificationTaps::loadTask(done))->isdone, QStringLiteral("true"));
+
+    tap(QStringLiteral("delete_task"), QStringLiteral(R"({"taskID":%1})").arg(gone));
+    EXPECT_FALSE(tasks.taskById(gone).has_value());
+    EXPECT_FALSE(test::waitFor(NotificationTaps::loadTask(gone)).has_value());
+    EXPECT_EQ(tasks.state().size(), 1);
+    taps->setTaskOwner(nullptr);
 }
 
 }  // namespace

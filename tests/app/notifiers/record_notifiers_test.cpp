@@ -143,11 +143,9 @@ TEST_F(RecordNotifiersTest, ARecordNotInTheStateIsNeitherShownNorWritten) {
     EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM tasks WHERE title = 'written'")), 1);
 }
 
-// Disabled: about one run in fifteen under AddressSanitizer, the follow-up load (started by
-// the single-flight runner from inside the first load's completion) is resumed by a future
-// watcher after its getTasks frame was freed (heap-use-after-free). Under investigation;
-// run it with --gtest_also_run_disabled_tests --gtest_repeat=20.
-TEST_F(RecordNotifiersTest, DISABLED_LoadsAskedForDuringALoadRunOnceMoreAfterIt) {
+// Four loads asked for while the first waits: one follow-up covers the other three. (This
+// once freed a read's coroutine frame that a second "finished" of its future then resumed.)
+TEST_F(RecordNotifiersTest, LoadsAskedForDuringALoadRunOnceMoreAfterIt) {
     services->rearms = 0;
     services->gate = std::make_shared<QPromise<void>>();
     services->gate->start();

@@ -1,5 +1,6 @@
 #include "app/services/shell_test_support.h"
 #include "shell/navigator.h"
+#include "support/picture_folder.h"
 #include "widgets/delete_dialog.h"
 #include "widgets/generic_dialog.h"
 
@@ -132,7 +133,7 @@ TEST_F(DialogTest, TheWarningLineCanBeHidden) {
         return out;
     }();
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Yes"), QStringLiteral("Cancel")}));
-    window->grab().save(QDir::temp().filePath(QStringLiteral("brevola_delete_dialog.png")));
+    window->grab().save(test::picturePath(QStringLiteral("delete_dialog.png")));
     QTest::mouseClick(button(QStringLiteral("Yes")), Qt::LeftButton);
     EXPECT_TRUE(answer.result());
 }

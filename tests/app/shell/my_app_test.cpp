@@ -7,6 +7,7 @@
 #include "shell/page.h"
 #include "shell/shell_hooks.h"
 #include "support/fake_scheduler_fixture.h"
+#include "support/picture_folder.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"
@@ -267,7 +268,7 @@ TEST_F(MyAppTest, WithoutAnOpenPreferenceStoreTheRootStillBuilds) {
     EXPECT_EQ(app->appLocale().language(), QLocale::German);
     EXPECT_EQ(shellTexts().deleteAsk(), QStringLiteral("Möchten Sie das wirklich löschen?"));
     S::load(AppLocale::fromName(QStringLiteral("en")));
-    window->grab().save(QDir::temp().filePath(QStringLiteral("brevola_root_without_prefs.png")));
+    window->grab().save(test::picturePath(QStringLiteral("root_without_prefs.png")));
 }
 
 TEST_F(MyAppTest, FontScaleIsClampedAndBoldTextApplies) {

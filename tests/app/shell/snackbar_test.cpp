@@ -1,4 +1,5 @@
 #include "support/fake_scheduler_fixture.h"
+#include "support/picture_folder.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/line_clamp_label.h"
@@ -214,7 +215,7 @@ TEST_F(SnackbarTest, RendersAsACardAtTheBottom) {
     EXPECT_EQ(window->width() - card->geometry().right() - 1, 16);
     EXPECT_EQ(window->height() - card->geometry().bottom() - 1, 12);
     const QImage image = window->grab().toImage();
-    const QString out = QDir::temp().filePath(QStringLiteral("brevola_snackbar.png"));
+    const QString out = test::picturePath(QStringLiteral("snackbar.png"));
     image.save(out);
     // The card is drawn in the primary colour.
     const QPoint inside = card->geometry().topLeft() + QPoint(card->width() / 2, 4);

@@ -159,6 +159,9 @@ TEST_P(RenderTest, AiPromptBusyAndFailed) {
     services.ai->hold = true;
     busy->generate();
     shoot(QStringLiteral("ai_prompt_states"), sheet, {420, 760});
+    // The request held for the picture ends, so that its frames do not outlive the test.
+    services.ai->release();
+    QCoreApplication::processEvents();
 }
 
 TEST_P(RenderTest, SearchBars) {
