@@ -14,6 +14,8 @@
 #include "shell/my_app.h"
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
+#include "themes/icon_font.h"
+#include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>
@@ -33,15 +35,20 @@ public:
     }
 
     void startUi() override {
-        // The notifiers live for the whole run; the root reaches them through its hooks.
+        // The host has registered its plug-ins by now: the scope takes their services. The
+        // notifiers live for the whole run; the root reaches them through the scope and its hooks.
         AppScope::Options scopeOptions;
+        scopeOptions.prefs = sharedPrefs();
+        scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
         scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
-        static AppScope scope(std::move(scopeOptions));
-        scope.setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+        auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
+        scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+        useControlServices(scope->platform());
         auto hooks = std::make_shared<ShellHooks>();
-        hooks->setScope(&scope);
+        hooks->setScope(scope.get());
         MyApp::Options rootOptions;
-        rootOptions.hooks = hooks;
+        rootOptions.scope = std::move(scope);
+        rootOptions.hooks = std::move(hooks);
         auto* root = new MyApp(std::move(rootOptions));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
@@ -77,6 +84,7 @@ void installReminderServices(engine::ServiceRegistry* registry) {
 
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
+    loadIconFont();
     ImageTextRecognizer::setMessenger(context->messenger());
     installReminderServices(&context->services());
     connectPreferenceReaders(sharedPrefs());

@@ -12,9 +12,15 @@ struct Rule {
     QString replacement;
 };
 
-const std::array<Rule, 5>& rules() {
+const std::array<Rule, 6>& rules() {
     using RE = QRegularExpression;
-    static const std::array<Rule, 5> all = {{
+    static const std::array<Rule, 6> all = {{
+        // "Authorization: Basic dXNlcjpwYXNz" and other schemes: the credentials, not only
+        // the scheme's name, are the secret
+        {RE(QStringLiteral(R"((\b(?:proxy-)?authorization(?:"|')?\s*[=:]\s*(?:"|')?)"
+                           R"((?:[A-Za-z][A-Za-z0-9_-]*\s+)?)[^\s"',;&}]+)"),
+            RE::CaseInsensitiveOption),
+         QStringLiteral("\\1[redacted]")},
         // "Authorization: Bearer abc", "bearer abc"
         {RE(QStringLiteral(R"((\bBearer\s+)[A-Za-z0-9\-._~+/=]+)"), RE::CaseInsensitiveOption),
          QStringLiteral("\\1[redacted]")},
@@ -22,7 +28,7 @@ const std::array<Rule, 5>& rules() {
         {RE(QStringLiteral(
                 R"(((?:"|')?\b(?:password|passwd|pwd|secret|client_secret|api[_-]?key|apikey|)"
                 R"(access[_-]?token|refresh[_-]?token|id[_-]?token|idToken|refreshToken|)"
-                R"(accessToken|token|authorization|private[_-]?key)(?:"|')?\s*[=:]\s*))"
+                R"(accessToken|token|private[_-]?key)(?:"|')?\s*[=:]\s*))"
                 R"((?:"[^"]*"|'[^']*'|[^\s&,;}"']+))"),
             RE::CaseInsensitiveOption),
          QStringLiteral("\\1[redacted]")},

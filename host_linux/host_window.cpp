@@ -51,7 +51,7 @@ bool HostWindow::onCreated() {
     engine::View* view = _controller->view();
     if (engine == nullptr || view == nullptr)
         return false;
-    _plugins = std::make_unique<HostPlugins>(*engine);
+    _plugins = std::make_unique<HostPlugins>(*engine, [this] { close(); });
 
     auto* child = reinterpret_cast<QWidget*>(view->nativeWindow());
     layout()->addWidget(child);

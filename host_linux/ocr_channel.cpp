@@ -63,6 +63,11 @@ OcrChannel::~OcrChannel() {
     _channel.setMethodCallHandler(nullptr);
 }
 
+QThreadPool& OcrChannel::recognitionPool() {
+    static QThreadPool pool;
+    return pool;
+}
+
 void OcrChannel::handleCall(const engine::MethodCall& call,
                             std::unique_ptr<engine::MethodResult> result) {
     if (call.method != "recognize") {
@@ -91,7 +96,7 @@ void OcrChannel::handleCall(const engine::MethodCall& call,
             complete(id, std::move(outcome));
         });
     };
-    QThreadPool::globalInstance()->start(std::move(job));
+    recognitionPool().start(std::move(job));
 }
 
 void OcrChannel::complete(uint64_t id, OcrOutcome outcome) {

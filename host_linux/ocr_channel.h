@@ -8,6 +8,7 @@
 #include "brevola/engine/plugin_registrar.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,12 @@ public:
     OcrChannel& operator=(const OcrChannel&) = delete;
 
     struct Mailbox;
+
+    // Where recognitions run: a pool of their own, not the global one, whose threads the
+    // database's mapped reads use (a long recognition must not hold those up, nor they a
+    // recognition). Shared by every channel and kept for the process, so that a channel that
+    // goes never waits for its workers.
+    static QThreadPool& recognitionPool();
 
 private:
     void handleCall(const engine::MethodCall& call, std::unique_ptr<engine::MethodResult> result);

@@ -4,11 +4,13 @@
 set -euo pipefail
 
 packages=(
+  nodejs
   build-essential cmake ninja-build pkg-config clang-format git ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-pdf-dev
   qt6-svg-dev qt6-tools-dev qcoro-qt6-dev qtkeychain-qt6-dev
   libsqlite3-dev libicu-dev librlottie-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
+  qt6-multimedia-dev libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
   fonts-urw-base35
@@ -45,3 +47,6 @@ fi
 firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator
 [ -x "$firestore_emulator" ] || echo "warning: $firestore_emulator is missing: the cloud emulator tests will fail"
 
+# The pinned npm packages (the rounded icon font): installed from the lockfile when the
+# installed tree does not match it.
+"$(dirname "$0")/install-npm-tools.sh"

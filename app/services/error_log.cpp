@@ -1,5 +1,7 @@
 #include "services/error_log.h"
 
+#include "services/secret_redactor.h"
+
 #include "base/standard_paths.h"
 
 #include <QCoro/QCoroFuture>
@@ -81,7 +83,8 @@ QString ErrorLog::previousLogPath(const QString& logPath) {
 
 QCoro::Task<void> ErrorLog::append(QString context, QString error, std::optional<QString> stack) {
     const DateTime at = _seams.now ? _seams.now() : DateTime::now();
-    const QByteArray entry = entryText(at, context, error, stack).toUtf8();
+    // Every entry is masked here too, whoever writes it.
+    const QByteArray entry = redactSecrets(entryText(at, context, error, stack)).toUtf8();
     std::shared_ptr<Shared> shared = _shared;  // the job keeps the state alive
     auto job = [shared, entry] {
         shared->write(entry);

@@ -1,7 +1,8 @@
 #include "services/image_text_recognizer.h"
 
-#include "base/async/error_reporter.h"
+#include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/method_call_awaitable.h"
+#include "services/crash_reporter.h"
 
 #include <QFileInfo>
 
@@ -43,8 +44,11 @@ QCoro::Task<QString> ImageTextRecognizer::recognize(QString file) {
             std::string error = response.errorCode;
             if (response.hasErrorMessage)
                 error += ": " + response.errorMessage;
-            async::reportError(QString::fromLatin1(kErrorContext),
-                               std::make_exception_ptr(ImageTextRecognizerError(error)));
+            // Straight to the crash reporter under this context, not through the hook for
+            // uncaught errors; the caller goes on without waiting for the log.
+            auto recorded = CrashReporter::recordError(QString::fromStdString(error), std::nullopt,
+                                                       QString::fromLatin1(kErrorContext));
+            async::fireAndForget(std::move(recorded), QString::fromLatin1(kErrorContext));
             co_return QString();
         }
         case MethodResponse::Kind::notImplemented:

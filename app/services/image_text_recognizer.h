@@ -31,7 +31,7 @@ public:
     static void setMessenger(engine::BinaryMessenger* messenger);
 
     // The recognised lines joined by "\n"; "" for an image without text and for any error
-    // reply of the host, which goes to the error reporter (the crash reporter) without
+    // reply of the host, which goes to the crash reporter (context kErrorContext) without
     // waiting. A channel failure is thrown as ImageTextRecognizerError.
     static QCoro::Task<QString> recognize(QString file);
 };

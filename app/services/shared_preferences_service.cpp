@@ -1,5 +1,7 @@
 #include "services/shared_preferences_service.h"
 
+#include "themes/themes.h"
+
 #include "base/date_time.h"
 #include "base/standard_paths.h"
 
@@ -245,8 +247,7 @@ QCoro::Task<void> SharedPreferencesService::setLocale(QString code) {
     if (getString(prefkeys::locale) == code)
         co_return;
     auto written = setString(QLatin1String(prefkeys::locale), code);
-    if (_seams.bumpTheme)
-        _seams.bumpTheme();
+    Themes::bump();  // a new language rebuilds the application
     co_await std::move(written);
 }
 

@@ -41,9 +41,6 @@ public:
             return QLocale::system();
         };
         std::function<qint64()> nowMs;  // none: the process clock
-        // Called when a locale change must rebuild the application (the theme state's bump).
-        std::function<void()> bumpTheme = [] {
-        };
     };
     static constexpr const char* kFileName = "shared_preferences.json";
 

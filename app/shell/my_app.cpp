@@ -1,6 +1,8 @@
 #include "shell/my_app.h"
 
+#include "app_scope.h"
 #include "base/async/fire_and_forget.h"
+#include "base/scheduler.h"
 #include "generated/app_localization_delegate.h"
 #include "services/crash_reporter.h"
 #include "services/debug_console.h"
@@ -11,7 +13,6 @@
 #include "shell/shell_hooks.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
-#include "widgets/generic_dialog.h"
 #include "widgets/shell_texts.h"
 #include "widgets/snackbar_host.h"
 
@@ -66,7 +67,10 @@ const std::vector<LanguageChoice>& supportedLocales() {
 MyApp::MyApp(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _prefs(_options.prefs ? _options.prefs : sharedPrefs()),
+      _scope(_options.scope ? _options.scope
+                            : std::make_shared<AppScope>(
+                                  AppScope::Options{.prefs = _options.prefs, .platform = {}})),
+      _prefs(_scope->sharedPrefs()),
       _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
@@ -79,7 +83,8 @@ MyApp::MyApp(Options options, QWidget* parent)
             [this](const QSet<QString>& tables) { async::fireAndForget(reloadSynced(tables)); });
     connect(_hooks.get(), &ShellHooks::syncStatusChanged, this, [this] { onSyncStatus(); });
     _signInPromptTimer.setSingleShot(true);
-    connect(&_signInPromptTimer, &QTimer::timeout, this, [this] { maybePromptSignInToSync(); });
+    connect(&_signInPromptTimer, &Timer::timeout, this,
+            [this] { async::fireAndForget(maybePromptSignInToSync()); });
     _signInPromptTimer.start(_options.signInPromptDelay);
     rebuild();
 }
@@ -87,14 +92,14 @@ MyApp::MyApp(Options options, QWidget* parent)
 MyApp::~MyApp() = default;
 
 Navigator* MyApp::navigator() const {
-    return _appObject ? _appObject->findChild<Navigator*>() : nullptr;
+    return _navigator.data();
 }
 
 void MyApp::scheduleRebuild() {
     if (_rebuildQueued)
         return;
     _rebuildQueued = true;
-    QTimer::singleShot(0, this, [this] {
+    Timer::singleShot(Scheduler::Ms(0), this, [this] {
         _rebuildQueued = false;
         if (Themes::versionNotifier().value() != _builtVersion)
             rebuild();
@@ -110,19 +115,19 @@ void MyApp::rebuild() {
     _textScale = a11y.clampedFontScale();
     _boldText = a11y.boldText;
 
-    delete _appObject.data();
-    auto* appObject = new QWidget(this);
+    // The application object, its navigator and its snackbar host are made once; a rebuild
+    // re-applies itself to them and to the live pages, which keep their state.
+    const bool first = !_appObject;
+    if (first) {
+        _appObject = new QWidget(this);
+        _appObject->setAutoFillBackground(true);
+    }
+    QWidget* appObject = _appObject;
     appObject->setObjectName(QStringLiteral("app-") + QString::number(version));
-    appObject->setAutoFillBackground(true);
 
-    const AppTheme theme = Themes::theme(prefs);
-    appObject->setPalette(theme.palette);
-    QFont font = theme.font;
-    const double basePt = font.pointSizeF() > 0 ? font.pointSizeF() : 10.5;
-    font.setPointSizeF(basePt * _textScale);
-    if (_boldText)
-        font.setBold(true);
-    appObject->setFont(font);
+    ThemeTokens tokens = Themes::theme(prefs);
+    appObject->setPalette(tokens.palette);
+    appObject->setFont(tokens.baseFont);
 
     // Without an open store there is no choice: the device's language, as with none stored.
     const QLocale appLocale =
@@ -136,28 +141,45 @@ void MyApp::rebuild() {
         textLocale = AppLocale::fromName(QStringLiteral("en"));
     delegate.load(textLocale);
 
-    auto* nav = new Navigator(appObject);
-    navigatorKey().attach(nav);
-    auto* host = new SnackbarHost(appObject);
-    AppSnackbar::messengerKey().attach(host);
+    if (first) {
+        _navigator = new Navigator(appObject);
+        navigatorKey().attach(_navigator);
+        auto* host = new SnackbarHost(appObject);
+        AppSnackbar::messengerKey().attach(host);
+    }
     _hooks->routeObserverFor(version);
 
-    const bool firstRun = readOr([&] { return prefs.firstTimeOpenTheApp(); }, true);
-    QWidget* home = nullptr;
-    try {
-        home = firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true);
-    } catch (...) {
-        // A page that fails to build goes to the toolkit's error hook; the app stays up.
-        reportUiError(CrashReporter::describe(std::current_exception()));
+    // The re-theme pass (pages and bound controls), then the texts of every live widget.
+    Themes::tokensNotifier().publish(std::move(tokens));
+    if (!first) {
+        QEvent languageChange(QEvent::LanguageChange);
+        const auto widgets = appObject->findChildren<QWidget*>();
+        for (QWidget* w : widgets) QCoreApplication::sendEvent(w, &languageChange);
     }
-    if (!home)
-        home = new PlaceholderPage(QStringLiteral("errorPage"), QString());
-    nav->push(home);
+
+    // The home choice follows the preference at each build; only the bottom route changes.
+    const bool firstRun = readOr([&] { return prefs.firstTimeOpenTheApp(); }, true);
+    const HomeChoice choice = firstRun ? HomeChoice::onboarding : HomeChoice::home;
+    if (first || choice != _homeChoice) {
+        QWidget* home = nullptr;
+        try {
+            home = firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true);
+        } catch (...) {
+            // A page that fails to build goes to the toolkit's error hook; the app stays up.
+            reportUiError(CrashReporter::describe(std::current_exception()));
+        }
+        if (!home)
+            home = new PlaceholderPage(QStringLiteral("errorPage"), QString());
+        if (first)
+            _navigator->open(home, {.name = QStringLiteral("/")});
+        else
+            _navigator->replaceBottom(home, {.name = QStringLiteral("/")});
+        _homeChoice = choice;
+    }
 
     appObject->setGeometry(rect());
-    nav->setGeometry(appObject->rect());
+    _navigator->setGeometry(appObject->rect());
     appObject->show();
-    _appObject = appObject;
     _builtVersion = version;
     Q_EMIT rebuilt(version);
 }
@@ -179,12 +201,9 @@ bool MyApp::event(QEvent* event) {
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
-                // The dismiss intent: a dialog first, else the top page when it may go.
-                if (auto* dialog = GenericDialog::openOver(window())) {
-                    dialog->choose(-1);
-                } else if (auto* nav = navigator()) {
+                // The dismiss intent: the top route (dialog, sheet or page) when it may go.
+                if (auto* nav = navigator())
                     nav->maybePop();
-                }
                 return true;
             }
             break;
@@ -285,17 +304,22 @@ void MyApp::onSyncStatus() {
     AppSnackbar::show(shellTexts().syncLocalOnlyStatus(), std::move(options));
 }
 
-void MyApp::maybePromptSignInToSync() {
+QCoro::Task<void> MyApp::maybePromptSignInToSync() {
+    QPointer<MyApp> self = this;
     if (_hooks->isSignedIn())
-        return;
+        co_return;
     const bool prompted = readOr(
         [&] {
             return _prefs->getBool(QLatin1String(prefkeys::syncSigninPrompted)).value_or(false);
         },
         true);  // without a store the prompt could not be remembered: never show it
     if (prompted)
-        return;
-    async::fireAndForget(storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted)));
+        co_return;
+    // Stored before it shows: a program ended right after the prompt must not prompt again.
+    auto storing = storeFlag(_prefs, QLatin1String(prefkeys::syncSigninPrompted));
+    co_await std::move(storing);
+    if (!self)
+        co_return;
     std::weak_ptr<ShellHooks> weakHooks = _hooks;
     SnackOptions options;
     options.icon = MaterialIcon::sync;
@@ -305,7 +329,7 @@ void MyApp::maybePromptSignInToSync() {
         auto hooks = weakHooks.lock();
         Navigator* nav = navigatorKey().currentState();
         if (hooks && nav)
-            nav->push(hooks->makeRegisterPage());
+            nav->open(hooks->makeRegisterPage(), {.name = QStringLiteral("/register")});
     };
     AppSnackbar::show(shellTexts().syncSignInPrompt(), std::move(options));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The root of the user interface. It builds the application object (theme, locale, text
-// scale, navigator, snackbar host) and rebuilds it whole at every theme version; it chooses
+// scale, navigator, snackbar host) once and re-applies theme, texts and scale to it and to
+// every live page at each theme version, so open pages stay with their state; it chooses
 // between the first-run pages and the home frame, follows the lifecycle, reloads the
 // notifiers a synchronisation changed, and shows the two one-time synchronisation notices.
 
@@ -10,14 +11,15 @@
 #include <QLocale>
 #include <QPointer>
 #include <QSet>
-#include <QTimer>
 #include <QWidget>
+#include "base/scheduler.h"
 
 #include <chrono>
 #include <memory>
 
 namespace brevola {
 
+class AppScope;
 class Navigator;
 class SharedPreferencesService;
 class ShellHooks;
@@ -34,6 +36,7 @@ class MyApp : public QWidget {
     Q_OBJECT
 public:
     struct Options {
+        std::shared_ptr<AppScope> scope;                  // none: one over prefs below
         std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
         std::shared_ptr<ShellHooks> hooks;                // none: the defaults
         std::chrono::milliseconds signInPromptDelay{6000};
@@ -52,6 +55,8 @@ public:
     QLocale appLocale() const { return locale(); }
     AppLifecycle& lifecycle() { return _lifecycle; }
     ShellHooks& hooks() { return *_hooks; }
+    // The app-wide state the root owns and hands to its pages.
+    AppScope& scope() const { return *_scope; }
 
     // The handlers, reachable for tests of their order and failures.
     QCoro::Task<void> reloadSynced(QSet<QString> tables);
@@ -72,20 +77,25 @@ private:
     void rebuild();
     void onLifecycle(AppLifecycleState state);
     void onSyncStatus();
-    void maybePromptSignInToSync();
+    QCoro::Task<void> maybePromptSignInToSync();
 
     Options _options;
+    std::shared_ptr<AppScope> _scope;
     std::shared_ptr<SharedPreferencesService> _prefs;
     std::shared_ptr<ShellHooks> _hooks;
     AppLifecycle _lifecycle;
+    enum class HomeChoice { none, onboarding, home };
+
     QPointer<QWidget> _appObject;
+    QPointer<Navigator> _navigator;
+    HomeChoice _homeChoice = HomeChoice::none;
     int _builtVersion = -1;
     bool _rebuildQueued = false;
     double _textScale = 1.0;
     bool _boldText = false;
     bool _localOnlyNoticeShown = false;
     int _pauseWorkRunning = 0;
-    QTimer _signInPromptTimer;
+    Timer _signInPromptTimer;
 };
 
 }  // namespace brevola

@@ -6,13 +6,17 @@
 namespace brevola {
 
 PlaceholderPage::PlaceholderPage(const QString& name, const QString& text, QWidget* parent)
-    : QWidget(parent) {
+    : Page(parent) {
     setObjectName(name);
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(text);
-    label->setObjectName(name + QStringLiteral("Text"));
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    _label = new QLabel(text);
+    _label->setObjectName(name + QStringLiteral("Text"));
+    _label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(_label);
+}
+
+void PlaceholderPage::applyTheme(const ThemeTokens& tokens) {
+    _label->setFont(tokens.font(TextRole::titleLarge));
 }
 
 }  // namespace brevola

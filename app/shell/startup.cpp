@@ -15,9 +15,6 @@
 namespace brevola {
 
 void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs) {
-    prefs->seams().bumpTheme = [] {
-        Themes::bump();
-    };
     std::weak_ptr<SharedPreferencesService> weak = prefs;
     setDisplayLocaleProvider([weak]() -> QString {
         auto p = weak.lock();

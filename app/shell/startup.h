@@ -17,9 +17,8 @@ namespace brevola {
 
 class SharedPreferencesService;
 
-// Connects the preference service to what reads or follows it without a widget: a locale
-// change bumps the theme state, and shown dates take the stored language (the device's
-// language while the store is not open).
+// Connects the preference service to what reads it without a widget: shown dates take the
+// stored language (the device's language while the store is not open).
 void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs);
 
 struct StartupProblem {

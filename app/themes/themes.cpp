@@ -8,23 +8,13 @@
 namespace brevola {
 namespace {
 
-QColor withAlpha(QColor c, double alpha) {
-    c.setAlphaF(static_cast<float>(alpha));
-    return c;
-}
-
-// The Material 3 type scale in pixels; body large keeps the family's own style.
-const std::map<TextRole, int>& typeScale() {
-    static const std::map<TextRole, int> scale = {
-        {TextRole::displayLarge, 57},   {TextRole::displayMedium, 45},
-        {TextRole::displaySmall, 36},   {TextRole::headlineLarge, 32},
-        {TextRole::headlineMedium, 28}, {TextRole::headlineSmall, 24},
-        {TextRole::titleLarge, 22},     {TextRole::titleMedium, 16},
-        {TextRole::titleSmall, 14},     {TextRole::bodyMedium, 14},
-        {TextRole::bodySmall, 12},      {TextRole::labelLarge, 14},
-        {TextRole::labelMedium, 12},    {TextRole::labelSmall, 11},
-    };
-    return scale;
+// Before the root has built anything: the built-in colours, a plain style, no settings.
+ThemeTokens builtInTokens() {
+    ThemeInputs in;
+    in.primary = Themes::kDefaultPrimary;
+    in.fontColor = Themes::kDefaultFontColor;
+    in.background = Themes::kDefaultBackground;
+    return ThemeTokens::build(in, 0);
 }
 
 }  // namespace
@@ -71,49 +61,41 @@ QFont getFontFamily() {
     return getFontFamily(prefs());
 }
 
-AppTheme Themes::theme(SharedPreferencesService& prefs) {
-    AppTheme t;
-    t.primary = primary;
-    t.fontColor = fontColor;
-    t.background = backGroundprimary;
-    t.font = getFontFamily(prefs);
-    for (const auto& [role, px] : typeScale()) {
-        QFont f = t.font;
-        f.setPixelSize(px);
-        t.textStyles[role] = f;
-    }
-    t.textStyles[TextRole::bodyLarge] = t.font;
-    t.selection = withAlpha(primary, 0.5);
-    t.navigationIndicator = withAlpha(primary, 0.3);
-    t.dateRangeSelection = withAlpha(primary, 0.2);
+ThemeInputs Themes::inputs(SharedPreferencesService& prefs) {
+    ThemeInputs in;
+    in.primary = primary;
+    in.fontColor = fontColor;
+    in.background = backGroundprimary;
+    in.family = getFontFamily(prefs);
+    in.altAppbar = useAltAppbar.value_or(false);
     try {
-        t.comfortableDensity = prefs.a11yLargerTaps();
+        in.accessibility = prefs.accessibilityPrefs();
     } catch (const std::exception&) {
-        t.comfortableDensity = false;
+        in.accessibility = {};
     }
-
-    QPalette& p = t.palette;
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase,
-                      QPalette::ToolTipBase}) {
-        p.setColor(role, backGroundprimary);
+    try {
+        in.tileOpacity = prefs.opacity();
+    } catch (const std::exception&) {
+        in.tileOpacity = 1.0;
     }
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                      QPalette::ToolTipText, QPalette::PlaceholderText, QPalette::Link}) {
-        p.setColor(role, primary);
-    }
-    p.setColor(QPalette::Highlight, t.selection);
-    p.setColor(QPalette::HighlightedText, primary);
-
-    const QString prim = primary.name(QColor::HexArgb);
-    t.styleSheet = QStringLiteral(
-                       "QScrollBar::handle { background: %1; border-radius: 3px; }"
-                       "QFrame[frameShape=\"4\"], QFrame[frameShape=\"5\"] { color: transparent; }")
-                       .arg(prim);
-    return t;
+    return in;
 }
 
-AppTheme Themes::theme() {
+ThemeTokens Themes::theme(SharedPreferencesService& prefs) {
+    return ThemeTokens::build(inputs(prefs), versionNotifier().value());
+}
+
+ThemeTokens Themes::theme() {
     return theme(prefs());
+}
+
+ThemeTokensNotifier& Themes::tokensNotifier() {
+    static ThemeTokensNotifier* notifier = [] {
+        auto* n = new ThemeTokensNotifier;
+        n->publish(builtInTokens());
+        return n;
+    }();
+    return *notifier;
 }
 
 void Themes::resetForTests() {
@@ -122,6 +104,7 @@ void Themes::resetForTests() {
     backGroundprimary = kDefaultBackground;
     versionNotifier().resetForTests();
     useAltAppbar.reset();
+    tokensNotifier().publish(builtInTokens());
 }
 
 }  // namespace brevola

@@ -8,7 +8,8 @@
 #include <QObject>
 #include <QPalette>
 
-#include <map>
+#include "themes/theme_tokens.h"
+
 #include <optional>
 
 namespace brevola {
@@ -32,37 +33,22 @@ private:
     int _value = 0;
 };
 
-enum class TextRole {
-    displayLarge,
-    displayMedium,
-    displaySmall,
-    headlineLarge,
-    headlineMedium,
-    headlineSmall,
-    titleLarge,
-    titleMedium,
-    titleSmall,
-    bodyLarge,
-    bodyMedium,
-    bodySmall,
-    labelLarge,
-    labelMedium,
-    labelSmall,
-};
+// The tokens of the current theme version and the re-theme signal: the root publishes new
+// tokens at every rebuild, and every themed widget re-applies them then.
+class ThemeTokensNotifier : public QObject {
+    Q_OBJECT
+public:
+    const ThemeTokens& current() const { return _tokens; }
+    void publish(ThemeTokens tokens) {
+        _tokens = std::move(tokens);
+        Q_EMIT changed(_tokens);
+    }
 
-// The application theme built from the state at one moment.
-struct AppTheme {
-    QPalette palette;
-    QFont font;                            // the chosen family's style
-    std::map<TextRole, QFont> textStyles;  // the type scale on that family
-    QColor primary, fontColor, background;
-    QColor selection;                 // primary at alpha 0.5
-    QColor navigationIndicator;       // primary at alpha 0.3
-    QColor dateRangeSelection;        // primary at alpha 0.2
-    bool comfortableDensity = false;  // larger tap targets
-    // For the scroll areas and dividers of screens: set on the root it would stop the
-    // palette from reaching the pages.
-    QString styleSheet;
+Q_SIGNALS:
+    void changed(const brevola::ThemeTokens& tokens);
+
+private:
+    ThemeTokens _tokens;
 };
 
 class Themes {
@@ -78,9 +64,15 @@ public:
     static ThemeVersionNotifier& versionNotifier();
     static void bump() { versionNotifier().bump(); }
 
-    // A new theme from the current state at each call.
-    static AppTheme theme(SharedPreferencesService& prefs);
-    static AppTheme theme();
+    // New tokens from the current state (colours, font family, accessibility settings) at
+    // each call; what the store cannot give (not open) takes its default.
+    static ThemeInputs inputs(SharedPreferencesService& prefs);
+    static ThemeTokens theme(SharedPreferencesService& prefs);
+    static ThemeTokens theme();
+
+    // The tokens of the version on screen, and the signal of the re-theme pass.
+    static ThemeTokensNotifier& tokensNotifier();
+    static const ThemeTokens& tokens() { return tokensNotifier().current(); }
 
     // The colour text should take on that background.
     static QColor readableOn(const QColor& background);

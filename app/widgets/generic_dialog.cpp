@@ -1,75 +1,41 @@
 #include "widgets/generic_dialog.h"
 
-#include "themes/themes.h"
+#include "shell/navigator.h"
+#include "widgets/theme_binding.h"
 
-#include <QCoro/QCoroSignal>
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace brevola {
-namespace {
 
-QFont sized(double px, int weight) {
-    QFont f = getFontFamily();
-    f.setPointSizeF(px * 0.75);
-    f.setWeight(static_cast<QFont::Weight>(weight));
-    return f;
-}
-
-}  // namespace
-
-GenericDialog::GenericDialog(QWidget* window, const QString& title,
-                             const std::optional<QString>& content, MaterialIcon icon,
-                             const QStringList& labels, DialogOutcome* outcome)
-    : QWidget(window), _outcome(outcome) {
+GenericDialog::GenericDialog(const QString& title, const std::optional<QString>& content,
+                             MaterialIcon icon, const QStringList& labels, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("genericDialog"));
-    setGeometry(window->rect());
-    setFocusPolicy(Qt::StrongFocus);
-    window->installEventFilter(this);
-
-    _card = new QWidget(this);
-    _card->setObjectName(QStringLiteral("dialogCard"));
-    _card->setAttribute(Qt::WA_StyledBackground);
-    const QString prim = Themes::primary.name();
-    const QString back = Themes::backGroundprimary.name();
-    _card->setStyleSheet(QStringLiteral("#dialogCard { background: %1; border-radius: 28px; }"
-                                        "QLabel { color: %2; background: transparent; }"
-                                        "QPushButton { color: %2; background: transparent;"
-                                        " border: none; padding: 8px 12px; }")
-                             .arg(back, prim));
-    auto* column = new QVBoxLayout(_card);
-    column->setContentsMargins(24, 24, 24, 16);
-    column->setSpacing(16);
+    setAccessibleName(title);
+    auto* column = new QVBoxLayout(this);
 
     auto* titleRow = new QHBoxLayout;
-    titleRow->setSpacing(12);
-    auto* iconLabel = new QLabel(iconText(icon));
-    iconLabel->setObjectName(QStringLiteral("dialogIcon"));
-    iconLabel->setFont(materialIconFont(18));
-    iconLabel->setFixedSize(32, 32);
-    iconLabel->setAlignment(Qt::AlignCenter);
-    iconLabel->setStyleSheet(
-        QStringLiteral("color: %1; background: %2; border-radius: 16px;").arg(back, prim));
-    titleRow->addWidget(iconLabel, 0, Qt::AlignTop);
-    auto* titleLabel = new QLabel(title);
-    titleLabel->setObjectName(QStringLiteral("dialogTitle"));
-    titleLabel->setWordWrap(true);
-    titleLabel->setFont(sized(15, 700));
-    titleRow->addWidget(titleLabel, 1);
+    _icon = new QLabel(iconText(icon));
+    _icon->setObjectName(QStringLiteral("dialogIcon"));
+    _icon->setAlignment(Qt::AlignCenter);
+    _icon->setAccessibleName(QString());  // a glyph is never a name
+    titleRow->addWidget(_icon, 0, Qt::AlignTop);
+    _title = new QLabel(title);
+    _title->setObjectName(QStringLiteral("dialogTitle"));
+    _title->setWordWrap(true);
+    titleRow->addWidget(_title, 1);
     column->addLayout(titleRow);
 
     if (content) {
-        auto* contentLabel = new QLabel(*content);
-        contentLabel->setObjectName(QStringLiteral("dialogContent"));
-        contentLabel->setWordWrap(true);
-        contentLabel->setFont(sized(14, 400));
-        column->addWidget(contentLabel);
+        _content = new QLabel(*content);
+        _content->setObjectName(QStringLiteral("dialogContent"));
+        _content->setWordWrap(true);
+        column->addWidget(_content);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -77,29 +43,53 @@ GenericDialog::GenericDialog(QWidget* window, const QString& title,
     for (int i = 0; i < labels.size(); ++i) {
         auto* button = new QPushButton(labels[i]);
         button->setObjectName(QStringLiteral("dialogButton"));
-        button->setFont(sized(14, 600));
+        button->setFlat(true);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, i] { choose(i); });
         buttons->addWidget(button);
+        _buttons << button;
     }
     column->addLayout(buttons);
-
-    const int width = std::clamp(window->width() - 80, 200, 400);
-    _card->setFixedWidth(width);
-    _card->adjustSize();
-    _card->move((this->width() - _card->width()) / 2, (height() - _card->height()) / 2);
+    bindTheme(this, [this](const ThemeTokens& t) { applyTheme(t); });
 }
 
-GenericDialog::~GenericDialog() {
-    if (_outcome)
-        _outcome->finish(-1);
+void GenericDialog::applyTheme(const ThemeTokens& t) {
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    column->setContentsMargins(t.space.xl, t.space.xl, t.space.xl, t.space.l);
+    column->setSpacing(t.space.l);
+    static_cast<QHBoxLayout*>(column->itemAt(0)->layout())->setSpacing(t.space.m);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, t.primary);
+    pal.setColor(QPalette::ButtonText, t.primary);
+    setPalette(pal);
+
+    const int circle = t.icon.large;
+    _icon->setFont(t.iconFont(t.icon.small));
+    _icon->setFixedSize(circle, circle);
+    _icon->setStyleSheet(
+        QStringLiteral("color: %1; background: %2; border-radius: %3px;")
+            .arg(t.background.name(QColor::HexArgb), t.primary.name(QColor::HexArgb))
+            .arg(circle / 2));
+    _title->setFont(t.text(15, 700));
+    if (_content)
+        _content->setFont(t.font(TextRole::bodyLarge));
+    for (QPushButton* b : _buttons) {
+        b->setFont(t.text(14, 500));
+        b->setMinimumSize(t.tap.minimum, t.tap.minimum);
+    }
+    updateGeometry();
+    update();
+}
+
+int GenericDialog::heightForWidth(int width) const {
+    return layout()->totalHeightForWidth(width);
 }
 
 GenericDialog* GenericDialog::openOver(QWidget* window) {
     if (!window)
         return nullptr;
-    const auto dialogs =
-        window->findChildren<GenericDialog*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto dialogs = window->findChildren<GenericDialog*>();
     for (auto it = dialogs.crbegin(); it != dialogs.crend(); ++it) {
         if ((*it)->isVisible())
             return *it;
@@ -108,82 +98,38 @@ GenericDialog* GenericDialog::openOver(QWidget* window) {
 }
 
 void GenericDialog::choose(int index) {
-    if (_outcome)
-        _outcome->finish(index);
-    _outcome.clear();
-    hide();
-    deleteLater();
+    Navigator* nav = Navigator::of(this);
+    if (!nav || !_route)
+        return;
+    std::optional<QVariant> result;
+    if (index >= 0)
+        result = QVariant(index);
+    nav->popRoute(_route, std::move(result));
 }
 
 void GenericDialog::paintEvent(QPaintEvent*) {
+    const ThemeTokens& t = Themes::tokens();
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, 138));  // the modal scrim
-}
-
-void GenericDialog::mousePressEvent(QMouseEvent* event) {
-    // Presses on the card's labels and blank parts bubble up here too; only the scrim
-    // dismisses.
-    if (_card->geometry().contains(event->position().toPoint())) {
-        event->accept();
-        return;
-    }
-    choose(-1);
-}
-
-void GenericDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        choose(-1);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool GenericDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
-        _card->move((width() - _card->width()) / 2, (height() - _card->height()) / 2);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-bool GenericDialog::focusNextPrevChild(bool next) {
-    // Modal: Tab cycles through the dialog's buttons and never reaches the page below.
-    QList<QWidget*> chain;
-    for (auto* button : _card->findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->isEnabled())
-            chain << button;
-    }
-    if (chain.isEmpty()) {
-        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
-    const qsizetype at = chain.indexOf(focusWidget());
-    qsizetype to = 0;
-    if (at < 0)
-        to = next ? 0 : chain.size() - 1;
-    else
-        to = (at + (next ? 1 : chain.size() - 1)) % chain.size();
-    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(rect()), t.radius.dialog, t.radius.dialog);
+    p.fillPath(shape, t.background);
 }
 
 QCoro::Task<std::optional<int>> openChoiceDialog(QPointer<QWidget> context, QString title,
                                                  std::optional<QString> content, MaterialIcon icon,
                                                  QStringList labels) {
-    if (!context)
+    Navigator* nav = context ? Navigator::of(context) : nullptr;
+    if (!nav)
         co_return std::nullopt;
-    QWidget* window = context->window();
-    auto* outcome = new DialogOutcome;
-    auto waiting = qCoro(outcome, &DialogOutcome::finished);
-    auto* dialog = new GenericDialog(window, title, content, icon, labels, outcome);
-    dialog->show();
-    dialog->raise();
-    dialog->setFocus();
-    const int index = co_await std::move(waiting);
-    outcome->deleteLater();
-    if (index < 0)
+    auto* dialog = new GenericDialog(title, content, icon, labels);
+    Route* route = nav->open(dialog, {.name = QStringLiteral("dialog"), .kind = RouteKind::dialog});
+    dialog->setRoute(route);
+    auto waiting = awaitRoute(route);
+    const std::optional<QVariant> value = co_await std::move(waiting);
+    if (!value)
         co_return std::nullopt;
-    co_return index;
+    co_return value->toInt();
 }
 
 }  // namespace brevola

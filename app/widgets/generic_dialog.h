@@ -1,12 +1,13 @@
 #pragma once
-// The one confirmation dialog: a modal card over the window with an icon, a title, an
-// optional message and one button per option. A tap outside the card or Escape dismisses it
-// (no value). It opens without a nested event loop and is awaited.
+// The one confirmation dialog: a card with an icon, a title, an optional message and one
+// button per option, shown as a dialog route of the navigator (scrim, Escape and a press
+// outside dismiss it with no value, focus kept inside). It is awaited; no nested event loop.
 
+#include "shell/route.h"
+#include "themes/theme_tokens.h"
 #include "widgets/material_icons.h"
 
 #include <QCoro/QCoroTask>
-#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -17,52 +18,43 @@
 #include <utility>
 #include <vector>
 
+class QLabel;
+class QPushButton;
+
 namespace brevola {
-
-// Completes once with the index of the pressed button, or -1 for a dismissal.
-class DialogOutcome : public QObject {
-    Q_OBJECT
-public:
-    void finish(int index) {
-        if (_done)
-            return;
-        _done = true;
-        Q_EMIT finished(index);
-    }
-
-Q_SIGNALS:
-    void finished(int index);
-
-private:
-    bool _done = false;
-};
 
 class GenericDialog : public QWidget {
     Q_OBJECT
 public:
-    GenericDialog(QWidget* window, const QString& title, const std::optional<QString>& content,
-                  MaterialIcon icon, const QStringList& labels, DialogOutcome* outcome);
-    ~GenericDialog() override;
+    GenericDialog(const QString& title, const std::optional<QString>& content, MaterialIcon icon,
+                  const QStringList& labels, QWidget* parent = nullptr);
 
-    // The dialog open over a window, if any (tests and the Escape handling find it here).
+    // The dialog open over a window, if any (tests find it here).
     static GenericDialog* openOver(QWidget* window);
 
+    void setRoute(Route* route) { _route = route; }
     void choose(int index);  // -1: dismissed
-    QWidget* card() const { return _card; }
+    // The modal surface around the card (the scrim).
+    QWidget* surface() const { return parentWidget(); }
+    QLabel* titleLabel() const { return _title; }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
-    QWidget* _card = nullptr;
-    QPointer<DialogOutcome> _outcome;
+    void applyTheme(const ThemeTokens& tokens);
+
+    QPointer<Route> _route;
+    QLabel* _icon = nullptr;
+    QLabel* _title = nullptr;
+    QLabel* _content = nullptr;
+    QList<QPushButton*> _buttons;
 };
 
-// Opens the dialog over the window of context; the index of the pressed label, or none.
+// Opens the dialog over the navigator of context; the index of the pressed label, or none.
 QCoro::Task<std::optional<int>> openChoiceDialog(QPointer<QWidget> context, QString title,
                                                  std::optional<QString> content, MaterialIcon icon,
                                                  QStringList labels);

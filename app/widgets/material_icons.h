@@ -1,8 +1,14 @@
 #pragma once
-// Material icons by code point, drawn with the Material Icons font.
+// Material icons (the rounded set) by code point. The names the shell uses are an enum;
+// any other icon is found by its Material name (materialIconCodePoint("check_circle")).
+
+#include "themes/theme_tokens.h"
 
 #include <QFont>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace brevola {
 
@@ -14,16 +20,23 @@ enum class MaterialIcon : char16_t {
     syncProblem = 0xe629,
     deleteForever = 0xe872,  // "delete"
     chevronRight = 0xe5cc,
+    arrowBack = 0xe5c4,
+    close = 0xe5cd,
 };
+
+// The code point of a Material icon name ("sync_problem"); none for an unknown name.
+std::optional<char32_t> materialIconCodePoint(QStringView name);
 
 inline QString iconText(MaterialIcon icon) {
     return QString(QChar(static_cast<char16_t>(icon)));
 }
+inline QString iconText(char32_t codePoint) {
+    return QString::fromUcs4(&codePoint, 1);
+}
 
+// The rounded icon font at a size in logical pixels.
 inline QFont materialIconFont(int pixelSize) {
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(pixelSize);
-    return font;
+    return ThemeTokens{}.iconFont(pixelSize);
 }
 
 }  // namespace brevola

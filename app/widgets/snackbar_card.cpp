@@ -2,7 +2,9 @@
 
 #include "themes/themes.h"
 #include "widgets/line_clamp_label.h"
+#include "widgets/theme_binding.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -27,20 +29,14 @@ QString rgba(const QColor& c) {
         .arg(c.alphaF(), 0, 'f', 3);
 }
 
-QFont textFont(double px, int weight) {
-    QFont f = getFontFamily();
-    f.setPointSizeF(px * 0.75);  // logical pixels at 96 dpi
-    f.setWeight(static_cast<QFont::Weight>(weight));
-    return f;
-}
-
-QWidget* iconBoxFor(const SnackStyle& style, const SnackOptions& options) {
+QWidget* iconBoxFor(const SnackStyle& style, const SnackOptions& options, const ThemeTokens& t) {
     auto* box = new QWidget;
     box->setFixedSize(38, 38);
     box->setObjectName(QStringLiteral("snackIconBox"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#snackIconBox { background: %1; border-radius: 10px; }")
-                           .arg(rgba(faded(style.foreground, 0.08))));
+    box->setStyleSheet(QStringLiteral("#snackIconBox { background: %1; border-radius: %2px; }")
+                           .arg(rgba(faded(style.foreground, 0.08)))
+                           .arg(t.radius.medium));
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     QWidget* inner = nullptr;
@@ -49,7 +45,7 @@ QWidget* iconBoxFor(const SnackStyle& style, const SnackOptions& options) {
     if (!inner) {
         auto* glyph = new QLabel(iconText(options.icon.value_or(style.icon)));
         glyph->setObjectName(QStringLiteral("snackIcon"));
-        glyph->setFont(materialIconFont(20));
+        glyph->setFont(t.iconFont(t.icon.medium));
         glyph->setAlignment(Qt::AlignCenter);
         glyph->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
                                  .arg(rgba(faded(style.foreground, 0.85))));
@@ -78,7 +74,8 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
     row->setContentsMargins(4 + 12, 12, 12, 12);
     row->setSpacing(12);
 
-    _iconBox = iconBoxFor(_style, options);
+    const ThemeTokens& tokens = Themes::tokens();
+    _iconBox = iconBoxFor(_style, options, tokens);
     row->addWidget(_iconBox, 0, Qt::AlignVCenter);
 
     auto* texts = new QVBoxLayout;
@@ -86,12 +83,10 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
     const bool hasMessage = !options.message.isEmpty();
     _title = new LineClampLabel(title, hasMessage ? 2 : 4);
     _title->setObjectName(QStringLiteral("snackTitle"));
-    _title->setFont(textFont(13.5, 600));
     texts->addWidget(_title);
     if (hasMessage) {
         _message = new LineClampLabel(options.message, 3);
         _message->setObjectName(QStringLiteral("snackMessage"));
-        _message->setFont(textFont(11.5, 400));
         QPalette mp = _message->palette();
         mp.setColor(QPalette::WindowText, faded(_style.foreground, 0.55));
         _message->setPalette(mp);
@@ -104,7 +99,7 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
         chevron->setObjectName(QStringLiteral("snackChevron"));
         chevron->setFixedSize(28, 28);
         chevron->setAlignment(Qt::AlignCenter);
-        chevron->setFont(materialIconFont(18));
+        chevron->setFont(tokens.iconFont(tokens.icon.small));
         chevron->setStyleSheet(
             QStringLiteral("color: %1;").arg(rgba(faded(_style.foreground, 0.4))));
         _chevron = chevron;
@@ -114,7 +109,6 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
         _action = new QPushButton(*options.actionLabel);
         _action->setObjectName(QStringLiteral("snackAction"));
         _action->setMinimumSize(48, 40);
-        _action->setFont(textFont(12.5, 700));
         _action->setCursor(Qt::PointingHandCursor);
         _action->setStyleSheet(
             QStringLiteral("QPushButton { color: %1; background: %2; border: none;"
@@ -127,6 +121,24 @@ SnackbarCard::SnackbarCard(const QString& title, SnackOptions options, QWidget* 
         });
         row->addWidget(_action, 0, Qt::AlignVCenter);
     }
+
+    // The card's shade, 8 down and blurred by 20, falls outside the card onto the page.
+    auto* shade = new QGraphicsDropShadowEffect(this);
+    shade->setOffset(0, 8);
+    shade->setBlurRadius(20);
+    shade->setColor(faded(_style.background, 0.4));
+    setGraphicsEffect(shade);
+
+    bindTheme(this, [this](const ThemeTokens& t) { applyTheme(t); });
+}
+
+void SnackbarCard::applyTheme(const ThemeTokens& t) {
+    _title->setFont(t.text(13.5, 600));
+    if (_message)
+        _message->setFont(t.text(11.5, 400));
+    if (_action)
+        _action->setFont(t.text(12.5, 700));
+    updateGeometry();
 }
 
 int SnackbarCard::heightForWidth(int width) const {
@@ -148,13 +160,8 @@ void SnackbarCard::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath shape;
-    shape.addRoundedRect(card, 16, 16);
-    // Shadow of the primary colour, a few soft layers toward the bottom.
-    for (int i = 3; i >= 1; --i) {
-        QPainterPath shade;
-        shade.addRoundedRect(card.adjusted(0, i * 2, 0, 0), 16, 16);
-        p.fillPath(shade, faded(_style.background, 0.4 / (i + 1)));
-    }
+    const double radius = Themes::tokens().radius.large;
+    shape.addRoundedRect(card, radius, radius);
     p.fillPath(shape, _style.background);
     p.setPen(QPen(faded(_style.foreground, 0.08), 1));
     p.drawPath(shape);

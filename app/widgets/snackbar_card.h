@@ -41,6 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void applyTheme(const ThemeTokens& tokens);
+
     SnackStyle _style;
     std::function<void()> _onAction;
     std::function<void()> _onTap;

@@ -10,7 +10,7 @@ namespace brevola {
 
 SnackbarHost::SnackbarHost(QWidget* surface) : QObject(surface), _surface(surface) {
     _timer.setSingleShot(true);
-    connect(&_timer, &QTimer::timeout, this, [this] { hideCurrentSnackBar(CloseReason::timeout); });
+    connect(&_timer, &Timer::timeout, this, [this] { hideCurrentSnackBar(CloseReason::timeout); });
     surface->installEventFilter(this);
 }
 

@@ -7,7 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include "base/scheduler.h"
 
 #include <chrono>
 
@@ -27,7 +27,7 @@ public:
     void showSnackBar(SnackbarCard* card, std::chrono::milliseconds duration);
     SnackbarCard* current() const { return _card.data(); }
     // How long the card on screen stays in all.
-    int shownDurationMs() const { return _timer.interval(); }
+    int shownDurationMs() const { return static_cast<int>(_timer.interval().count()); }
 
 Q_SIGNALS:
     void closed(brevola::SnackbarHost::CloseReason reason);
@@ -40,7 +40,7 @@ private:
 
     QPointer<QWidget> _surface;
     QPointer<SnackbarCard> _card;
-    QTimer _timer;
+    Timer _timer;
 };
 
 }  // namespace brevola

@@ -8,7 +8,8 @@ QStringList FakeFilePicker::nextAnswer() {
 
 QCoro::Task<std::optional<QString>> FakeFilePicker::openFile(FileDialogOptions options) {
     openCalls.append(options);
-    co_await gate.pass();
+    auto passing = gate.pass();
+    co_await std::move(passing);
     const QStringList chosen = nextAnswer();
     if (chosen.isEmpty())
         co_return std::nullopt;
@@ -17,13 +18,15 @@ QCoro::Task<std::optional<QString>> FakeFilePicker::openFile(FileDialogOptions o
 
 QCoro::Task<QStringList> FakeFilePicker::openFiles(FileDialogOptions options) {
     openCalls.append(options);
-    co_await gate.pass();
+    auto passing = gate.pass();
+    co_await std::move(passing);
     co_return nextAnswer();
 }
 
 QCoro::Task<std::optional<QString>> FakeFilePicker::saveFile(FileDialogOptions options) {
     saveCalls.append(options);
-    co_await gate.pass();
+    auto passing = gate.pass();
+    co_await std::move(passing);
     const QStringList chosen = nextAnswer();
     if (chosen.isEmpty())
         co_return std::nullopt;

@@ -16,7 +16,8 @@ QCoro::Task<std::optional<QString>> FakeImagePicker::pickImage(ImageSource sourc
         throw PlatformException(failure.first, failure.second);
     }
     _open = true;
-    co_await gate.pass();
+    auto passing = gate.pass();
+    co_await std::move(passing);
     _open = false;
     co_return answers.isEmpty() ? std::nullopt : answers.takeFirst();
 }

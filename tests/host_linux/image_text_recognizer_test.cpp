@@ -3,6 +3,8 @@
 #include "text_image.h"
 
 #include "ocr_channel.h"
+#include "services/crash_reporter.h"
+#include "services/error_log.h"
 #include "services/image_text_recognizer.h"
 
 #include "support/captured_errors.h"
@@ -25,7 +27,7 @@ protected:
     ImageTextRecognizerTest() { ImageTextRecognizer::setMessenger(&messenger); }
     ~ImageTextRecognizerTest() override {
         ImageTextRecognizer::setMessenger(nullptr);
-        QThreadPool::globalInstance()->waitForDone(30000);
+        brevola::host::OcrChannel::recognitionPool().waitForDone(30000);
     }
 
     QString recognize(const QString& file) {
@@ -76,14 +78,37 @@ TEST_F(ImageTextRecognizerTest, SendsTheAbsolutePath) {
     EXPECT_EQ(calls[0].arguments, EncodableValue(expected));
 }
 
-TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndOneReport) {
+TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndGoToTheCrashReporter) {
     for (const char* code : {"bad_args", "no_ocr_language", "ocr_failed"}) {
         SCOPED_TRACE(code);
-        brevola::test::CapturedErrors reports;
+        QTemporaryDir support;
+        const QString folder = support.path();
+        auto log = std::make_shared<brevola::ErrorLog>(
+            brevola::ErrorLog::Seams{[folder] { return folder; }, nullptr});
+        brevola::CrashReporter::setLog(log);
+        brevola::test::CapturedErrors hook;
         answerWith([code](MethodResult& r) { r.error(code, std::string("why")); });
         EXPECT_EQ(recognize(QStringLiteral("/tmp/x.png")), QString());
-        EXPECT_EQ(reports.reports(), QStringList{QStringLiteral("windows ocr failed: ") +
-                                                 QLatin1String(code) + QStringLiteral(": why")});
+
+        // One entry under the recogniser's own context, written by the reporter itself;
+        // nothing passes through the hook for uncaught errors.
+        QFile file(QDir(folder).filePath(QStringLiteral("logs/errors.log")));
+        QString text;
+        EXPECT_TRUE(brevola::test::waitUntil(
+            [&] {
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                text = QString::fromUtf8(file.readAll());
+                file.close();
+                return text.contains(QStringLiteral("why"));
+            },
+            10000));
+        EXPECT_EQ(text.count(QStringLiteral("=== ")), 1);
+        EXPECT_TRUE(text.contains(QStringLiteral(" windows ocr failed\n") + QLatin1String(code) +
+                                  QStringLiteral(": why")))
+            << text.toStdString();
+        EXPECT_TRUE(hook.reports().isEmpty()) << hook.reports().join(u'|').toStdString();
+        brevola::CrashReporter::setLog(nullptr);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "brevola/engine/qt/queued_messenger.h"
 
 #include <gtest/gtest.h>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -29,7 +30,7 @@ EncodableValue pathArgs(const EncodableValue& path) {
 
 class OcrChannelTest : public ::testing::Test {
 protected:
-    ~OcrChannelTest() override { QThreadPool::globalInstance()->waitForDone(30000); }
+    ~OcrChannelTest() override { brevola::host::OcrChannel::recognitionPool().waitForDone(30000); }
 
     // Every response the call gets (there must be exactly one).
     std::vector<MethodResponse> call(const std::string& method, const EncodableValue& args) {
@@ -149,7 +150,7 @@ TEST_F(OcrChannelTest, WorkerFinishingAfterTheChannelIsGoneTouchesNothing) {
     ASSERT_TRUE(waitUntil([&] { return started == 1; }));
     channel.reset();
     release.set_value();
-    QThreadPool::globalInstance()->waitForDone(10000);
+    brevola::host::OcrChannel::recognitionPool().waitForDone(10000);
     brevola::test::spinFor(std::chrono::milliseconds(50));
     // The channel's removal released the call (nobody waits for ever); the late result is
     // dropped.
@@ -244,4 +245,72 @@ TEST_F(TesseractChannelTest, NoEnglishDataIsNoOcrLanguage) {
     EXPECT_EQ(failed.kind, MethodResponse::Kind::error);
     EXPECT_EQ(failed.errorCode, "no_ocr_language");
     EXPECT_EQ(failed.errorMessage, "No OCR language is installed in Windows.");
+}
+
+TEST_F(TesseractChannelTest, LargePhotosAreReadPastQtsDefaultDecodeLimit) {
+    // An 8000 x 6000 colour photo decodes to 192 MB, over Qt's default allocation limit.
+    QImage photo(8000, 6000, QImage::Format_RGB32);
+    photo.fill(Qt::white);
+    QPainter painter(&photo);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(160);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(300, 1000, QStringLiteral("Pick up the parcel"));
+    painter.end();
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    ASSERT_TRUE(photo.save(path, "JPG", 90));
+    photo = QImage();
+    if (QImageReader::allocationLimit() == 128) {  // Qt's default, before any recognition
+        EXPECT_TRUE(QImageReader(path).read().isNull()) << "the default no longer refuses it";
+    }
+
+    QString error;
+    const QImage read = brevola::host::readImageForRecognition(path, &error);
+    ASSERT_FALSE(read.isNull()) << error.toStdString();
+    EXPECT_EQ(read.size(), QSize(8000, 6000));
+
+    OcrChannel channel(&messenger);
+    const MethodResponse text = recognize(path.toStdString());
+    ASSERT_EQ(text.kind, MethodResponse::Kind::success) << text.errorMessage;
+    EXPECT_EQ(text.value, EncodableValue("Pick up the parcel"));
+}
+
+TEST(RecognitionSize, KeepsTesseractsSidesAndTheAspect) {
+    struct Case {
+        QSize in, out;
+    };
+    for (const Case& c : {Case{{8000, 6000}, {8000, 6000}}, Case{{32767, 32767}, {32767, 32767}},
+                          Case{{40000, 120}, {32767, 98}}, Case{{1, 40000}, {1, 32767}},
+                          Case{{65534, 65534}, {32767, 32767}}}) {
+        EXPECT_EQ(brevola::host::recognitionSize(c.in), c.out)
+            << c.in.width() << "x" << c.in.height();
+    }
+}
+
+TEST_F(OcrChannelTest, RecognitionsDoNotWaitForTheGlobalPool) {
+    // Every global worker is busy (as with a long mapped database read): a request still runs.
+    QThreadPool* global = QThreadPool::globalInstance();
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    std::atomic<int> blocked{0};
+    for (int i = 0; i < global->maxThreadCount(); ++i) {
+        global->start([gate, &blocked] {
+            ++blocked;
+            gate.wait();
+        });
+    }
+    ASSERT_TRUE(waitUntil([&] { return blocked == global->maxThreadCount(); }));
+    OcrChannel channel(&messenger, [](const std::string& path) {
+        return OcrOutcome{true, "read " + path, {}, {}};
+    });
+    std::vector<MethodResponse> responses;
+    MethodChannel app(&messenger, OcrChannel::kChannelName);
+    app.invokeMethod("recognize", pathArgs("/a.png"),
+                     [&](const MethodResponse& r) { responses.push_back(r); });
+    const bool answered = waitUntil([&] { return !responses.empty(); }, 10000);
+    release.set_value();
+    global->waitForDone(10000);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(responses.front().value, EncodableValue("read /a.png"));
 }

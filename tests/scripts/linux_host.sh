@@ -23,6 +23,16 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# The program keeps preferences, databases and logs in the user's folders: it gets folders of
+# its own inside the work folder, so that the real home (and fixed names in /tmp) are never
+# touched.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$TMPDIR"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
 # Xvfb picks a free display itself, so parallel tests do not collide.
 Xvfb -displayfd 3 -screen 0 2400x1700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
@@ -88,6 +98,10 @@ for c in "${cases[@]}"; do
   wait_exit "$pid" 300
   [ "$status" = 0 ] || { fail "scale $scale: exit status $status after closing, expected 0"; cat "$work/out"; }
 done
+
+# What the runs stored went to the temporary home.
+find "$XDG_DATA_HOME" -name shared_preferences.json | grep -q . ||
+  fail "no preferences under the temporary home $HOME"
 
 # A data folder without the app library: exit code 1, no window.
 mkdir -p "$work/bare/data"

@@ -23,6 +23,13 @@ void CompositeMessageLookup::addLocale(const QString& name, const Finder& finder
         _lastLocale.reset();
 }
 
+void CompositeMessageLookup::removeLocale(const QString& name) {
+    _tables.remove(name);
+    _tables.remove(canonicalizedLocale(name));
+    _lastLocale.reset();
+    _lastTable = nullptr;
+}
+
 const MessageLookup* CompositeMessageLookup::tableFor(const QString& localeName) {
     if (_lastLocale == localeName)
         return _lastTable;

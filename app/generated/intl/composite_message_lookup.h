@@ -20,6 +20,8 @@ public:
     // Registers the table the finder gives for the name's canonical form, under the name
     // and under that form; a name already known is left as it is.
     void addLocale(const QString& name, const Finder& finder);
+    // Forgets a name and its canonical form (a table registered for a while, as by a test).
+    void removeLocale(const QString& name);
     // The table for a locale name, verified against the stored names; null when none.
     const MessageLookup* tableFor(const QString& localeName);
 

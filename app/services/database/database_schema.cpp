@@ -2,6 +2,8 @@
 
 #include "services/synchronization/sync_table.h"
 
+#include "services/debug_console.h"
+
 #include <qcoro/qcorofuture.h>
 #include <QDebug>
 #include <QHash>
@@ -181,8 +183,7 @@ QCoro::Task<void> createSyncSchema(SqlExecutor db) {
             co_await f;
         }
     } catch (const std::exception& e) {
-        qDebug().noquote() << QStringLiteral("[sync] schema setup failed: ") +
-                                  QString::fromUtf8(e.what());
+        debugPrint(QStringLiteral("[sync] schema setup failed: ") + QString::fromUtf8(e.what()));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "models/record_format_error.h"
 
+#include "services/debug_console.h"
+
 #include <cmath>
 
 namespace brevola {
@@ -65,8 +67,8 @@ std::optional<DateTime> optionalDate(const SqlRow& row, const QString& column) {
 
 void printIfFails(QFuture<int> future, const QString& context) {
     future.onFailed([context](const std::exception& e) {
-        qDebug().noquote() << QStringLiteral("[db] ") + context + QStringLiteral(" failed: ") +
-                                  QString::fromUtf8(e.what());
+        debugPrint(QStringLiteral("[db] ") + context + QStringLiteral(" failed: ") +
+                   QString::fromUtf8(e.what()));
         return 0;
     });
 }
@@ -136,21 +138,20 @@ std::optional<DateTime> optionalDate(const SqlRowView& row, const QString& colum
 std::function<void(const SqlRowView&, const std::exception&)> skippedRowPrinter(
     const QString& table) {
     return [table](const SqlRowView& row, const std::exception& error) {
-        qDebug().noquote() << QStringLiteral("[db] skipped an unreadable row of ") + table +
-                                  QStringLiteral(" (id ") +
-                                  row.value(QStringLiteral("id")).toString() +
-                                  QStringLiteral("): ") + QString::fromUtf8(error.what());
+        debugPrint(QStringLiteral("[db] skipped an unreadable row of ") + table +
+                   QStringLiteral(" (id ") + row.value(QStringLiteral("id")).toString() +
+                   QStringLiteral("): ") + QString::fromUtf8(error.what()));
     };
 }
 
 void reportGuardedFailure(const std::exception&) {
-    qDebug().noquote() << QStringLiteral("Somothing went wrong");
+    debugPrint(QStringLiteral("Somothing went wrong"));
 }
 
 void reportSkippedRow(const QString& table, const SqlRow& row, const std::exception& error) {
-    qDebug().noquote() << QStringLiteral("[db] skipped an unreadable row of ") + table +
-                              QStringLiteral(" (id ") + row.value(QStringLiteral("id")).toString() +
-                              QStringLiteral("): ") + QString::fromUtf8(error.what());
+    debugPrint(QStringLiteral("[db] skipped an unreadable row of ") + table +
+               QStringLiteral(" (id ") + row.value(QStringLiteral("id")).toString() +
+               QStringLiteral("): ") + QString::fromUtf8(error.what()));
 }
 
 }  // namespace rows

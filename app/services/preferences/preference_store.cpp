@@ -1,5 +1,7 @@
 #include "services/preferences/preference_store.h"
 
+#include "services/crash_reporter.h"
+
 #include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,8 @@ namespace {
 
 struct LoadResult {
     QJsonObject values;
-    QString error;  // empty on success
+    QString error;       // empty on success
+    QString movedAside;  // where an unreadable file was kept
 };
 
 LoadResult loadFile(const QString& path) {
@@ -46,6 +49,8 @@ LoadResult loadFile(const QString& path) {
     if (!QFile::rename(path, aside)) {
         result.error =
             QStringLiteral("cannot move the unreadable ") + path + QStringLiteral(" aside");
+    } else {
+        result.movedAside = aside;
     }
     return result;
 }
@@ -73,6 +78,12 @@ QCoro::Task<std::shared_ptr<PreferenceStore>> PreferenceStore::open(QString file
     LoadResult loaded = co_await loading;
     if (!loaded.error.isEmpty())
         throw PreferenceStoreError(loaded.error.toStdString());
+    if (!loaded.movedAside.isEmpty()) {
+        // The user's settings start afresh: say so once, on the console and in the error log.
+        CrashReporter::recordError(
+            QStringLiteral("unreadable preferences moved aside, kept as ") + loaded.movedAside,
+            std::nullopt, QStringLiteral("prefs"));
+    }
     co_return std::make_shared<PreferenceStore>(filePath, std::move(loaded.values));
 }
 

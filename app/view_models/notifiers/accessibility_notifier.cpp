@@ -2,6 +2,7 @@
 
 #include "services/preferences/preference_keys.h"
 #include "services/shared_preferences_service.h"
+#include "themes/themes.h"
 #include "view_models/notifiers/preference_write.h"
 
 #include <QPointer>
@@ -19,8 +20,7 @@ AccessibilityNotifier::AccessibilityNotifier(std::shared_ptr<SharedPreferencesSe
 
 void AccessibilityNotifier::showAndBump(AccessibilityPrefs prefs) {
     setState(prefs);
-    if (_prefs->seams().bumpTheme)
-        _prefs->seams().bumpTheme();
+    Themes::bump();
 }
 
 QCoro::Task<void> AccessibilityNotifier::setFontScale(double scale) {

@@ -225,6 +225,8 @@ TEST_F(Catalogue, MissingKeysAndTablesFallBackToEnglish) {
         {u"dayCount", {u"\uE000 zz-days", nullptr, u"one zz-day", true}},
     };
     static const l10n::MessageLookup zz(u"zz"_qs, rows);
+    // The process-wide lookup outlives the test: forget what an earlier run registered.
+    l10n::ensureMessageLookup().removeLocale(u"zz"_qs);
     // First looked up while "zz" has no table: English, and that result is remembered...
     const S s = S::load(locale("zz"));
     EXPECT_EQ(s.add(), u"Add");

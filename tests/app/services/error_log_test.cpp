@@ -2,6 +2,9 @@
 #include "services/crash_reporter.h"
 #include "shell_test_support.h"
 
+#include "services/debug_console.h"
+#include "shell/startup.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -123,6 +126,10 @@ TEST_F(ErrorLogTest, CrashReporterPrintsAndLogsWithSecretsMasked) {
          QStringLiteral("AIzaSyA1234567890abcdefghijklmnopqrstu")},
         {QStringLiteral("refresh_token: r-secret-1 expired"), QStringLiteral("r-secret-1")},
         {QStringLiteral("api_key=k-42"), QStringLiteral("k-42")},
+        {QStringLiteral("HTTP 401 Authorization: Basic dXNlcjpodW50ZXIy"),
+         QStringLiteral("dXNlcjpodW50ZXIy")},
+        {QStringLiteral("{\"Proxy-Authorization\": \"Digest u=1,r=2\"}"), QStringLiteral("u=1")},
+        {QStringLiteral("authorization=opaque-777"), QStringLiteral("opaque-777")},
     };
     for (const Case& c : cases) {
         await(CrashReporter::recordError(c.error, std::nullopt, QStringLiteral("sign in")));
@@ -151,6 +158,31 @@ TEST_F(ErrorLogTest, CrashReporterNeverFailsWhenTheLogCannotBeMade) {
     EXPECT_NO_THROW(await(CrashReporter::recordError(
         std::make_exception_ptr(std::runtime_error("x")), std::nullopt, QStringLiteral("c"))));
     CrashReporter::setLog(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every console line of the app masks, not only the crash reporter's: the start-up step
+// line and the root's lines print the error they caught through debugPrint.
+TEST(ConsoleMaskingTest, EveryConsoleLineIsMasked) {
+    shelltest::ConsoleCapture console;
+    const QString secret = QStringLiteral("dXNlcjpodW50ZXIy");
+    debugPrint(QStringLiteral("[sync] reload failed: Authorization: Basic ") + secret);
+    std::function<QCoro::Task<void>()> failing = []() -> QCoro::Task<void> {
+        throw std::runtime_error(
+            "401 for refresh_token=r-77 Authorization: Basic dXNlcjpodW50ZXIy");
+        co_return;
+    };
+    Startup startup(nullptr);
+    await(startup.step(QStringLiteral("firebase"), failing, std::chrono::seconds(1)));
+    const QStringList lines = console.lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1],
+              QStringLiteral("[startup] firebase failed: 401 for refresh_token=[redacted] "
+                             "Authorization: Basic [redacted]"));
+    for (const QString& line : lines) EXPECT_FALSE(line.contains(secret)) << line.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "services/shared_preferences_service.h"
+#include "services/crash_reporter.h"
 #include "services/preferences/preference_store.h"
 #include "shell_test_support.h"
+#include "themes/themes.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -20,7 +22,6 @@ protected:
     QTemporaryDir dir;
     QLocale device{QStringLiteral("de_DE")};
     qint64 now = 1'700'000'000'000;
-    int bumps = 0;
 
     std::shared_ptr<SharedPreferencesService> make() {
         SharedPreferencesService::Seams seams;
@@ -32,9 +33,6 @@ protected:
         };
         seams.nowMs = [this] {
             return now;
-        };
-        seams.bumpTheme = [this] {
-            ++bumps;
         };
         return std::make_shared<SharedPreferencesService>(seams);
     }
@@ -140,9 +138,31 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("{\"session_count\": 3,");  // cut off mid-write by something else
     }
+    ErrorLog::Seams logSeams;
+    logSeams.folder = [this] {
+        return dir.filePath(QStringLiteral("support"));
+    };
+    auto log = std::make_shared<ErrorLog>(logSeams);
+    CrashReporter::setLog(log);
+    shelltest::ConsoleCapture console;
     auto p = opened();
     EXPECT_EQ(p->sessionCount(), 0);
-    EXPECT_TRUE(QFile::exists(filePath() + QStringLiteral(".corrupt")));
+    const QString kept = filePath() + QStringLiteral(".corrupt");
+    EXPECT_TRUE(QFile::exists(kept));
+    // One line says where the old settings went, on the console and in the error log.
+    const QString line =
+        QStringLiteral("[error] prefs: unreadable preferences moved aside, kept as ") + kept;
+    EXPECT_EQ(console.lines(), QStringList{line});
+    QFile logFile(dir.filePath(QStringLiteral("support/logs/errors.log")));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            logFile.open(QIODevice::ReadOnly);
+            const bool has = QString::fromUtf8(logFile.readAll()).contains(kept);
+            logFile.close();
+            return has;
+        },
+        2000));
+    CrashReporter::setLog(nullptr);
 }
 
 TEST_F(PrefsTest, InitFailsWhenTheFolderCannotBeMade) {
@@ -253,15 +273,16 @@ TEST_F(PrefsTest, SetLocaleNormalisesAndBumpsOnlyOnChange) {
         {QStringLiteral("GR"), QStringLiteral("el")},
         {QStringLiteral("en_US"), QStringLiteral("en_US")},
     };
+    const int before = Themes::versionNotifier().value();
     int expectedBumps = 0;
     for (const auto& [given, stored] : cases) {
         await(p->setLocale(given));
         ++expectedBumps;
         EXPECT_EQ(p->getString(QStringLiteral("locale")), stored);
-        EXPECT_EQ(bumps, expectedBumps);
+        EXPECT_EQ(Themes::versionNotifier().value() - before, expectedBumps);
     }
     await(p->setLocale(QStringLiteral("en_US")));
-    EXPECT_EQ(bumps, expectedBumps);
+    EXPECT_EQ(Themes::versionNotifier().value() - before, expectedBumps);
     EXPECT_EQ(p->localeObject().territory(), QLocale::UnitedStates);
 }
 

@@ -1,4 +1,5 @@
 #include "app/services/shell_test_support.h"
+#include "shell/navigator.h"
 #include "widgets/delete_dialog.h"
 #include "widgets/generic_dialog.h"
 
@@ -34,8 +35,10 @@ protected:
     void SetUp() override {
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
-        page = new QWidget(window.get());
-        page->resize(window->size());
+        auto* nav = new Navigator(window.get());
+        nav->resize(window->size());
+        page = new QWidget;
+        nav->open(page);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -73,7 +76,7 @@ TEST_F(DialogTest, DeleteDialogAnswers) {
                 QTest::mouseClick(button(QStringLiteral("Cancel")), Qt::LeftButton);
                 break;
             case Do::outside:
-                QTest::mouseClick(dialog(), Qt::LeftButton, {}, QPoint(5, 5));
+                QTest::mouseClick(dialog()->surface(), Qt::LeftButton, {}, QPoint(5, 5));
                 break;
             case Do::escape:
                 QTest::keyClick(dialog(), Qt::Key_Escape);
@@ -88,7 +91,7 @@ TEST_F(DialogTest, DeleteDialogAnswers) {
 TEST_F(DialogTest, PressesOnTheCardItselfDoNotDismiss) {
     Pending<bool> answer(showDeleteDialog(page));
     ASSERT_NE(dialog(), nullptr);
-    QWidget* card = dialog()->card();
+    QWidget* card = dialog();
     auto* title = dialog()->findChild<QLabel*>(QStringLiteral("dialogTitle"));
     auto* content = dialog()->findChild<QLabel*>(QStringLiteral("dialogContent"));
     for (auto [target, at] : {std::pair<QWidget*, QPoint>{title, title->rect().center()},
@@ -111,7 +114,7 @@ TEST_F(DialogTest, KeyboardFocusStaysInsideTheOpenDialog) {
     for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focused = QApplication::focusWidget();
-        ASSERT_TRUE(focused == dialog() || dialog()->isAncestorOf(focused))
+        ASSERT_TRUE(dialog()->surface()->isAncestorOf(focused) || focused == dialog()->surface())
             << "Tab left the dialog";
     }
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));

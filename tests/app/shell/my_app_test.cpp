@@ -1,9 +1,12 @@
 #include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
+#include "app_scope.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
+#include "shell/page.h"
 #include "shell/shell_hooks.h"
+#include "support/fake_scheduler_fixture.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"
@@ -18,6 +21,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
@@ -120,7 +125,10 @@ protected:
             prefs = std::make_shared<SharedPreferencesService>();  // never opened
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
-        app = new MyApp({.prefs = prefs,
+        // The root's scope, built by the test over its own preference store.
+        auto scope = std::make_shared<AppScope>(AppScope::Options{.prefs = prefs, .platform = {}});
+        app = new MyApp({.scope = scope,
+                         .prefs = nullptr,
                          .hooks = hooks,
                          .signInPromptDelay = promptDelay,
                          .quitFlushLimit = 2s},
@@ -151,6 +159,61 @@ TEST_F(MyAppTest, FirstRunShowsOnboardingAndAThemeChangeFollowsThePreference) {
     EXPECT_EQ(app->applicationObject()->objectName(), QStringLiteral("app-1"));
     EXPECT_EQ(app->applicationObject()->palette().color(QPalette::WindowText), Themes::primary);
     EXPECT_EQ(navigatorKey().currentState(), app->navigator());
+}
+
+// A page with state of its own, as the user left it, that styles and words itself.
+class EditorPage : public Page {
+public:
+    QLineEdit* field = new QLineEdit(this);
+    QLabel* heading = new QLabel(this);
+    int themed = 0;
+    void applyTheme(const ThemeTokens& t) override {
+        ++themed;
+        heading->setFont(t.font(TextRole::titleLarge));
+    }
+    void retranslate() override { heading->setText(S::current().deleteAsk()); }
+};
+
+TEST_F(MyAppTest, APushedPageKeepsItsStateThroughLanguageColourAndScaleChanges) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    auto* editor = new EditorPage;
+    editor->setObjectName(QStringLiteral("editor"));
+    editor->retranslate();
+    app->navigator()->push(editor);
+    QTest::keyClicks(editor->field, QStringLiteral("half a note"));
+    QPointer<EditorPage> alive = editor;
+    const double basePt = editor->heading->font().pointSizeF();
+
+    int version = app->builtVersion();
+    const auto changeAndRebuild = [&](const std::function<void()>& change) {
+        change();
+        ++version;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app->builtVersion() == version; }, 1000));
+    };
+    changeAndRebuild([&] { await(prefs->setLocale(QStringLiteral("de"))); });
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(editor->heading->text(), QStringLiteral("Möchten Sie das wirklich löschen?"));
+    changeAndRebuild([&] {
+        Themes::primary = QColor(0x80, 0x20, 0x20);
+        Themes::bump();
+    });
+    EXPECT_EQ(app->applicationObject()->palette().color(QPalette::WindowText), Themes::primary);
+    EXPECT_EQ(editor->field->palette().color(QPalette::Text), Themes::primary);
+    changeAndRebuild([&] {
+        await(prefs->setA11yFontScale(1.5));
+        Themes::bump();
+    });
+
+    ASSERT_TRUE(alive) << "a rebuild closed the open page";
+    EXPECT_EQ(page(), QStringLiteral("editor"));
+    EXPECT_EQ(app->navigator()->count(), 2);
+    EXPECT_EQ(editor->field->text(), QStringLiteral("half a note"));
+    EXPECT_EQ(editor->themed, 4) << "styled when shown and at each of the three rebuilds";
+    EXPECT_NEAR(editor->heading->font().pointSizeF(), basePt * 1.5, 0.01);
+    EXPECT_NEAR(editor->field->font().pointSizeF(), app->applicationObject()->font().pointSizeF(),
+                0.01);
+    S::load(AppLocale::fromName(QStringLiteral("en")));
 }
 
 TEST_F(MyAppTest, AReturningProfileShowsHome) {
@@ -363,7 +426,7 @@ TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
     }
 }
 
-TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
+TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallationAndOnlyOnceTheFlagIsOnDisk) {
     struct Case {
         bool signedIn;
         bool prompted;
@@ -371,17 +434,34 @@ TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallation) {
     };
     for (const Case& c :
          {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        test::ScopedFakeScheduler time;
         hooks->signedIn = c.signedIn;
         QJsonObject stored;
         if (c.prompted)
             stored.insert(QStringLiteral("sync_signin_prompted"), true);
         openPrefs(stored);
-        start(5ms);
-        QTest::qWait(40);
-        EXPECT_EQ(snackTitle() == QStringLiteral("Sign in to sync your tasks across devices"),
-                  c.shown);
+        start(6s);
+        time.advance(5999ms);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(snackTitle().isEmpty()) << "before six seconds";
+        // What a kill at the moment the prompt appears would leave on disk.
+        bool flagOnDiskWhenShown = false;
+        time.advance(1ms);
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                if (snackTitle() != QStringLiteral("Sign in to sync your tasks across devices"))
+                    return false;
+                QFile f(dir.filePath(QLatin1String(SharedPreferencesService::kFileName)));
+                f.open(QIODevice::ReadOnly);
+                flagOnDiskWhenShown =
+                    QJsonDocument::fromJson(f.readAll()).object().value("sync_signin_prompted") ==
+                    true;
+                return true;
+            },
+            300);
+        EXPECT_EQ(shown, c.shown);
         if (c.shown) {
-            EXPECT_EQ(prefs->getBool(QStringLiteral("sync_signin_prompted")), true);
+            EXPECT_TRUE(flagOnDiskWhenShown) << "the prompt showed before its flag was stored";
             auto* host = AppSnackbar::messengerKey().currentState();
             EXPECT_EQ(host->shownDurationMs(), 8000);
             QTest::mouseClick(host->current()->actionButton(), Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "support/fake_scheduler_fixture.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/line_clamp_label.h"
@@ -164,14 +165,23 @@ TEST_F(SnackbarTest, AMessageThatTheActionShowsStaysOnScreen) {
 }
 
 TEST_F(SnackbarTest, ItClosesWhenItsTimeIsUpAlsoWithAnAction) {
+    test::ScopedFakeScheduler time;
     mount();
-    AppSnackbar::show(QStringLiteral("a"), {.actionLabel = QStringLiteral("Undo")});
-    EXPECT_EQ(host->shownDurationMs(), 3000) << "three seconds by default";
+    AppSnackbar::show(QStringLiteral("a"), {.actionLabel = QStringLiteral("Undo"), .onClosed = [&] {
+                                                ++closed;
+                                            }});
+    time.advance(2999ms);
+    EXPECT_NE(shown(), nullptr);
+    time.advance(1ms);
+    EXPECT_EQ(shown(), nullptr) << "three seconds by default";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 1000));
 
     AppSnackbar::show(
         QStringLiteral("b"),
-        {.actionLabel = QStringLiteral("Undo"), .onClosed = [&] { ++closed; }, .duration = 60ms});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 2000));
+        {.actionLabel = QStringLiteral("Undo"), .onClosed = [&] { ++closed; }, .duration = 10s});
+    time.advance(9s);
+    EXPECT_NE(shown(), nullptr);
+    time.advance(1s);
     EXPECT_EQ(shown(), nullptr);
 }
 

@@ -1,12 +1,15 @@
 #include "themes/themes.h"
 #include "app/services/shell_test_support.h"
 #include "services/shared_preferences_service.h"
+#include "themes/icon_font.h"
 #include "themes/theme_loading.h"
+#include "widgets/material_icons.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRawFont>
 
 using namespace brevola;
 using brevola::shelltest::await;
@@ -153,17 +156,84 @@ TEST_F(ThemesTest, ReadableOnPrefersThePrimaryThenTheBestContrast) {
     EXPECT_EQ(Themes::readableOn(Qt::white), Themes::fontColor);
 }
 
-TEST_F(ThemesTest, TheThemeFollowsTheState) {
-    auto p = opened({{"a11y_larger_taps", true}});
+TEST_F(ThemesTest, TheTokensFollowTheState) {
+    auto p = opened({{"a11y_larger_taps", true}, {"alt_app_bar", true}});
+    loadAppBarType(*p);
     Themes::primary = QColor(0x10, 0x20, 0x30);
-    const AppTheme t = Themes::theme(*p);
+    const ThemeTokens t = Themes::theme(*p);
     EXPECT_EQ(t.palette.color(QPalette::WindowText), Themes::primary);
     EXPECT_EQ(t.palette.color(QPalette::Window), Themes::backGroundprimary);
     EXPECT_NEAR(t.selection.alphaF(), 0.5, 0.01);
-    EXPECT_TRUE(t.comfortableDensity);
-    EXPECT_EQ(t.textStyles.at(TextRole::displayLarge).pixelSize(), 57);
-    EXPECT_EQ(t.textStyles.at(TextRole::labelSmall).pixelSize(), 11);
-    EXPECT_EQ(t.textStyles.at(TextRole::bodyLarge), t.font);
+    EXPECT_NEAR(t.shadow.alphaF(), 0.4, 0.01);
+    EXPECT_EQ(t.appBarBackground, Themes::primary);
+    EXPECT_EQ(t.appBarForeground, Themes::backGroundprimary);
+    EXPECT_TRUE(t.largerTaps);
+    EXPECT_GT(t.tap.minimum, ThemeTokens{}.tap.minimum);
+    EXPECT_GT(t.tap.button, ThemeTokens{}.tap.button);
+}
+
+// Every text size follows the clamped scale and bold text makes every weight at least bold;
+// icons keep their size.
+TEST_F(ThemesTest, TextTokensScaleAndEmbolden) {
+    struct Case {
+        double storedScale;
+        bool bold;
+        double expectedScale;
+    };
+    const Case cases[] = {
+        {1.0, false, 1.0}, {0.5, false, 0.85}, {0.85, true, 0.85},
+        {2.0, true, 1.5},  {1.2, false, 1.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.storedScale << " bold " << c.bold);
+        ThemeInputs in;
+        in.primary = Themes::primary;
+        in.fontColor = Themes::fontColor;
+        in.background = Themes::backGroundprimary;
+        in.accessibility = {.fontScale = c.storedScale, .boldText = c.bold};
+        const ThemeTokens t = ThemeTokens::build(in, 7);
+        EXPECT_EQ(t.version, 7);
+        EXPECT_DOUBLE_EQ(t.textScale, c.expectedScale);
+        EXPECT_NEAR(t.font(TextRole::displayLarge).pointSizeF(), 57 * 0.75 * c.expectedScale, 0.01);
+        EXPECT_NEAR(t.font(TextRole::labelSmall).pointSizeF(), 11 * 0.75 * c.expectedScale, 0.01);
+        EXPECT_NEAR(t.font(TextRole::bodyLarge).pointSizeF(), 14 * 0.75 * c.expectedScale, 0.01);
+        EXPECT_NEAR(t.text(13.5, 600).pointSizeF(), 13.5 * 0.75 * c.expectedScale, 0.01);
+        EXPECT_NEAR(t.baseFont.pointSizeF(), 14 * 0.75 * c.expectedScale, 0.01);
+        EXPECT_EQ(t.font(TextRole::bodyMedium).weight(), c.bold ? QFont::Bold : QFont::Normal);
+        EXPECT_EQ(t.text(11.5, 300).weight(), c.bold ? QFont::Bold : QFont::Light);
+        EXPECT_EQ(t.text(12.5, 800).weight(), QFont::ExtraBold);
+        EXPECT_EQ(t.iconFont(20).pixelSize(), 20);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The icons the shell names are the rounded font's glyphs with those Material names.
+TEST(IconFontTest, TheShellIconsAreGlyphsOfTheRoundedFont) {
+    ASSERT_TRUE(loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR)));
+    const QRawFont raw = QRawFont::fromFont(ThemeTokens{}.iconFont(24));
+    EXPECT_EQ(raw.familyName(), QStringLiteral("Material Icons Round"));
+    const std::pair<MaterialIcon, const char*> named[] = {
+        {MaterialIcon::info, "info"},
+        {MaterialIcon::checkCircle, "check_circle"},
+        {MaterialIcon::error, "error"},
+        {MaterialIcon::sync, "sync"},
+        {MaterialIcon::syncProblem, "sync_problem"},
+        {MaterialIcon::deleteForever, "delete"},
+        {MaterialIcon::chevronRight, "chevron_right"},
+        {MaterialIcon::arrowBack, "arrow_back"},
+        {MaterialIcon::close, "close"},
+    };
+    for (const auto& [icon, name] : named) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(materialIconCodePoint(QString::fromLatin1(name)), static_cast<char32_t>(icon));
+        EXPECT_TRUE(raw.supportsCharacter(QChar(static_cast<char16_t>(icon))));
+    }
+    EXPECT_EQ(materialIconCodePoint(u"no_such_icon"), std::nullopt);
+    EXPECT_EQ(materialIconCodePoint(u"123"), 0xeb8d);  // the first name of the table
+    EXPECT_EQ(materialIconCodePoint(u"zoom_out_map"), 0xe56b);
 }
 
 }  // namespace
