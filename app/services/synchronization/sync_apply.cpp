@@ -82,7 +82,8 @@ QCoro::Task<StepIndex> stepIndex(SqlExecutor db, QList<DocumentSnapshot> page) {
     for (qsizetype i = 0; i < all.size(); i += 500) {
         const QStringList part = all.mid(i, 500);
         QString marks;
-        for (qsizetype j = 0; j < part.size(); ++j) marks += j ? QStringLiteral(", ?") : QStringLiteral("?");
+        for (qsizetype j = 0; j < part.size(); ++j)
+            marks += j ? QStringLiteral(", ?") : QStringLiteral("?");
         auto reading = db.rawQuery(
             QStringLiteral("SELECT id, taskID, firestoreID FROM steps WHERE firestoreID IN (") +
                 marks + QStringLiteral(") ORDER BY id"),

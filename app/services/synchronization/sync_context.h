@@ -5,9 +5,11 @@
 #include "platform/database/sql_database.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace brevola {
@@ -24,6 +26,14 @@ struct SyncContext {
     QString deviceId;
     // Every cloud wait of a pass: metadata reads, pages, the push transaction.
     std::chrono::milliseconds cloudLimit{30000};
+    // Told which tables' local rows changed, as soon as they are written (also when the pass
+    // fails later, so that the app shows what was stored).
+    std::function<void(const QSet<QString>&)> announce;
+
+    void tell(const QSet<QString>& tables) const {
+        if (announce && !tables.isEmpty())
+            announce(tables);
+    }
 
     QString metaPath() const { return QStringLiteral("sync/") + uid; }
     QString collectionPath(const QString& table) const {

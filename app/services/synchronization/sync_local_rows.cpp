@@ -1,7 +1,7 @@
 #include "services/synchronization/sync_local_rows.h"
 
-#include <QSet>
 #include <qcoro/qcorofuture.h>
+#include <QSet>
 
 namespace brevola {
 
@@ -90,9 +90,9 @@ QCoro::Task<QHash<qint64, QString>> keysByIds(SqlExecutor db, QString table, QSt
                                               QList<qint64> ids) {
     QHash<qint64, QString> found;
     for (const QList<qint64>& part : chunks(ids)) {
-        const QString sql = QStringLiteral("SELECT id, ") + keyColumn + QStringLiteral(" AS k FROM ") +
-                            table + QStringLiteral(" WHERE id IN (") + placeholders(part.size()) +
-                            QStringLiteral(")");
+        const QString sql =
+            QStringLiteral("SELECT id, ") + keyColumn + QStringLiteral(" AS k FROM ") + table +
+            QStringLiteral(" WHERE id IN (") + placeholders(part.size()) + QStringLiteral(")");
         SqlArgs args;
         for (qint64 id : part) args.append(id);
         auto reading = db.rawQuery(sql, args);

@@ -9,8 +9,8 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
 #include <qcoro/qcorotask.h>
+#include <optional>
 
 namespace brevola {
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <qcoro/qcorotask.h>
+#include <functional>
 
 namespace brevola {
 

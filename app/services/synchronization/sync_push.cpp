@@ -5,8 +5,8 @@
 #include "services/synchronization/sync_local_rows.h"
 #include "services/synchronization/sync_values.h"
 
-#include <QSet>
 #include <qcoro/qcorofuture.h>
+#include <QSet>
 
 namespace brevola {
 
@@ -26,9 +26,9 @@ struct OutboxRow {
 // What the batch's local rows need besides themselves: their parents' keys and, for per-day
 // rows, the keys of the steps they name.
 struct BatchRows {
-    QHash<QString, QHash<QString, SqlRow>> rows;          // table → key → row
-    QHash<QString, QHash<qint64, QString>> parentKeys;    // table → parent id → parent key
-    QHash<qint64, QString> stepKeys;                      // step id → step key
+    QHash<QString, QHash<QString, SqlRow>> rows;        // table → key → row
+    QHash<QString, QHash<qint64, QString>> parentKeys;  // table → parent id → parent key
+    QHash<qint64, QString> stepKeys;                    // step id → step key
 };
 
 QCoro::Task<BatchRows> readBatchRows(SqlExecutor db, QList<OutboxRow> outbox) {
@@ -200,9 +200,9 @@ QCoro::Task<SyncPush::Report> SyncPush::push(SyncContext ctx) {
         }
 
         if (!writes.isEmpty()) {
-            writes.append(Write::merge(
-                ctx.metaPath(), {{syncfields::changedAt, FirestoreValue::serverTimestamp()},
-                                 {syncfields::changedBy, FirestoreValue(ctx.deviceId)}}));
+            writes.append(Write::merge(ctx.metaPath(),
+                                       {{syncfields::changedAt, FirestoreValue::serverTimestamp()},
+                                        {syncfields::changedBy, FirestoreValue(ctx.deviceId)}}));
             auto committing = commitInTransaction(ctx.firestore, std::move(writes));
             auto limited = async::withTimeout(std::move(committing), ctx.cloudLimit);
             co_await std::move(limited);

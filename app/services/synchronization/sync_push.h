@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include <optional>
 #include <qcoro/qcorotask.h>
+#include <optional>
 
 namespace brevola {
 

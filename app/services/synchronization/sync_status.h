@@ -14,7 +14,15 @@ namespace brevola {
 // in; accountMismatch: the device holds another account's data; syncing: a pulling pass is
 // running; synced: the last pass succeeded; offline: the last pass failed; localOnlyChoice:
 // the last pass succeeded but some local rows await the user's choice.
-enum class SyncPhase { off, needsSignIn, accountMismatch, syncing, synced, offline, localOnlyChoice };
+enum class SyncPhase {
+    off,
+    needsSignIn,
+    accountMismatch,
+    syncing,
+    synced,
+    offline,
+    localOnlyChoice
+};
 
 QString syncPhaseName(SyncPhase phase);
 
