@@ -14,6 +14,7 @@
 #include "shell/my_app.h"
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
+#include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
 #include "widgets/control_services.h"
 #include "widgets/snackbar_undo_prompt.h"
@@ -29,6 +30,8 @@ class AppStartupServices : public StartupServices {
 public:
     explicit AppStartupServices(engine::AppContext* context) : _context(context) {}
 
+    QCoro::Task<void> firebase() override { return initializeCloud(); }
+    void startSync() override { startSyncEngine(); }
     QCoro::Task<void> notifications() override { return NotificationsService::instance().init(); }
     QCoro::Task<void> recordActiveDay() override {
         return ReviewService::instance().recordActiveDay();
@@ -46,6 +49,7 @@ public:
         useControlServices(scope->platform());
         auto hooks = std::make_shared<ShellHooks>();
         hooks->setScope(scope.get());
+        attachSyncEngine(*hooks);
         MyApp::Options rootOptions;
         rootOptions.scope = std::move(scope);
         rootOptions.hooks = std::move(hooks);

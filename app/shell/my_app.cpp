@@ -67,9 +67,10 @@ const std::vector<LanguageChoice>& supportedLocales() {
 MyApp::MyApp(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _scope(_options.scope ? _options.scope
-                            : std::make_shared<AppScope>(
-                                  AppScope::Options{.prefs = _options.prefs, .platform = {}})),
+      _scope(_options.scope
+                 ? _options.scope
+                 : std::make_shared<AppScope>(AppScope::Options{
+                       .prefs = _options.prefs, .platform = {}, .notifierServices = {}})),
       _prefs(_scope->sharedPrefs()),
       _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
     setObjectName(QStringLiteral("myApp"));

@@ -78,6 +78,7 @@ public:
     int failures() const { return _failures; }
     std::optional<DateTime> backoffUntil() const { return _backoffUntil; }
     int passes() const { return _passes; }
+    bool isSyncing() const { return _runner.isRunning(); }
     QString deviceId() const;
 
     // The wait after `failures` consecutive failures: 5 s × 2^failures, at most 60 s.

@@ -2,6 +2,7 @@
 
 #include "notifier_fixture.h"
 
+#include "themes/themes.h"
 #include "view_models/notifiers/accessibility_notifier.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
 #include "view_models/notifiers/default_category_notifier.h"
@@ -20,16 +21,13 @@ TEST_F(CustomisationNotifiersTest, TheFontScaleIsLimitedBeforeItIsStoredAndShown
         double kept;
     };
     AccessibilityNotifier a11y{prefs};
-    int bumps = 0;
-    prefs->seams().bumpTheme = [&] {
-        ++bumps;
-    };
+    const int before = Themes::versionNotifier().value();
     for (const Case c : {Case{2.0, 1.5}, Case{0.5, 0.85}, Case{1.2, 1.2}}) {
         test::waitFor(a11y.setFontScale(c.asked));
         EXPECT_EQ(a11y.state().fontScale, c.kept);
         EXPECT_EQ(prefs->a11yFontScale(), c.kept);
     }
-    EXPECT_EQ(bumps, 3);
+    EXPECT_EQ(Themes::versionNotifier().value() - before, 3);
     test::waitFor(a11y.resetToDefaults());
     EXPECT_EQ(a11y.state(), AccessibilityPrefs{});
 }
