@@ -36,7 +36,10 @@
 namespace brevola {
 namespace {
 
-constexpr int kTasks = 10000;
+// BREVOLA_SYNC_BENCH_TASKS makes a smaller store for a quick look.
+const int kTasks = qEnvironmentVariableIsSet("BREVOLA_SYNC_BENCH_TASKS")
+                       ? qEnvironmentVariableIntValue("BREVOLA_SYNC_BENCH_TASKS")
+                       : 10000;
 constexpr int kStepsPerTask = 5;
 const QString kPassword = QStringLiteral("secret-123");
 
@@ -67,7 +70,8 @@ struct Device {
     std::unique_ptr<cloud::FirestoreClient> firestore;
     std::unique_ptr<SyncService> sync;
 
-    Device(QString path, const QString& email, bool registerAccount, bool sharedOpen) : folder(path) {
+    Device(QString path, const QString& email, bool registerAccount, bool sharedOpen)
+        : folder(path) {
         QDir().mkpath(folder);
         SharedPreferencesService::Seams seams;
         seams.folder = [path] {
@@ -75,10 +79,12 @@ struct Device {
         };
         prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
         wait(prefs->init());
-        db = sharedOpen ? wait(database())
-                        : wait(openDatabaseAt(QDir(folder).filePath(QStringLiteral("database.db"))));
+        db = sharedOpen
+                 ? wait(database())
+                 : wait(openDatabaseAt(QDir(folder).filePath(QStringLiteral("database.db"))));
         const cloud::CloudConfig c = config();
-        auth = std::make_unique<cloud::AuthClient>(c, &network, std::make_shared<cloud::MemorySecretStore>());
+        auth = std::make_unique<cloud::AuthClient>(c, &network,
+                                                   std::make_shared<cloud::MemorySecretStore>());
         if (registerAccount)
             wait(auth->createUserWithEmailAndPassword(email, kPassword));
         else
@@ -123,7 +129,8 @@ void fill(Device& d) {
         TaskModel t;
         t.firestoreID = QStringLiteral("task-%1").arg(i, 5, 10, QLatin1Char('0'));
         t.title = QStringLiteral("Task number %1").arg(i);
-        t.text = QStringLiteral("A description of task %1 that is a little longer than its title").arg(i);
+        t.text = QStringLiteral("A description of task %1 that is a little longer than its title")
+                     .arg(i);
         t.isdone = QStringLiteral("false");
         t.date = DateTime(2024, 1, 1).addDays(i % 365);
         t.order = i;
@@ -135,10 +142,13 @@ void fill(Device& d) {
     for (const SqlRow& row : ids) {
         for (int s = 0; s < kStepsPerTask; ++s) {
             TaskStepModel step;
-            step.firestoreID = row.value(QStringLiteral("firestoreID")).toString() + QStringLiteral("-s%1").arg(s);
+            step.firestoreID =
+                row.value(QStringLiteral("firestoreID")).toString() + QStringLiteral("-s%1").arg(s);
             step.text = QStringLiteral("Step %1").arg(s);
             step.stepsOrder = s;
-            steps.insert(QStringLiteral("steps"), StepDatabase::toValues(step, row.value(QStringLiteral("id")).toLongLong()));
+            steps.insert(
+                QStringLiteral("steps"),
+                StepDatabase::toValues(step, row.value(QStringLiteral("id")).toLongLong()));
         }
     }
     wait(steps.commit(true));
@@ -146,7 +156,8 @@ void fill(Device& d) {
 
 struct Fixture {
     QTemporaryDir root;
-    QString email = QStringLiteral("bench-") + QString::number(QDateTime::currentMSecsSinceEpoch()) +
+    QString email = QStringLiteral("bench-") +
+                    QString::number(QDateTime::currentMSecsSinceEpoch()) +
                     QStringLiteral("@example.com");
     std::unique_ptr<Device> a;
     std::unique_ptr<Device> b;
@@ -182,7 +193,8 @@ void BM_FirstSyncDown(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // B works on the app's own database, so that its tasks notifier reads what it pulls.
-        StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, f.root.filePath(QStringLiteral("b")));
+        StandardPaths::setOverride(StandardPaths::Folder::applicationSupport,
+                                   f.root.filePath(QStringLiteral("b")));
         wait(initDatabaseFactory());
         f.b = std::make_unique<Device>(f.root.filePath(QStringLiteral("b")), f.email, false, true);
         state.ResumeTiming();
@@ -201,10 +213,11 @@ void BM_ChangeVisibleOnOtherDevice(benchmark::State& state) {
     context->prefs = f.b->prefs;
     TasksNotifier tasks{context};
     wait(tasks.loadTasks());
-    QObject::connect(f.b->sync.get(), &SyncService::changes, &tasks, [&tasks](const QSet<QString>& tables) {
-        if (tables.contains(QStringLiteral("tasks")))
-            async::fireAndForget(tasks.loadTasks(), QStringLiteral("reload"));
-    });
+    QObject::connect(f.b->sync.get(), &SyncService::changes, &tasks,
+                     [&tasks](const QSet<QString>& tables) {
+                         if (tables.contains(QStringLiteral("tasks")))
+                             async::fireAndForget(tasks.loadTasks(), QStringLiteral("reload"));
+                     });
     f.b->sync->start();  // the tick and, after its pass, the metadata watch
     wait(f.b->sync->requestSync(true));
     int round = 0;
@@ -215,8 +228,9 @@ void BM_ChangeVisibleOnOtherDevice(benchmark::State& state) {
         state.PauseTiming();
         QElapsedTimer fromChange;
         fromChange.start();
-        wait(f.a->db.execute(QStringLiteral("UPDATE tasks SET title = ? WHERE firestoreID = 'task-00007'"),
-                                      {title}));
+        wait(f.a->db.execute(
+            QStringLiteral("UPDATE tasks SET title = ? WHERE firestoreID = 'task-00007'"),
+            {title}));
         wait(f.a->sync->requestSync(false, false));
         state.ResumeTiming();
         QElapsedTimer clock;
@@ -242,7 +256,10 @@ void BM_ChangeVisibleOnOtherDevice(benchmark::State& state) {
     state.counters["watch_interval_ms"] = 5000;
     f.b->sync->pause();
 }
-BENCHMARK(BM_ChangeVisibleOnOtherDevice)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_ChangeVisibleOnOtherDevice)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace brevola
@@ -250,7 +267,8 @@ BENCHMARK(BM_ChangeVisibleOnOtherDevice)->Unit(benchmark::kMillisecond)->Iterati
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (qEnvironmentVariable("FIRESTORE_EMULATOR_HOST").isEmpty()) {
-        std::fprintf(stderr, "run through tests/scripts/cloud_emulators.sh: no emulator hosts set\n");
+        std::fprintf(stderr,
+                     "run through tests/scripts/cloud_emulators.sh: no emulator hosts set\n");
         return 1;
     }
     brevola::SqlDatabaseFactory::loadLibrary();

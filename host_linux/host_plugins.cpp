@@ -8,8 +8,8 @@
 #include "plugins/linux_restart_service.h"
 #include "plugins/linux_url_launcher.h"
 #include "plugins/share_dialog.h"
-#include "plugins/unanswered_platform_services.h"
 #include "plugins/speech/linux_speech_recognizer.h"
+#include "plugins/unanswered_platform_services.h"
 
 #include "brevola/engine/plugin_registrar.h"
 

@@ -352,9 +352,8 @@ void SyncService::watchMeta(const QString& uid) {
                                                         _options.watchInterval);
     connect(_watcher.get(), &cloud::DocumentWatcher::changed, this,
             [this](const cloud::DocumentSnapshot& snapshot) { onMeta(snapshot); });
-    // A failed read ends the watch; the next successful pass starts it again.
-    connect(_watcher.get(), &cloud::DocumentWatcher::failed, this,
-            [this](const QString&, const QString&) { _watcher->stop(); });
+    // The watch polls: a failed read (the network gone for a moment) is retried by the next
+    // poll rather than ending the watch, which only a later successful pass would restart.
     _watcher->start();
 }
 

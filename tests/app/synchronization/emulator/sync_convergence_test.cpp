@@ -4,6 +4,7 @@
 #include "sync_fixture.h"
 
 #include "cloud/firestore/firestore_query.h"
+#include "support/wait_until.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,36 @@ TEST_F(SyncConvergenceTest, ManyDocumentsOfOnePushArriveAcrossPageBoundariesOnFi
     b->syncNow();  // by the cursor: only what changed since
     EXPECT_EQ(b->count(QStringLiteral("SELECT COUNT(*) FROM tasks")), 1050);
     EXPECT_EQ(b->count(QStringLiteral("SELECT COUNT(DISTINCT firestoreID) FROM tasks")), 1050);
+}
+
+}  // namespace
+}  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+TEST_F(SyncConvergenceTest, AChangeOnOneDeviceReachesAWatchingDeviceWithoutBeingAskedFor) {
+    SyncDevice::Options watching;
+    watching.watchInterval = std::chrono::milliseconds(200);
+    auto a = device(QStringLiteral("a"));
+    a->insert(QStringLiteral("tasks"), taskRow(QStringLiteral("w1"), QStringLiteral("before")));
+    a->syncNow();
+    auto b = device(QStringLiteral("b"), watching);
+    b->syncNow();
+    QSet<QString> announced;
+    QObject::connect(&b->sync(), &SyncService::changes, &b->sync(),
+                     [&](const QSet<QString>& tables) { announced += tables; });
+    b->sync().start();
+    ASSERT_TRUE(test::waitUntil([&] { return !b->sync().isSyncing(); }, 30000));
+
+    a->exec(QStringLiteral("UPDATE tasks SET title = 'after' WHERE firestoreID = 'w1'"));
+    test::waitFor(a->sync().requestSync(false, false), std::chrono::seconds(30));
+    // The app is told once the pull has stored it.
+    ASSERT_TRUE(test::waitUntil([&] { return announced.contains(QStringLiteral("tasks")); }, 20000));
+    EXPECT_EQ(value(*b, QStringLiteral("SELECT title FROM tasks WHERE firestoreID = 'w1'")),
+              QStringLiteral("after"));
+    b->sync().pause();
+    ASSERT_TRUE(test::waitUntil([&] { return !b->sync().isSyncing(); }, 30000));
 }
 
 }  // namespace
