@@ -17,6 +17,7 @@
 #include "shell/my_app.h"
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
+#include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
 #include "views/task_screen/task_bottomsheet.h"
 #include "views/drawer/drawer_actions.h"
@@ -35,6 +36,8 @@ class AppStartupServices : public StartupServices {
 public:
     explicit AppStartupServices(engine::AppContext* context) : _context(context) {}
 
+    QCoro::Task<void> firebase() override { return initializeCloud(); }
+    void startSync() override { startSyncEngine(); }
     QCoro::Task<void> notifications() override { return NotificationsService::instance().init(); }
     QCoro::Task<void> recordActiveDay() override {
         return ReviewService::instance().recordActiveDay();
@@ -66,6 +69,7 @@ public:
         installTaskBottomsheet(scope.get());
         auto hooks = std::make_shared<ViewsShellHooks>(scope.get());
         hooks->setScope(scope.get());
+        attachSyncEngine(*hooks);
         MyApp::Options rootOptions;
         rootOptions.scope = std::move(scope);
         rootOptions.hooks = std::move(hooks);

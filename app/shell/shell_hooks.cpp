@@ -27,6 +27,20 @@ QWidget* ShellHooks::makeRegisterPage() {
 
 void ShellHooks::showLocalOnlyChoice(QWidget*) {}
 
+void ShellHooks::startSync() {
+    if (_sync.start)
+        _sync.start();
+}
+
+void ShellHooks::pauseSync() {
+    if (_sync.pause)
+        _sync.pause();
+}
+
+bool ShellHooks::syncPhaseIsLocalOnlyChoice() const {
+    return _sync.localOnlyChoice && _sync.localOnlyChoice();
+}
+
 void ShellHooks::setScope(AppScope* scope) {
     _scope = scope;
 }

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace brevola {
@@ -39,10 +41,17 @@ public:
     virtual QCoro::Task<void> reload(ReloadTarget target);
     virtual void updateWidget() {}
 
-    // Synchronisation engine.
-    virtual void startSync() {}
-    virtual void pauseSync() {}
-    virtual bool syncPhaseIsLocalOnlyChoice() const { return false; }
+    // Synchronisation engine: the defaults call the engine that was attached (nothing
+    // without one).
+    struct SyncEngine {
+        std::function<void()> start;
+        std::function<void()> pause;
+        std::function<bool()> localOnlyChoice;
+    };
+    void setSyncEngine(SyncEngine engine) { _sync = std::move(engine); }
+    virtual void startSync();
+    virtual void pauseSync();
+    virtual bool syncPhaseIsLocalOnlyChoice() const;
 
     // Review service and authentication.
     virtual void recordActiveDay() {}
@@ -57,6 +66,7 @@ Q_SIGNALS:
 
 private:
     QPointer<AppScope> _scope;
+    SyncEngine _sync;
 };
 
 }  // namespace brevola

@@ -17,9 +17,13 @@ command -v java >/dev/null || { echo "FAIL: java is missing (scripts/install-dep
 command -v node >/dev/null || { echo "FAIL: node is missing (scripts/install-deps.sh installs it)"; exit 1; }
 [ -x "$firebase" ] || { echo "FAIL: firebase-tools is missing: run scripts/install-test-peers.sh"; exit 1; }
 
+# Without a command: the cloud clients' tests, then the synchronisation engine's.
+programs=()
 if [ $# -eq 0 ]; then
-  set -- "$build_dir/tests/cloud_emulator_tests"
-  [ -x "$1" ] || { echo "FAIL: $1 not built"; exit 1; }
+  for p in cloud_emulator_tests sync_emulator_tests; do
+    [ -x "$build_dir/tests/$p" ] || { echo "FAIL: $build_dir/tests/$p not built"; exit 1; }
+    programs+=("$build_dir/tests/$p")
+  done
 fi
 
 work=$(mktemp -d)
@@ -71,7 +75,14 @@ export FIREBASE_AUTH_EMULATOR_HOST="127.0.0.1:$auth_port"
 export BREVOLA_CLOUD_PROJECT_ID="$project"
 export BREVOLA_SOURCE_DIR="$source_dir"
 export QT_QPA_PLATFORM=offscreen
-"$@"
-status=$?
+# The emulator's process group, for tests that stop it for a while (SIGSTOP / SIGCONT).
+export BREVOLA_FIRESTORE_EMULATOR_PGID="${pids[0]}"
+if [ ${#programs[@]} -gt 0 ]; then
+  status=0
+  for p in "${programs[@]}"; do "$p" || status=$?; done
+else
+  "$@"
+  status=$?
+fi
 [ $status -eq 0 ] || { echo "--- firestore emulator log"; tail -n 40 "$work/firestore.log"; echo "--- auth emulator log"; tail -n 40 "$work/auth.log"; }
 exit $status

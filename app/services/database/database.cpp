@@ -12,13 +12,18 @@ namespace brevola {
 
 namespace {
 
-QCoro::Task<SqlDatabase> openDatabaseFile() {
+SqlOpenOptions schemaOptions() {
     SqlOpenOptions options;
     options.version = kDatabaseVersion;
     options.onConfigure = configureDatabase;
     options.onCreate = onCreateDatabase;
     options.onUpgrade = onUpgradeDatabase;
     options.onOpen = onOpenDatabase;
+    return options;
+}
+
+QCoro::Task<SqlDatabase> openDatabaseFile() {
+    SqlOpenOptions options = schemaOptions();
     const QString name = kDatabaseName;
     auto opening = SqlDatabaseFactory::openDatabase(name, std::move(options));
     co_return co_await opening;
@@ -31,6 +36,11 @@ async::SharedFuture<SqlDatabase>& openFlight() {
 }
 
 }  // namespace
+
+QCoro::Task<SqlDatabase> openDatabaseAt(QString path) {
+    auto opening = SqlDatabase::open(std::move(path), schemaOptions());
+    co_return co_await opening;
+}
 
 QCoro::Task<SqlDatabase> database() {
     return openFlight().get();
@@ -75,6 +85,11 @@ QCoro::Task<void> clearTables(SqlExecutor txn, bool hasOutbox) {
 QCoro::Task<void> emptyDatabase() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
+    auto emptying = emptyDatabaseOn(db);
+    co_await emptying;
+}
+
+QCoro::Task<void> emptyDatabaseOn(SqlDatabase db) {
     const QString outboxSql =
         QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'syncOutbox'");
     auto probe = db.rawQuery(outboxSql);

@@ -84,6 +84,9 @@ TEST_F(SecurityRulesTest, AnotherUsersTokenAndNoTokenAreRefusedOnEveryPathOfTheS
         {aliceSync() + QStringLiteral("/steps/new"), aliceSync() + QStringLiteral("/steps")},
         {aliceSync() + QStringLiteral("/tasks/k1/deeper/d"),
          aliceSync() + QStringLiteral("/tasks/k1/deeper")},
+        {aliceSync(), QStringLiteral("sync")},
+        {QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks/t1"),
+         QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks")},
     };
     for (const auto& [document, collection] : paths) {
         for (const Access& access : everyAccessTo(document, collection)) {

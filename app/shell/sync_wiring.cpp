@@ -1,0 +1,47 @@
+#include "shell/sync_wiring.h"
+
+#include "base/async/fire_and_forget.h"
+#include "services/cloud/cloud_app.h"
+#include "services/synchronization/sync_service.h"
+#include "shell/shell_hooks.h"
+
+namespace brevola {
+
+QCoro::Task<void> initializeCloud() {
+    CloudApp& app = CloudApp::instance();
+    auto initializing = app.initialize();
+    co_await initializing;
+    QObject::connect(app.auth(), &cloud::AuthClient::authStateChanged, &app,
+                     [](const std::optional<cloud::AuthUser>& user) {
+                         if (user)
+                             async::fireAndForget(SyncService::instance().requestSync(true),
+                                                  QStringLiteral("sync after sign-in"));
+                     });
+}
+
+void startSyncEngine() {
+    SyncService::instance().start();
+}
+
+void attachSyncEngine(ShellHooks& hooks) {
+    SyncService& engine = SyncService::instance();
+    hooks.setSyncEngine({
+        .start = [] { SyncService::instance().start(); },
+        .pause = [] { SyncService::instance().pause(); },
+        .localOnlyChoice =
+            [] {
+                return SyncService::instance().currentStatus().phase == SyncPhase::localOnlyChoice;
+            },
+    });
+    QPointer<ShellHooks> target(&hooks);
+    QObject::connect(&engine, &SyncService::changes, &hooks, [target](const QSet<QString>& tables) {
+        if (target)
+            Q_EMIT target->syncChanges(tables);
+    });
+    QObject::connect(&engine.status(), &Notifier::changed, &hooks, [target] {
+        if (target)
+            Q_EMIT target->syncStatusChanged();
+    });
+}
+
+}  // namespace brevola

@@ -1,0 +1,279 @@
+// Figures of the synchronisation engine against the emulators (run through
+// tests/scripts/cloud_emulators.sh): the first synchronisation of 10,000 tasks with 50,000
+// steps up from one device and down to another, and the time from one change pushed by
+// device A until device B's tasks notifier shows it, with B's metadata watch polling at the
+// engine's interval (5 s): the figure to hold is at most that interval + 1 s.
+//
+//   tests/scripts/cloud_emulators.sh build/bench . build/bench/bench/bench_sync_bench
+#include "base/async/fire_and_forget.h"
+#include "base/standard_paths.h"
+#include "cloud/auth/auth_client.h"
+#include "cloud/firestore/firestore_client.h"
+#include "cloud/secrets/memory_secret_store.h"
+#include "models/task_model.h"
+#include "models/task_step_model.h"
+#include "platform/database/sql_batch.h"
+#include "platform/database/sql_database_factory.h"
+#include "services/database/database.h"
+#include "services/database/step_database.h"
+#include "services/database/task_database.h"
+#include "services/shared_preferences_service.h"
+#include "services/synchronization/sync_service.h"
+#include "support/wait_for.h"
+#include "tests/platform/sql_wait.h"
+#include "view_models/notifiers/tasks_notifier.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace brevola {
+namespace {
+
+// BREVOLA_SYNC_BENCH_TASKS makes a smaller store for a quick look.
+const int kTasks = qEnvironmentVariableIsSet("BREVOLA_SYNC_BENCH_TASKS")
+                       ? qEnvironmentVariableIntValue("BREVOLA_SYNC_BENCH_TASKS")
+                       : 10000;
+constexpr int kStepsPerTask = 5;
+const QString kPassword = QStringLiteral("secret-123");
+
+// Waits as long as a first synchronisation of the whole store may take.
+template <class T>
+T wait(QCoro::Task<T> task) {
+    return test::waitFor(std::move(task), std::chrono::minutes(10));
+}
+template <class T>
+T wait(QFuture<T> future) {
+    return wait(sqltest::awaitFuture<T>(std::move(future)));
+}
+
+cloud::CloudConfig config() {
+    cloud::CloudConfig c;
+    c.applyEnvironment(QProcessEnvironment::systemEnvironment());
+    return c;
+}
+
+// One device: its profile folder, its sign-in and its engine. The database is either its own
+// file or the app's shared open (for the device whose notifier is watched).
+struct Device {
+    QString folder;
+    QNetworkAccessManager network;
+    std::shared_ptr<SharedPreferencesService> prefs;
+    SqlDatabase db;
+    std::unique_ptr<cloud::AuthClient> auth;
+    std::unique_ptr<cloud::FirestoreClient> firestore;
+    std::unique_ptr<SyncService> sync;
+
+    Device(QString path, const QString& email, bool registerAccount, bool sharedOpen)
+        : folder(path) {
+        QDir().mkpath(folder);
+        SharedPreferencesService::Seams seams;
+        seams.folder = [path] {
+            return path;
+        };
+        prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
+        wait(prefs->init());
+        db = sharedOpen
+                 ? wait(database())
+                 : wait(openDatabaseAt(QDir(folder).filePath(QStringLiteral("database.db"))));
+        const cloud::CloudConfig c = config();
+        auth = std::make_unique<cloud::AuthClient>(c, &network,
+                                                   std::make_shared<cloud::MemorySecretStore>());
+        if (registerAccount)
+            wait(auth->createUserWithEmailAndPassword(email, kPassword));
+        else
+            wait(auth->signInWithEmailAndPassword(email, kPassword));
+        cloud::AuthClient* a = auth.get();
+        auto token = [a]() {
+            return a->getIdToken();
+        };
+        firestore = std::make_unique<cloud::FirestoreClient>(c, &network, token);
+        SyncService::Options options;
+        options.currentUid = [a]() -> std::optional<QString> {
+            if (auto user = a->currentUser())
+                return user->uid;
+            return std::nullopt;
+        };
+        cloud::FirestoreClient* f = firestore.get();
+        options.firestore = [f] {
+            return f;
+        };
+        options.prefs = prefs;
+        const SqlDatabase d = db;
+        options.openDatabase = [d]() -> QCoro::Task<SqlDatabase> {
+            co_return d;
+        };
+        options.effects = [](PullEffects) -> QCoro::Task<void> {
+            co_return;
+        };
+        options.cloudLimit = std::chrono::seconds(120);
+        sync = std::make_unique<SyncService>(std::move(options));
+    }
+
+    void syncNow() { wait(sync->requestSync(true)); }
+    qint64 count(const QString& table) {
+        const SqlRows rows = wait(db.rawQuery(QStringLiteral("SELECT COUNT(*) FROM ") + table));
+        return rows.first().at(0).toLongLong();
+    }
+};
+
+void fill(Device& d) {
+    SqlBatch tasks = d.db.batch();
+    for (int i = 0; i < kTasks; ++i) {
+        TaskModel t;
+        t.firestoreID = QStringLiteral("task-%1").arg(i, 5, 10, QLatin1Char('0'));
+        t.title = QStringLiteral("Task number %1").arg(i);
+        t.text = QStringLiteral("A description of task %1 that is a little longer than its title")
+                     .arg(i);
+        t.isdone = QStringLiteral("false");
+        t.date = DateTime(2024, 1, 1).addDays(i % 365);
+        t.order = i;
+        tasks.insert(QStringLiteral("tasks"), TaskDatabase::toValues(t));
+    }
+    wait(tasks.commit(true));
+    const SqlRows ids = wait(d.db.rawQuery(QStringLiteral("SELECT id, firestoreID FROM tasks")));
+    SqlBatch steps = d.db.batch();
+    for (const SqlRow& row : ids) {
+        for (int s = 0; s < kStepsPerTask; ++s) {
+            TaskStepModel step;
+            step.firestoreID =
+                row.value(QStringLiteral("firestoreID")).toString() + QStringLiteral("-s%1").arg(s);
+            step.text = QStringLiteral("Step %1").arg(s);
+            step.stepsOrder = s;
+            steps.insert(
+                QStringLiteral("steps"),
+                StepDatabase::toValues(step, row.value(QStringLiteral("id")).toLongLong()));
+        }
+    }
+    wait(steps.commit(true));
+}
+
+struct Fixture {
+    QTemporaryDir root;
+    QString email = QStringLiteral("bench-") +
+                    QString::number(QDateTime::currentMSecsSinceEpoch()) +
+                    QStringLiteral("@example.com");
+    std::unique_ptr<Device> a;
+    std::unique_ptr<Device> b;
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void BM_FirstSyncUp(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.a = std::make_unique<Device>(f.root.filePath(QStringLiteral("a")), f.email, true, false);
+        fill(*f.a);
+        state.ResumeTiming();
+        // A pass pushes at most 100 batches of 400 rows; the rest goes with the next passes.
+        int passes = 0;
+        do {
+            f.a->syncNow();
+            ++passes;
+        } while (f.a->count(QStringLiteral("syncOutbox")) > 0 && passes < 10);
+        state.counters["passes"] = passes;
+    }
+    state.counters["documents"] = double(kTasks * (1 + kStepsPerTask));
+    state.counters["left_in_outbox"] = double(f.a->count(QStringLiteral("syncOutbox")));
+}
+BENCHMARK(BM_FirstSyncUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void BM_FirstSyncDown(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // B works on the app's own database, so that its tasks notifier reads what it pulls.
+        StandardPaths::setOverride(StandardPaths::Folder::applicationSupport,
+                                   f.root.filePath(QStringLiteral("b")));
+        wait(initDatabaseFactory());
+        f.b = std::make_unique<Device>(f.root.filePath(QStringLiteral("b")), f.email, false, true);
+        state.ResumeTiming();
+        f.b->syncNow();
+    }
+    state.counters["tasks"] = double(f.b->count(QStringLiteral("tasks")));
+    state.counters["steps"] = double(f.b->count(QStringLiteral("steps")));
+}
+BENCHMARK(BM_FirstSyncDown)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// From the end of A's push of one changed title until B's tasks notifier holds it: B's
+// watch notices the stamp, pulls, and the notifier reloads as the shell reloads it.
+void BM_ChangeVisibleOnOtherDevice(benchmark::State& state) {
+    Fixture& f = fixture();
+    auto context = std::make_shared<NotifierContext>();
+    context->prefs = f.b->prefs;
+    TasksNotifier tasks{context};
+    wait(tasks.loadTasks());
+    QObject::connect(f.b->sync.get(), &SyncService::changes, &tasks,
+                     [&tasks](const QSet<QString>& tables) {
+                         if (tables.contains(QStringLiteral("tasks")))
+                             async::fireAndForget(tasks.loadTasks(), QStringLiteral("reload"));
+                     });
+    f.b->sync->start();  // the tick and, after its pass, the metadata watch
+    wait(f.b->sync->requestSync(true));
+    int round = 0;
+    double worst = 0;
+    double worstWithPush = 0;
+    for (auto _ : state) {
+        const QString title = QStringLiteral("changed %1").arg(++round);
+        state.PauseTiming();
+        QElapsedTimer fromChange;
+        fromChange.start();
+        wait(f.a->db.execute(
+            QStringLiteral("UPDATE tasks SET title = ? WHERE firestoreID = 'task-00007'"),
+            {title}));
+        wait(f.a->sync->requestSync(false, false));
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        auto shows = [&] {
+            for (const TaskModel& t : tasks.state()) {
+                if (t.firestoreID == QStringLiteral("task-00007"))
+                    return t.title == title;
+            }
+            return false;
+        };
+        while (!shows() && clock.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        worst = std::max(worst, double(clock.elapsed()));
+        worstWithPush = std::max(worstWithPush, double(fromChange.elapsed()));
+        if (!shows()) {
+            state.SkipWithError("the change did not arrive within 30 s");
+            break;
+        }
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["worst_from_edit_ms"] = worstWithPush;
+    state.counters["watch_interval_ms"] = 5000;
+    f.b->sync->pause();
+}
+BENCHMARK(BM_ChangeVisibleOnOtherDevice)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace brevola
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariable("FIRESTORE_EMULATOR_HOST").isEmpty()) {
+        std::fprintf(stderr,
+                     "run through tests/scripts/cloud_emulators.sh: no emulator hosts set\n");
+        return 1;
+    }
+    brevola::SqlDatabaseFactory::loadLibrary();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
