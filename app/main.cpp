@@ -8,21 +8,26 @@
 #include "platform_services.h"
 #include "services/auth/cloud_session.h"
 #include "services/calendar_sync_service.h"
+#include "services/cloud/cloud_app.h"
 #include "services/image_text_recognizer.h"
 #include "services/notification_taps.h"
 #include "services/notifications_service.h"
 #include "services/review_service.h"
 #include "services/shared_preferences_service.h"
+#include "services/synchronization/sync_service.h"
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
+#include "shell/navigator.h"
 #include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
-#include "views/task_screen/task_bottomsheet.h"
 #include "views/drawer/drawer_actions.h"
+#include "views/register/register.h"
+#include "views/task_screen/task_bottomsheet.h"
 #include "views/views_shell_hooks.h"
 #include "widgets/control_services.h"
+#include "widgets/require_ai_sign_in.h"
 #include "widgets/snackbar_undo_prompt.h"
 
 #include <memory>
@@ -50,12 +55,17 @@ public:
         scopeOptions.prefs = sharedPrefs();
         scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
         scopeOptions.notifierServices = std::make_shared<UiNotifierServices>();
-        // The cloud project of cloud.json or the environment; the stored user is signed in
-        // again without the network.
-        scopeOptions.cloud = CloudSession::standard();
-        if (scopeOptions.cloud)
-            async::fireAndForget(scopeOptions.cloud->auth()->restoreSession(),
-                                 QStringLiteral("[auth] restore session"));
+        // One set of cloud clients for the account pages and the synchronisation: those the
+        // start-up step made with the stored session (none: a guest-only run).
+        CloudApp& cloudApp = CloudApp::instance();
+        if (cloudApp.isConfigured()) {
+            scopeOptions.cloud = std::make_shared<CloudSession>(
+                cloudApp.config(), cloudApp.network(), cloudApp.auth());
+        }
+        // A sign-in waits for the first pass of the engine before it leaves its page.
+        scopeOptions.requestForcedSync = [] {
+            return SyncService::instance().requestSync(true);
+        };
         auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
         // The drawer's header names the signed-in user.
         QPointer<cloud::AuthClient> auth = scope->auth();
@@ -64,6 +74,15 @@ public:
                 return std::nullopt;
             return auth->currentUser()->email;
         };
+        // The AI assistants need a signed-in user; the snackbar's tap opens the sign-in page.
+        setAiSignInGate({
+            .isSignedIn = [auth] { return auth && auth->currentUser().has_value(); },
+            .openSignIn =
+                [] {
+                    if (Navigator* nav = navigatorKey().currentState())
+                        nav->open(makeRegisterPage(false), {.name = QStringLiteral("/register")});
+                },
+        });
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
         installTaskBottomsheet(scope.get());

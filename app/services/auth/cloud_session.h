@@ -25,12 +25,11 @@ class CloudSession : public QObject {
 public:
     CloudSession(cloud::CloudConfig config, std::shared_ptr<cloud::SecretStore> secrets,
                  QObject* parent = nullptr);
+    // The clients of the program's cloud set-up (the start-up step that restores the stored
+    // session), borrowed: they outlive this session.
+    CloudSession(cloud::CloudConfig config, QNetworkAccessManager* network, cloud::AuthClient* auth,
+                 QObject* parent = nullptr);
     ~CloudSession() override;
-
-    // The configuration of this machine, with the keychain (else the owner-only file) for
-    // the refresh token; none when the configuration is missing or unusable (the reason is
-    // printed, without its values).
-    static std::shared_ptr<CloudSession> standard();
 
     const cloud::CloudConfig& config() const { return _config; }
     QNetworkAccessManager* network() const { return _network; }

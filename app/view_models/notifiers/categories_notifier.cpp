@@ -16,10 +16,11 @@ QCoro::Task<void> CategoriesNotifier::loadCategories() {
 
 QCoro::Task<void> CategoriesNotifier::loadOnce() {
     QPointer<CategoriesNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = CategoriesDatabase::getCategories();
     QList<CategoriesModel> rows = co_await std::move(reading);
     if (self)
-        setState(std::move(rows));
+        applyLoaded(std::move(rows), mark);
 }
 
 QCoro::Task<qint64> CategoriesNotifier::addCategory(CategoriesModel category) {

@@ -13,10 +13,11 @@ QCoro::Task<void> EventsNotifier::loadEvents() {
 
 QCoro::Task<void> EventsNotifier::loadOnce() {
     QPointer<EventsNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = EventsDatabase::getEvents();
     QList<EventsModel> rows = co_await std::move(reading);
     if (self)
-        setState(std::move(rows));
+        applyLoaded(std::move(rows), mark);
 }
 
 QCoro::Task<qint64> EventsNotifier::addEvent(EventsModel event) {

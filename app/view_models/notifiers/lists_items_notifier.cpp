@@ -26,10 +26,11 @@ QCoro::Task<void> ListsItemsNotifier::loadlistItems() {
 
 QCoro::Task<void> ListsItemsNotifier::loadOnce() {
     QPointer<ListsItemsNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = ListItemDatabase::getListItems();
     QList<ListItemModel> rows = co_await std::move(reading);
     if (self)
-        setState(withoutPending(std::move(rows), _pending));
+        applyLoaded(withoutPending(std::move(rows), _pending), mark);
 }
 
 QCoro::Task<void> ListsItemsNotifier::createListItem(ListItemModel item, ListModel list) {

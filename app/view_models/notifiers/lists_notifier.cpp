@@ -33,10 +33,11 @@ QCoro::Task<void> ListsNotifier::loadLists() {
 
 QCoro::Task<void> ListsNotifier::loadOnce() {
     QPointer<ListsNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = ListDatabase::geLists();
     QList<ListModel> rows = co_await std::move(reading);
     if (self)
-        setState(withoutPending(std::move(rows), _pending));
+        applyLoaded(withoutPending(std::move(rows), _pending), mark);
 }
 
 QCoro::Task<qint64> ListsNotifier::addList(ListModel list) {

@@ -19,10 +19,11 @@ QCoro::Task<void> NotesNotifier::loadNotes() {
 
 QCoro::Task<void> NotesNotifier::loadOnce() {
     QPointer<NotesNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = NoteDatabase::getNotes();
     QList<NoteModel> rows = co_await std::move(reading);
     if (self)
-        setState(withoutPending(std::move(rows), _pending));
+        applyLoaded(withoutPending(std::move(rows), _pending), mark);
 }
 
 QCoro::Task<void> NotesNotifier::addNote(NoteModel note) {

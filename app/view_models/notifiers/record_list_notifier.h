@@ -41,6 +41,25 @@ protected:
 
     const std::shared_ptr<NotifierContext>& context() const { return _context; }
 
+    // Every change of the state outside a load counts as an edit.
+    void setState(List next) {
+        ++_edits;
+        StateNotifier<List>::setState(std::move(next));
+    }
+    // A load takes the mark before its read and hands the rows to applyLoaded: rows read
+    // before an edit of the state may not hold it yet (its write was issued after the read),
+    // so they are dropped and one more load follows, whose read comes after that write. Gives
+    // whether the rows were taken.
+    quint64 editMark() const { return _edits; }
+    bool applyLoaded(List rows, quint64 mark) {
+        if (_edits != mark) {
+            _loads.trigger();
+            return false;
+        }
+        StateNotifier<List>::setState(std::move(rows));
+        return true;
+    }
+
     void append(T record) {
         List next = this->current();
         next.append(std::move(record));
@@ -200,6 +219,7 @@ protected:
 private:
     std::shared_ptr<NotifierContext> _context;
     async::SingleFlightRunner _loads;
+    quint64 _edits = 0;
 };
 
 }  // namespace brevola

@@ -21,10 +21,11 @@ QCoro::Task<void> StepsNotifier::loadSteps() {
 
 QCoro::Task<void> StepsNotifier::loadOnce() {
     QPointer<StepsNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = StepDatabase::getSteps();
     QList<TaskStepModel> rows = co_await std::move(reading);
     if (self)
-        setState(withoutPending(std::move(rows), _pending));
+        applyLoaded(withoutPending(std::move(rows), _pending), mark);
 }
 
 QCoro::Task<void> StepsNotifier::createStep(TaskStepModel step, TaskModel task) {

@@ -51,12 +51,15 @@ QCoro::Task<void> TasksNotifier::loadTasks() {
 QCoro::Task<void> TasksNotifier::loadOnce() {
     QPointer<TasksNotifier> self = this;
     std::shared_ptr<NotifierContext> ctx = context();
+    const quint64 mark = editMark();
     auto reading = TaskDatabase::getTasks();
     const QList<TaskModel> rows = co_await std::move(reading);
     if (!self)
         co_return;
     if (_pending.isEmpty() && _deleting.isEmpty()) {
-        setState(rows);  // nothing to leave out: the rows as read, shared rather than copied
+        // Nothing to leave out: the rows as read, shared rather than copied.
+        if (!applyLoaded(rows, mark))
+            co_return;
     } else {
         QList<TaskModel> kept;
         kept.reserve(rows.size());
@@ -64,7 +67,8 @@ QCoro::Task<void> TasksNotifier::loadOnce() {
             if (!t.id || (!_pending.contains(*t.id) && !_deleting.contains(*t.id)))
                 kept.append(t);
         }
-        setState(std::move(kept));
+        if (!applyLoaded(std::move(kept), mark))
+            co_return;
     }
     // A repeating task keeps its done state in its per-day rows; its own flag stays "false".
     for (const TaskModel& t : rows) {

@@ -13,10 +13,11 @@ QCoro::Task<void> ThemeNotifier::loadthemes() {
 
 QCoro::Task<void> ThemeNotifier::loadOnce() {
     QPointer<ThemeNotifier> self = this;
+    const quint64 mark = editMark();
     auto reading = ThemesDatabase::getThemes();
     QList<ThemeModel> rows = co_await std::move(reading);
     if (self)
-        setState(std::move(rows));
+        applyLoaded(std::move(rows), mark);
 }
 
 QCoro::Task<qint64> ThemeNotifier::addTheme(ThemeModel theme) {

@@ -250,6 +250,9 @@ void QuickAddBar::addTask() {
     task.category = key;
     if (defaults && defaults->defaultRepeatPattern)
         task.repeatPattern = defaults->defaultRepeatPattern;
+    // The field takes the focus back before the text goes (a click gave it to the add button,
+    // which the empty text disables), so the chosen day and category stay for the next task.
+    _field->setFocus();
     _field->clear();
     ++_added;
     async::fireAndForget(add(this, _scope, task));

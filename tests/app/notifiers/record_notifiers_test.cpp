@@ -162,6 +162,23 @@ TEST_F(RecordNotifiersTest, LoadsAskedForDuringALoadRunOnceMoreAfterIt) {
     EXPECT_EQ(services->rearms, 2);
 }
 
+TEST_F(RecordNotifiersTest, ALoadThatReadBeforeAnEditDoesNotTakeTheEditBack) {
+    // The read is issued, then the task is ticked before its rows arrive: those rows still
+    // say "false", and the state must keep the tick (one more load follows and reads it).
+    auto loading = tasks.loadTasks();
+    tasks.completeTask(task.copyWith({.isdone = QStringLiteral("true")}));
+    EXPECT_EQ(tasks.state().first().isdone, QStringLiteral("true"));
+    test::waitFor(std::move(loading));
+    EXPECT_EQ(tasks.state().first().isdone, QStringLiteral("true"));
+    ASSERT_TRUE(test::waitUntil(
+        [&] {
+            return test::waitFor(TaskDatabase::getTasks()).first().isdone == QStringLiteral("true");
+        },
+        5000));
+    test::waitFor(tasks.loadTasks());
+    EXPECT_EQ(tasks.state().first().isdone, QStringLiteral("true"));
+}
+
 TEST_F(RecordNotifiersTest, ARepeatingTaskShowsTodaysFlagAndKeepsFalseStored) {
     struct Case {
         const char* name;

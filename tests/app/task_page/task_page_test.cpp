@@ -342,8 +342,10 @@ TEST_F(FullScreenTaskTest, PictureIsPickedShownSharedAndRemoved) {
     ASSERT_TRUE(photo.save(file));
     images->answers = {file};
     importEntry(page, 2)->trigger();
-    waitSettled(
-        [&] { return stored(id).imagePath == t.firestoreID + QStringLiteral("image.png"); });
+    waitSettled([&] {
+        return stored(id).imagePath == t.firestoreID + QStringLiteral("image.png") &&
+               !page->pictureCard()->isHidden();
+    });
     EXPECT_FALSE(page->pictureCard()->isHidden());
     EXPECT_EQ(page->shownPicture().size(), QSize(300, 200));
     QTest::mouseClick(page->pictureCard(), Qt::LeftButton);

@@ -212,7 +212,8 @@ TEST_F(SyncConvergenceTest, AChangeOnOneDeviceReachesAWatchingDeviceWithoutBeing
     a->exec(QStringLiteral("UPDATE tasks SET title = 'after' WHERE firestoreID = 'w1'"));
     test::waitFor(a->sync().requestSync(false, false), std::chrono::seconds(30));
     // The app is told once the pull has stored it.
-    ASSERT_TRUE(test::waitUntil([&] { return announced.contains(QStringLiteral("tasks")); }, 20000));
+    ASSERT_TRUE(
+        test::waitUntil([&] { return announced.contains(QStringLiteral("tasks")); }, 20000));
     EXPECT_EQ(value(*b, QStringLiteral("SELECT title FROM tasks WHERE firestoreID = 'w1'")),
               QStringLiteral("after"));
     b->sync().pause();
