@@ -137,6 +137,9 @@ private:
     QCoro::Task<void> scheduleReminder(DateTime when);
     QCoro::Task<void> removeReminder();
     QCoro::Task<void> saveForm();
+    // Adds the task (no id yet) or updates it and takes it as the working copy; false when the
+    // page went meanwhile (or has no scope).
+    QCoro::Task<bool> storeTask(TaskModel copy);
     void clearImageCache();
 
     AppScope* _scope;

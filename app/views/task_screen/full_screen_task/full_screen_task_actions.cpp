@@ -46,25 +46,32 @@ bool sameDay(const DateTime& a, const DateTime& b) {
 
 // ---- saving and leaving
 
-QCoro::Task<void> FullScreenTask::updateFunction(TaskModel task) {
+QCoro::Task<bool> FullScreenTask::storeTask(TaskModel copy) {
     QPointer<FullScreenTask> self(this);
     if (!_scope)
-        co_return;
+        co_return false;
     QPointer<AppScope> scope = _scope;
-    const TaskModel copy = task.copyWith({.title = _title->text(), .text = descriptionText()});
-    if (!task.id) {
+    if (!copy.id) {
         auto adding = scope->tasks().addTask(copy);
         const qint64 id = co_await std::move(adding);
         if (!self)
-            co_return;
+            co_return false;
         _task = copy.copyWith({.id = id});
     } else {
         auto updating = scope->tasks().updateTask(copy);
         co_await std::move(updating);
         if (!self)
-            co_return;
+            co_return false;
         _task = copy;
     }
+    co_return true;
+}
+
+QCoro::Task<void> FullScreenTask::updateFunction(TaskModel task) {
+    auto storing = storeTask(task.copyWith({.title = _title->text(), .text = descriptionText()}));
+    const bool stored = co_await std::move(storing);
+    if (!stored)
+        co_return;
     auto form = saveForm();
     co_await std::move(form);
 }
@@ -240,26 +247,11 @@ QCoro::Task<void> FullScreenTask::removeReminder() {
 // ---- plan
 
 QCoro::Task<void> FullScreenTask::setHowToAchieve(std::optional<QString> text) {
-    QPointer<FullScreenTask> self(this);
-    if (!_scope)
-        co_return;
-    QPointer<AppScope> scope = _scope;
-    const TaskModel copy = _task.copyWith(
-        {.title = _title->text(), .text = descriptionText(), .howToAchieve = std::optional(text)});
-    if (!copy.id) {
-        auto adding = scope->tasks().addTask(copy);
-        const qint64 id = co_await std::move(adding);
-        if (!self)
-            co_return;
-        _task = copy.copyWith({.id = id});
-    } else {
-        auto updating = scope->tasks().updateTask(copy);
-        co_await std::move(updating);
-        if (!self)
-            co_return;
-        _task = copy;
-    }
-    refresh();
+    auto storing = storeTask(_task.copyWith(
+        {.title = _title->text(), .text = descriptionText(), .howToAchieve = std::optional(text)}));
+    const bool stored = co_await std::move(storing);
+    if (stored)
+        refresh();
 }
 
 QCoro::Task<void> FullScreenTask::askHowToAchieve() {
