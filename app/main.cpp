@@ -20,7 +20,6 @@
 #include "shell/startup.h"
 #include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
-#include "views/drawer/drawer_actions.h"
 #include "views/register/register.h"
 #include "views/root_pages.h"
 #include "views/task_screen/task_bottomsheet.h"
@@ -78,12 +77,6 @@ public:
             },
         };
         auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
-        // The drawer's header names the signed-in user.
-        drawerServices().currentUserEmail = [auth]() -> std::optional<QString> {
-            if (!auth || !auth->currentUser())
-                return std::nullopt;
-            return auth->currentUser()->email;
-        };
         // The AI assistants need a signed-in user; the snackbar's tap opens the sign-in page.
         setAiSignInGate({
             .isSignedIn = [auth] { return auth && auth->currentUser().has_value(); },
