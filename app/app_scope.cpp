@@ -25,6 +25,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace brevola {
@@ -33,6 +35,13 @@ namespace {
 QPointer<AppScope>& currentScope() {
     static QPointer<AppScope> scope;
     return scope;
+}
+
+// Media: the static export, share and pick services reach the scope's platform services.
+ProcessWide withMedia(ProcessWide installs, const PlatformServices& platform) {
+    if (!installs.media)
+        installs.media = MediaPlatform{platform.shareSheet, platform.imagePicker};
+    return installs;
 }
 
 }  // namespace
@@ -60,11 +69,9 @@ struct AppScope::SettingNotifiers {
 
 AppScope::AppScope(Options options, QObject* parent)
     : QObject(parent),
+      _installs(withMedia(std::move(options.installs), options.platform)),
       _prefs(options.prefs ? std::move(options.prefs) : brevola::sharedPrefs()),
       _platform(std::move(options.platform)) {
-    // Media: the static export, share and pick services reach the platform through this.
-    mediaPlatform().shareSheet = _platform.shareSheet;
-    mediaPlatform().imagePicker = _platform.imagePicker;
     // -- State notifiers
     _notifierContext = std::make_shared<NotifierContext>();
     _notifierContext->prefs = _prefs;
@@ -75,6 +82,8 @@ AppScope::AppScope(Options options, QObject* parent)
     _cloud = std::move(options.cloud);
     _requestForcedSync = std::move(options.requestForcedSync);
     _googleCredential = std::move(options.googleCredential);
+    // -- The root's
+    _recordActiveDay = std::move(options.recordActiveDay);
     currentScope() = this;
 }
 
@@ -89,6 +98,10 @@ AppScope* AppScope::current() {
 
 cloud::AuthClient* AppScope::auth() const {
     return _cloud ? _cloud->auth() : nullptr;
+}
+
+bool AppScope::isSignedIn() const {
+    return auth() && auth()->currentUser().has_value();
 }
 
 RegisterNotifier& AppScope::registerNotifier() {
@@ -109,6 +122,27 @@ RegisterNotifier& AppScope::registerNotifier() {
         _register = std::make_unique<RegisterNotifier>(std::move(options));
     }
     return *_register;
+}
+
+// -- The root's
+
+void AppScope::startSync() const {
+    if (_sync.start)
+        _sync.start();
+}
+
+void AppScope::pauseSync() const {
+    if (_sync.pause)
+        _sync.pause();
+}
+
+bool AppScope::syncPhaseIsLocalOnlyChoice() const {
+    return _sync.localOnlyChoice && _sync.localOnlyChoice();
+}
+
+void AppScope::recordActiveDay() const {
+    if (_recordActiveDay)
+        _recordActiveDay();
 }
 
 void AppScope::reset() {
@@ -203,6 +237,66 @@ QCoro::Task<void> AppScope::flushPendingDeletes() {
     running.push_back(listItems().flushPendingDeletes());
     running.push_back(notes().flushPendingDeletes());
     return awaitAll(std::move(running));
+}
+
+QCoro::Task<void> AppScope::reload(ReloadTarget target) {
+    QCoro::Task<void> loading;
+    switch (target) {
+        case ReloadTarget::categories:
+            loading = categories().loadCategories();
+            break;
+        case ReloadTarget::tasks:
+            loading = tasks().loadTasks();
+            break;
+        case ReloadTarget::steps:
+            loading = steps().loadSteps();
+            break;
+        case ReloadTarget::lists:
+            loading = lists().loadLists();
+            break;
+        case ReloadTarget::listItems:
+            loading = listItems().loadlistItems();
+            break;
+        case ReloadTarget::notes:
+            loading = notes().loadNotes();
+            break;
+        case ReloadTarget::events:
+            loading = events().loadEvents();
+            break;
+        case ReloadTarget::themes:
+            loading = themes().loadthemes();
+            break;
+    }
+    co_await std::move(loading);
+}
+
+QCoro::Task<void> AppScope::reloadSynced(QSet<QString> tables) {
+    struct Entry {
+        std::array<const char*, 2> names;
+        ReloadTarget target;
+    };
+    static const std::array<Entry, 8> order = {{
+        {{"categories", nullptr}, ReloadTarget::categories},
+        {{"tasks", "tasksStats"}, ReloadTarget::tasks},
+        {{"steps", nullptr}, ReloadTarget::steps},
+        {{"lists", nullptr}, ReloadTarget::lists},
+        {{"listItems", nullptr}, ReloadTarget::listItems},
+        {{"notes", nullptr}, ReloadTarget::notes},
+        {{"events", nullptr}, ReloadTarget::events},
+        {{"themes", nullptr}, ReloadTarget::themes},
+    }};
+    QPointer<AppScope> self = this;
+    for (const Entry& entry : order) {
+        const bool named = std::any_of(entry.names.begin(), entry.names.end(), [&](auto* n) {
+            return n && tables.contains(QLatin1String(n));
+        });
+        if (!named)
+            continue;
+        if (!self)
+            co_return;
+        auto reloading = reload(entry.target);
+        co_await std::move(reloading);
+    }
 }
 
 }  // namespace brevola

@@ -1,21 +1,27 @@
 #pragma once
 // The one owner of the app-wide state: the root creates it and hands it to pages, which read
 // and call what it holds. It holds the notifiers, the app's services and the platform
-// services; a sign-out resets it. Tests build one with fakes through Options.
+// services, what the root asks of the rest of the program (its pages, the synchronisation
+// engine), and the process-wide values it installs for as long as it lives (process_wide.h);
+// a sign-out resets it. Tests build one with fakes through Options.
 //
 //     AppScope scope({.prefs = testPrefs, .platform = fakes});
 //     auto& tasks = scope.tasks();
 
 #include "cloud/auth/auth_user.h"
 #include "platform_services.h"
+#include "process_wide.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace brevola {
 
@@ -45,6 +51,9 @@ namespace cloud {
 class AuthClient;
 }
 
+// The notifiers that reload after a synchronisation, in the order they reload.
+enum class ReloadTarget { categories, tasks, steps, lists, listItems, notes, events, themes };
+
 class AppScope : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +68,25 @@ public:
         std::shared_ptr<CloudSession> cloud = {};
         std::function<QCoro::Task<void>()> requestForcedSync = {};
         std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> googleCredential = {};
+        // -- The review service's record of an active day, at each resume (none: nothing).
+        std::function<void()> recordActiveDay = {};
+        // -- Process-wide values installed while the scope lives (none: left as they are).
+        ProcessWide installs = {};
+    };
+
+    // -- The root's pages, from the screens (an empty one: a plain placeholder page).
+    struct Pages {
+        std::function<QWidget*()> onboarding = {};
+        std::function<QWidget*(bool start)> home = {};
+        std::function<QWidget*()> signIn = {};
+        std::function<void(QWidget* context)> localOnlyChoice = {};
+    };
+    // -- The synchronisation engine, as the root drives it (empty: nothing to drive). Its
+    // broadcasts arrive as the signals syncChanges and syncStatusChanged.
+    struct SyncEngine {
+        std::function<void()> start = {};
+        std::function<void()> pause = {};
+        std::function<bool()> localOnlyChoice = {};  // its phase is the local-only choice
     };
 
     explicit AppScope(Options options, QObject* parent = nullptr);
@@ -70,6 +98,15 @@ public:
 
     // Back to a fresh state after a sign-out: every notifier empty, services kept.
     void reset();
+
+    // -- What the root asks of the rest of the program.
+    void setPages(Pages pages) { _pages = std::move(pages); }
+    const Pages& pages() const { return _pages; }
+    void setSyncEngine(SyncEngine engine) { _sync = std::move(engine); }
+    void startSync() const;
+    void pauseSync() const;
+    bool syncPhaseIsLocalOnlyChoice() const;
+    void recordActiveDay() const;
 
     // -- State notifiers. The record notifiers live from the scope's start (empty until
     // loaded); the customisation notifiers read the preferences on their first use.
@@ -91,7 +128,12 @@ public:
     void setUndoPrompt(std::shared_ptr<UndoPrompt> prompt);
     // Commits every deletion inside its undo window (tasks, steps, lists, list items, notes,
     // together); fails with the first failure after all have ended.
-    QCoro::Task<void> flushPendingDeletes();
+    virtual QCoro::Task<void> flushPendingDeletes();
+    // Reloads one notifier from the database.
+    virtual QCoro::Task<void> reload(ReloadTarget target);
+    // Reloads the notifiers of the tables a synchronisation named ("tasksStats" is the tasks
+    // notifier's too), one after the other in ReloadTarget's order; stops at a failure.
+    QCoro::Task<void> reloadSynced(QSet<QString> tables);
 
     // -- Account. The sign-in notifier is made on first use and kept for the whole run (a
     // reset keeps it). auth() is the signed-in user's client for every cloud call: its
@@ -99,14 +141,22 @@ public:
     CloudSession* cloud() const { return _cloud.get(); }
     cloud::AuthClient* auth() const;
     RegisterNotifier& registerNotifier();
+    // A user is signed in to the cloud services.
+    virtual bool isSignedIn() const;
     // The scope made last and still alive: what the sign-in page, opened through its entry
     // point without arguments, works with.
     static AppScope* current();
 
 Q_SIGNALS:
     void resetDone();
+    // The synchronisation engine's broadcast of the tables a run changed.
+    void syncChanges(const QSet<QString>& tables);
+    // A change of the engine's status.
+    void syncStatusChanged();
 
 private:
+    // First in, last out: what is disposed after it may still log or refresh.
+    ProcessWideInstalls _installs;
     std::shared_ptr<SharedPreferencesService> _prefs;
     PlatformServices _platform;
 
@@ -122,6 +172,10 @@ private:
     std::function<QCoro::Task<void>()> _requestForcedSync;
     std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> _googleCredential;
     std::unique_ptr<RegisterNotifier> _register;
+    // -- The root's
+    Pages _pages;
+    SyncEngine _sync;
+    std::function<void()> _recordActiveDay;
 };
 
 }  // namespace brevola

@@ -9,7 +9,6 @@
 #include "services/auth/cloud_session.h"
 #include "services/calendar_sync_service.h"
 #include "services/cloud/cloud_app.h"
-#include "services/image_text_recognizer.h"
 #include "services/notification_taps.h"
 #include "services/notifications_service.h"
 #include "services/review_service.h"
@@ -18,14 +17,12 @@
 #include "shell/first_frame_probe.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
-#include "shell/shell_hooks.h"
 #include "shell/startup.h"
 #include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
-#include "views/drawer/drawer_actions.h"
 #include "views/register/register.h"
+#include "views/root_pages.h"
 #include "views/task_screen/task_bottomsheet.h"
-#include "views/views_shell_hooks.h"
 #include "widgets/control_services.h"
 #include "widgets/require_ai_sign_in.h"
 #include "widgets/snackbar_undo_prompt.h"
@@ -50,7 +47,8 @@ public:
 
     void startUi() override {
         // The host has registered its plug-ins by now: the scope takes their services. The
-        // notifiers live for the whole run; the root reaches them through the scope and its hooks.
+        // notifiers live for the whole run; the root reaches them, its pages and the
+        // synchronisation engine through the scope.
         AppScope::Options scopeOptions;
         scopeOptions.prefs = sharedPrefs();
         scopeOptions.platform = PlatformServices::fromRegistry(_context->services());
@@ -66,14 +64,19 @@ public:
         scopeOptions.requestForcedSync = [] {
             return SyncService::instance().requestSync(true);
         };
-        auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
-        // The drawer's header names the signed-in user.
-        QPointer<cloud::AuthClient> auth = scope->auth();
-        drawerServices().currentUserEmail = [auth]() -> std::optional<QString> {
-            if (!auth || !auth->currentUser())
-                return std::nullopt;
-            return auth->currentUser()->email;
+        // What runs without the scope at hand: the recogniser's channel, the language of
+        // shown dates, and the signed-in user of the cloud paths.
+        QPointer<cloud::AuthClient> auth = cloudApp.isConfigured() ? cloudApp.auth() : nullptr;
+        scopeOptions.installs = {
+            .recognizerMessenger = _context->messenger(),
+            .displayLocale = preferenceLocaleReader(sharedPrefs()),
+            .currentUser = [auth]() -> std::optional<QString> {
+                if (!auth || !auth->currentUser())
+                    return std::nullopt;
+                return auth->currentUser()->uid;
+            },
         };
+        auto scope = std::make_shared<AppScope>(std::move(scopeOptions));
         // The AI assistants need a signed-in user; the snackbar's tap opens the sign-in page.
         setAiSignInGate({
             .isSignedIn = [auth] { return auth && auth->currentUser().has_value(); },
@@ -86,12 +89,10 @@ public:
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
         installTaskBottomsheet(scope.get());
-        auto hooks = std::make_shared<ViewsShellHooks>(scope.get());
-        hooks->setScope(scope.get());
-        attachSyncEngine(*hooks);
+        installRootPages(*scope);
+        attachSyncEngine(*scope);
         MyApp::Options rootOptions;
         rootOptions.scope = std::move(scope);
-        rootOptions.hooks = std::move(hooks);
         auto* root = new MyApp(std::move(rootOptions));
         FirstFrameProbe::watch(root);
         _context->setRootWidget(root);
@@ -129,9 +130,7 @@ int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     installConsoleMasking();  // also for hosts that did not install it themselves
     loadIconFont();
-    ImageTextRecognizer::setMessenger(context->messenger());
     installReminderServices(&context->services());
-    connectPreferenceReaders(sharedPrefs());
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);
     async::fireAndForget(startup.run());  // runs on the event loop; returns at its first wait

@@ -1,5 +1,7 @@
 #include "helpers/collection_paths.h"
 
+#include <utility>
+
 namespace brevola {
 
 namespace {
@@ -24,9 +26,10 @@ std::optional<QString> perUser(const char* collection, const char* sub) {
 }
 }  // namespace
 
-void CollectionPaths::setCurrentUserProvider(std::function<std::optional<QString>()> provider) {
-    state().provider = std::move(provider);
+std::function<std::optional<QString>()> CollectionPaths::setCurrentUserProvider(
+    std::function<std::optional<QString>()> provider) {
     state().loaded = false;
+    return std::exchange(state().provider, std::move(provider));
 }
 
 void CollectionPaths::reloadUserAndCollections() {

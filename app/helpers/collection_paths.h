@@ -12,8 +12,10 @@ namespace brevola {
 // is signed in; they are rebuilt by reloadUserAndCollections().
 class CollectionPaths {
 public:
-    // Where the signed-in user's uid comes from (the authentication client installs it).
-    static void setCurrentUserProvider(std::function<std::optional<QString>()> provider);
+    // Where the signed-in user's uid comes from; returns the provider before. The app scope
+    // installs the reader of its authentication client (ProcessWideInstalls).
+    static std::function<std::optional<QString>()> setCurrentUserProvider(
+        std::function<std::optional<QString>()> provider);
     static void reloadUserAndCollections();
 
     static std::optional<QString> user();

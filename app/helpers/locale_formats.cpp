@@ -1,5 +1,7 @@
 #include "helpers/locale_formats.h"
 
+#include <utility>
+
 namespace brevola {
 
 namespace {
@@ -9,8 +11,8 @@ std::function<QString()>& provider() {
 }
 }  // namespace
 
-void setDisplayLocaleProvider(std::function<QString()> p) {
-    provider() = std::move(p);
+std::function<QString()> setDisplayLocaleProvider(std::function<QString()> p) {
+    return std::exchange(provider(), std::move(p));
 }
 
 QString languagePreference() {

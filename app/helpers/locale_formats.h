@@ -9,9 +9,10 @@
 
 namespace brevola {
 
-// Where the language preference comes from ("de", "en", "en_US", ...). The preference
-// service installs its reader at start-up; until then dates are shown in "en".
-void setDisplayLocaleProvider(std::function<QString()> provider);
+// Where the language preference comes from ("de", "en", "en_US", ...); returns the reader
+// before. The app scope installs the preference service's reader (ProcessWideInstalls); until
+// then dates are shown in "en".
+std::function<QString()> setDisplayLocaleProvider(std::function<QString()> provider);
 
 // The language preference as stored ("de", "en", "en_US"); "en" until the reader is there.
 QString languagePreference();

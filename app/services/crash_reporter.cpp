@@ -1,5 +1,7 @@
 #include "services/crash_reporter.h"
 
+#include <utility>
+
 #include "base/async/error_reporter.h"
 #include "base/secret_redactor.h"
 #include "services/debug_console.h"
@@ -18,8 +20,8 @@ ErrorLog& CrashReporter::log() {
     return *slot;
 }
 
-void CrashReporter::setLog(std::shared_ptr<ErrorLog> log) {
-    logSlot() = std::move(log);
+std::shared_ptr<ErrorLog> CrashReporter::setLog(std::shared_ptr<ErrorLog> log) {
+    return std::exchange(logSlot(), std::move(log));
 }
 
 QString CrashReporter::describe(std::exception_ptr error) {

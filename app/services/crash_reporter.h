@@ -26,7 +26,9 @@ public:
 
     // The log the reporter writes to; made on first use for the application-support folder.
     static ErrorLog& log();
-    static void setLog(std::shared_ptr<ErrorLog> log);  // tests point it at a temporary folder
+    // Returns the log before. Installed through ProcessWideInstalls: tests point it at a
+    // temporary folder.
+    static std::shared_ptr<ErrorLog> setLog(std::shared_ptr<ErrorLog> log);
 
 private:
     static std::shared_ptr<ErrorLog>& logSlot();

@@ -1,5 +1,7 @@
 #include "services/image_text_recognizer.h"
 
+#include <utility>
+
 #include "base/async/fire_and_forget.h"
 #include "brevola/engine/qt/method_call_awaitable.h"
 #include "services/crash_reporter.h"
@@ -18,8 +20,8 @@ engine::BinaryMessenger* gMessenger = nullptr;
 
 }  // namespace
 
-void ImageTextRecognizer::setMessenger(engine::BinaryMessenger* messenger) {
-    gMessenger = messenger;
+engine::BinaryMessenger* ImageTextRecognizer::setMessenger(engine::BinaryMessenger* messenger) {
+    return std::exchange(gMessenger, messenger);
 }
 
 QCoro::Task<QString> ImageTextRecognizer::recognize(QString file) {

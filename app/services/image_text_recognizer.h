@@ -27,8 +27,9 @@ public:
     // Every host of ours answers the channel, so callers always offer the scan.
     static bool isSupported() { return true; }
 
-    // The engine's messenger, handed over at start-up (tests hand their own).
-    static void setMessenger(engine::BinaryMessenger* messenger);
+    // The engine's messenger; returns the one before. Installed through ProcessWideInstalls
+    // (the app scope's, or a test's own).
+    static engine::BinaryMessenger* setMessenger(engine::BinaryMessenger* messenger);
 
     // The recognised lines joined by "\n"; "" for an image without text and for any error
     // reply of the host, which goes to the crash reporter (context kErrorContext) without

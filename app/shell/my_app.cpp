@@ -5,13 +5,13 @@
 #include "base/scheduler.h"
 #include "generated/app_localization_delegate.h"
 #include "services/crash_reporter.h"
+#include "services/database/widget_refresh_hook.h"
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
 #include "shell/error_hooks.h"
 #include "shell/navigator.h"
 #include "shell/placeholder_page.h"
 #include "shell/review_route_tracking.h"
-#include "shell/shell_hooks.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/shell_texts.h"
@@ -19,9 +19,6 @@
 
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
-
-#include <algorithm>
-#include <array>
 
 namespace brevola {
 namespace {
@@ -47,6 +44,13 @@ QCoro::Task<void> storeFlag(std::shared_ptr<SharedPreferencesService> prefs, QSt
     }
 }
 
+// A page from the scope's factory, or a plain placeholder when there is none.
+QWidget* pageOr(const std::function<QWidget*()>& make, const char* name, const char* title) {
+    if (make)
+        return make();
+    return new PlaceholderPage(QLatin1String(name), QLatin1String(title));
+}
+
 }  // namespace
 
 const std::vector<LanguageChoice>& supportedLocales() {
@@ -68,12 +72,10 @@ const std::vector<LanguageChoice>& supportedLocales() {
 MyApp::MyApp(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _scope(_options.scope
-                 ? _options.scope
-                 : std::make_shared<AppScope>(AppScope::Options{
-                       .prefs = _options.prefs, .platform = {}, .notifierServices = {}})),
-      _prefs(_scope->sharedPrefs()),
-      _hooks(_options.hooks ? _options.hooks : std::make_shared<ShellHooks>()) {
+      _scope(_options.scope ? _options.scope
+                            : std::make_shared<AppScope>(AppScope::Options{
+                                  .prefs = {}, .platform = {}, .notifierServices = {}})),
+      _prefs(_scope->sharedPrefs()) {
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
     connect(&Themes::versionNotifier(), &ThemeVersionNotifier::changed, this,
@@ -81,9 +83,9 @@ MyApp::MyApp(Options options, QWidget* parent)
     connect(&_lifecycle, &AppLifecycle::stateChanged, this,
             [this](AppLifecycleState s) { onLifecycle(s); });
     _lifecycle.setBeforeQuit([this] { return pauseWorkDone(); }, _options.quitFlushLimit);
-    connect(_hooks.get(), &ShellHooks::syncChanges, this,
+    connect(_scope.get(), &AppScope::syncChanges, this,
             [this](const QSet<QString>& tables) { async::fireAndForget(reloadSynced(tables)); });
-    connect(_hooks.get(), &ShellHooks::syncStatusChanged, this, [this] { onSyncStatus(); });
+    connect(_scope.get(), &AppScope::syncStatusChanged, this, [this] { onSyncStatus(); });
     _signInPromptTimer.setSingleShot(true);
     connect(&_signInPromptTimer, &Timer::timeout, this,
             [this] { async::fireAndForget(maybePromptSignInToSync()); });
@@ -150,7 +152,6 @@ void MyApp::rebuild() {
         AppSnackbar::messengerKey().attach(host);
         _reviewRoutes = std::make_unique<ReviewRouteTracking>(_navigator);
     }
-    _hooks->routeObserverFor(version);
     _reviewRoutes->setBuildKey(version);
 
     // The re-theme pass (pages and bound controls), then the texts of every live widget.
@@ -174,7 +175,7 @@ void MyApp::rebuild() {
     if (first || (choice != _homeChoice && !keepsBottom)) {
         QWidget* home = nullptr;
         try {
-            home = firstRun ? _hooks->makeOnboardingPage() : _hooks->makeHomePage(true);
+            home = makeBottomPage(firstRun);
         } catch (...) {
             // A page that fails to build goes to the toolkit's error hook; the app stays up.
             reportUiError(CrashReporter::describe(std::current_exception()));
@@ -193,6 +194,15 @@ void MyApp::rebuild() {
     appObject->show();
     _builtVersion = version;
     Q_EMIT rebuilt(version);
+}
+
+QWidget* MyApp::makeBottomPage(bool firstRun) {
+    const AppScope::Pages& pages = _scope->pages();
+    if (firstRun)
+        return pageOr(pages.onboarding, "onboardingPage", "Welcome");
+    if (pages.home)
+        return pages.home(true);
+    return pageOr({}, "homePage", "Tasks");
 }
 
 void MyApp::resizeEvent(QResizeEvent*) {
@@ -227,8 +237,8 @@ bool MyApp::event(QEvent* event) {
 
 void MyApp::onLifecycle(AppLifecycleState state) {
     if (state == AppLifecycleState::resumed) {
-        _hooks->recordActiveDay();
-        _hooks->startSync();
+        _scope->recordActiveDay();
+        _scope->startSync();
     } else {
         async::fireAndForget(flushDeletesThenPause());
     }
@@ -236,10 +246,10 @@ void MyApp::onLifecycle(AppLifecycleState state) {
 
 QCoro::Task<void> MyApp::flushDeletesThenPause() {
     QPointer<MyApp> self = this;
-    std::shared_ptr<ShellHooks> hooks = _hooks;
+    std::shared_ptr<AppScope> scope = _scope;
     ++_pauseWorkRunning;
     try {
-        auto flushing = hooks->flushPendingDeletes();
+        auto flushing = scope->flushPendingDeletes();
         co_await std::move(flushing);
     } catch (...) {
         debugPrint(QStringLiteral("[lifecycle] flushing deletes failed: ") +
@@ -249,7 +259,7 @@ QCoro::Task<void> MyApp::flushDeletesThenPause() {
         co_return;
     // A resume that came meanwhile keeps the synchronisation running.
     if (_lifecycle.state() == AppLifecycleState::paused)
-        hooks->pauseSync();
+        scope->pauseSync();
     if (--_pauseWorkRunning == 0)
         Q_EMIT pauseWorkFinished();
 }
@@ -263,61 +273,40 @@ QCoro::Task<void> MyApp::pauseWorkDone() {
 }
 
 QCoro::Task<void> MyApp::reloadSynced(QSet<QString> tables) {
-    struct Entry {
-        std::array<const char*, 2> names;
-        ReloadTarget target;
-    };
-    static const std::array<Entry, 8> order = {{
-        {{"categories", nullptr}, ReloadTarget::categories},
-        {{"tasks", "tasksStats"}, ReloadTarget::tasks},
-        {{"steps", nullptr}, ReloadTarget::steps},
-        {{"lists", nullptr}, ReloadTarget::lists},
-        {{"listItems", nullptr}, ReloadTarget::listItems},
-        {{"notes", nullptr}, ReloadTarget::notes},
-        {{"events", nullptr}, ReloadTarget::events},
-        {{"themes", nullptr}, ReloadTarget::themes},
-    }};
-    std::shared_ptr<ShellHooks> hooks = _hooks;
+    std::shared_ptr<AppScope> scope = _scope;
     try {
-        for (const Entry& entry : order) {
-            const bool named = std::any_of(entry.names.begin(), entry.names.end(), [&](auto* n) {
-                return n && tables.contains(QLatin1String(n));
-            });
-            if (!named)
-                continue;
-            auto reloading = hooks->reload(entry.target);
-            co_await std::move(reloading);
-        }
+        auto reloading = scope->reloadSynced(std::move(tables));
+        co_await std::move(reloading);
     } catch (...) {
         debugPrint(QStringLiteral("[sync] reload failed: ") +
                    CrashReporter::describe(std::current_exception()));
         co_return;
     }
-    hooks->updateWidget();
+    requestWidgetRefresh();
 }
 
 void MyApp::onSyncStatus() {
     if (_localOnlyNoticeShown)
         return;
-    if (!_hooks->syncPhaseIsLocalOnlyChoice())
+    if (!_scope->syncPhaseIsLocalOnlyChoice())
         return;
     _localOnlyNoticeShown = true;
-    std::weak_ptr<ShellHooks> weakHooks = _hooks;
+    std::weak_ptr<AppScope> weakScope = _scope;
     SnackOptions options;
     options.icon = MaterialIcon::syncProblem;
     options.duration = std::chrono::seconds(10);
-    options.onTap = [weakHooks] {
-        auto hooks = weakHooks.lock();
+    options.onTap = [weakScope] {
+        auto scope = weakScope.lock();
         QWidget* context = navigatorKey().currentContext();
-        if (hooks && context)
-            hooks->showLocalOnlyChoice(context);
+        if (scope && context && scope->pages().localOnlyChoice)
+            scope->pages().localOnlyChoice(context);
     };
     AppSnackbar::show(shellTexts().syncLocalOnlyStatus(), std::move(options));
 }
 
 QCoro::Task<void> MyApp::maybePromptSignInToSync() {
     QPointer<MyApp> self = this;
-    if (_hooks->isSignedIn())
+    if (_scope->isSignedIn())
         co_return;
     const bool prompted = readOr(
         [&] {
@@ -331,16 +320,17 @@ QCoro::Task<void> MyApp::maybePromptSignInToSync() {
     co_await std::move(storing);
     if (!self)
         co_return;
-    std::weak_ptr<ShellHooks> weakHooks = _hooks;
+    std::weak_ptr<AppScope> weakScope = _scope;
     SnackOptions options;
     options.icon = MaterialIcon::sync;
     options.duration = std::chrono::seconds(8);
     options.actionLabel = shellTexts().login();
-    options.onAction = [weakHooks] {
-        auto hooks = weakHooks.lock();
+    options.onAction = [weakScope] {
+        auto scope = weakScope.lock();
         Navigator* nav = navigatorKey().currentState();
-        if (hooks && nav)
-            nav->open(hooks->makeRegisterPage(), {.name = QStringLiteral("/register")});
+        if (scope && nav)
+            nav->open(pageOr(scope->pages().signIn, "registerPage", "Login"),
+                      {.name = QStringLiteral("/register")});
     };
     AppSnackbar::show(shellTexts().syncSignInPrompt(), std::move(options));
 }

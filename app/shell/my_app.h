@@ -4,6 +4,8 @@
 // every live page at each theme version, so open pages stay with their state; it chooses
 // between the first-run pages and the home frame, follows the lifecycle, reloads the
 // notifiers a synchronisation changed, and shows the two one-time synchronisation notices.
+// What it needs of the rest of the program comes from its app scope: the pages, the
+// synchronisation engine, the notifiers and the sign-in state.
 
 #include "shell/app_lifecycle.h"
 
@@ -23,8 +25,6 @@ class AppScope;
 class Navigator;
 class ReviewRouteTracking;
 class SharedPreferencesService;
-class ShellHooks;
-class SnackbarHost;
 
 // The language choices of the language pickers, in this order.
 struct LanguageChoice {
@@ -37,9 +37,7 @@ class MyApp : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        std::shared_ptr<AppScope> scope;                  // none: one over prefs below
-        std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
-        std::shared_ptr<ShellHooks> hooks;                // none: the defaults
+        std::shared_ptr<AppScope> scope;  // none: one over the process-wide preferences
         std::chrono::milliseconds signInPromptDelay{6000};
         std::chrono::milliseconds quitFlushLimit{4000};
     };
@@ -55,7 +53,6 @@ public:
     bool boldText() const { return _boldText; }
     QLocale appLocale() const { return locale(); }
     AppLifecycle& lifecycle() { return _lifecycle; }
-    ShellHooks& hooks() { return *_hooks; }
     // The app-wide state the root owns and hands to its pages.
     AppScope& scope() const { return *_scope; }
 
@@ -78,12 +75,12 @@ private:
     void rebuild();
     void onLifecycle(AppLifecycleState state);
     void onSyncStatus();
+    QWidget* makeBottomPage(bool firstRun);
     QCoro::Task<void> maybePromptSignInToSync();
 
     Options _options;
     std::shared_ptr<AppScope> _scope;
     std::shared_ptr<SharedPreferencesService> _prefs;
-    std::shared_ptr<ShellHooks> _hooks;
     AppLifecycle _lifecycle;
     enum class HomeChoice { none, onboarding, home };
 

@@ -2,7 +2,6 @@
 
 #include "base/async/fire_and_forget.h"
 #include "base/async/timeout.h"
-#include "helpers/locale_formats.h"
 #include "services/crash_reporter.h"
 #include "services/database/database.h"
 #include "services/debug_console.h"
@@ -14,9 +13,9 @@
 
 namespace brevola {
 
-void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs) {
+std::function<QString()> preferenceLocaleReader(std::shared_ptr<SharedPreferencesService> prefs) {
     std::weak_ptr<SharedPreferencesService> weak = prefs;
-    setDisplayLocaleProvider([weak]() -> QString {
+    return [weak]() -> QString {
         auto p = weak.lock();
         if (!p)
             return QStringLiteral("en");
@@ -25,7 +24,7 @@ void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs) {
         } catch (const PreferencesError&) {
             return p->deviceLocaleCode();
         }
-    });
+    };
 }
 
 // ---- default steps

@@ -17,9 +17,9 @@ namespace brevola {
 
 class SharedPreferencesService;
 
-// Connects the preference service to what reads it without a widget: shown dates take the
-// stored language (the device's language while the store is not open).
-void connectPreferenceReaders(std::shared_ptr<SharedPreferencesService> prefs);
+// The language reader of shown dates over the preference service (the app scope installs it):
+// the stored language, the device's language while the store is not open.
+std::function<QString()> preferenceLocaleReader(std::shared_ptr<SharedPreferencesService> prefs);
 
 struct StartupProblem {
     std::exception_ptr error;

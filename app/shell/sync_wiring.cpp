@@ -1,9 +1,9 @@
 #include "shell/sync_wiring.h"
 
+#include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "services/cloud/cloud_app.h"
 #include "services/synchronization/sync_service.h"
-#include "shell/shell_hooks.h"
 
 namespace brevola {
 
@@ -23,9 +23,9 @@ void startSyncEngine() {
     SyncService::instance().start();
 }
 
-void attachSyncEngine(ShellHooks& hooks) {
+void attachSyncEngine(AppScope& scope) {
     SyncService& engine = SyncService::instance();
-    hooks.setSyncEngine({
+    scope.setSyncEngine({
         .start = [] { SyncService::instance().start(); },
         .pause = [] { SyncService::instance().pause(); },
         .localOnlyChoice =
@@ -33,12 +33,12 @@ void attachSyncEngine(ShellHooks& hooks) {
                 return SyncService::instance().currentStatus().phase == SyncPhase::localOnlyChoice;
             },
     });
-    QPointer<ShellHooks> target(&hooks);
-    QObject::connect(&engine, &SyncService::changes, &hooks, [target](const QSet<QString>& tables) {
+    QPointer<AppScope> target(&scope);
+    QObject::connect(&engine, &SyncService::changes, &scope, [target](const QSet<QString>& tables) {
         if (target)
             Q_EMIT target->syncChanges(tables);
     });
-    QObject::connect(&engine.status(), &Notifier::changed, &hooks, [target] {
+    QObject::connect(&engine.status(), &Notifier::changed, &scope, [target] {
         if (target)
             Q_EMIT target->syncStatusChanged();
     });

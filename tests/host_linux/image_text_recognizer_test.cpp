@@ -3,6 +3,7 @@
 #include "text_image.h"
 
 #include "ocr_channel.h"
+#include "process_wide.h"
 #include "services/crash_reporter.h"
 #include "services/error_log.h"
 #include "services/image_text_recognizer.h"
@@ -24,9 +25,11 @@ namespace {
 
 class ImageTextRecognizerTest : public ::testing::Test {
 protected:
-    ImageTextRecognizerTest() { ImageTextRecognizer::setMessenger(&messenger); }
+    ImageTextRecognizerTest()
+        : installs(std::make_unique<brevola::ProcessWideInstalls>(
+              brevola::ProcessWide{.recognizerMessenger = &messenger})) {}
     ~ImageTextRecognizerTest() override {
-        ImageTextRecognizer::setMessenger(nullptr);
+        installs.reset();
         brevola::host::OcrChannel::recognitionPool().waitForDone(30000);
     }
 
@@ -46,6 +49,7 @@ protected:
     }
 
     QueuedMessenger messenger;
+    std::unique_ptr<brevola::ProcessWideInstalls> installs;
     std::unique_ptr<MethodChannel> fake;
     std::vector<MethodCall> calls;
     brevola::test::CapturedErrors errors;
@@ -85,7 +89,7 @@ TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndGoToTheCrashReporter
         const QString folder = support.path();
         auto log = std::make_shared<brevola::ErrorLog>(
             brevola::ErrorLog::Seams{[folder] { return folder; }, nullptr});
-        brevola::CrashReporter::setLog(log);
+        brevola::ProcessWideInstalls crashLog({.crashLog = log});
         brevola::test::CapturedErrors hook;
         answerWith([code](MethodResult& r) { r.error(code, std::string("why")); });
         EXPECT_EQ(recognize(QStringLiteral("/tmp/x.png")), QString());
@@ -108,7 +112,6 @@ TEST_F(ImageTextRecognizerTest, ErrorRepliesGiveEmptyTextAndGoToTheCrashReporter
                                   QStringLiteral(": why")))
             << text.toStdString();
         EXPECT_TRUE(hook.reports().isEmpty()) << hook.reports().join(u'|').toStdString();
-        brevola::CrashReporter::setLog(nullptr);
     }
 }
 

@@ -13,9 +13,9 @@
 #include "services/notifications_service.h"
 #include "services/review_service.h"
 #include "tests/app/views/home_fixture.h"
+#include "views/root_pages.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/tasks_stream_builder.h"
-#include "views/views_shell_hooks.h"
 
 #include <QAccessible>
 #include <QListView>
@@ -49,12 +49,11 @@ protected:
             return review;
         }});
         previousTaps = NotificationTaps::setInstance(taps);
-        hooks = std::make_unique<ViewsShellHooks>(scope.get());  // installs the routes
+        installRootPages(*scope);  // installs the routes
         showHome();
     }
     void TearDown() override {
         NotificationTaps::setInstance(previousTaps);
-        hooks.reset();
         HomeFrameTest::TearDown();
     }
 
@@ -76,7 +75,6 @@ protected:
     std::shared_ptr<ReviewService> review;
     std::shared_ptr<NotificationTaps> taps;
     std::shared_ptr<NotificationTaps> previousTaps;
-    std::unique_ptr<ViewsShellHooks> hooks;
 };
 
 TEST_F(NotificationRoutingTest, ATapOpensTheSectionOfItsRecord) {

@@ -1,5 +1,7 @@
 #include "services/database/widget_refresh_hook.h"
 
+#include <utility>
+
 namespace brevola {
 
 namespace {
@@ -9,8 +11,8 @@ std::function<void()>& hook() {
 }
 }  // namespace
 
-void setWidgetRefreshHook(std::function<void()> h) {
-    hook() = std::move(h);
+std::function<void()> setWidgetRefreshHook(std::function<void()> h) {
+    return std::exchange(hook(), std::move(h));
 }
 
 void requestWidgetRefresh() {

@@ -4,9 +4,10 @@
 
 namespace brevola {
 
-// The home-view refresh the table access classes ask for after their writes. The app
-// services install the real one; until then it does nothing. Called without waiting.
-void setWidgetRefreshHook(std::function<void()> hook);
+// The home-view refresh the table access classes (and the root, after a synchronisation) ask
+// for after their writes; nothing while none is installed. Called without waiting. Installed
+// through ProcessWideInstalls (the app scope's); returns the hook before.
+std::function<void()> setWidgetRefreshHook(std::function<void()> hook);
 void requestWidgetRefresh();
 
 }  // namespace brevola

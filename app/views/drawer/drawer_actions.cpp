@@ -1,6 +1,7 @@
 #include "views/drawer/drawer_actions.h"
 
 #include "app_scope.h"
+#include "cloud/auth/auth_client.h"
 #include "generated/current_texts.h"
 #include "platform/services/device_authentication.h"
 #include "platform/services/package_info.h"
@@ -15,14 +16,20 @@
 
 namespace brevola {
 
-DrawerServices& drawerServices() {
-    static DrawerServices services;
-    return services;
+namespace {
+
+// The signed-in user's e-mail address; none with nobody signed in.
+std::optional<QString> signedInEmail(AppScope* scope) {
+    cloud::AuthClient* auth = scope ? scope->auth() : nullptr;
+    if (!auth || !auth->currentUser())
+        return std::nullopt;
+    return auth->currentUser()->email;
 }
 
-QString drawerEmail() {
-    const auto& read = drawerServices().currentUserEmail;
-    const std::optional<QString> email = read ? read() : std::nullopt;
+}  // namespace
+
+QString drawerEmail(AppScope* scope) {
+    const std::optional<QString> email = signedInEmail(scope);
     if (email && !email->isEmpty())
         return *email;
     return currentTexts().guest() + QStringLiteral("   ");
@@ -60,9 +67,8 @@ QCoro::Task<void> lockedTasksAuthentication(QPointer<QWidget> drawer, AppScope* 
         nav->open(makeLockedNotes());
 }
 
-void assignTaskPage(QWidget* drawer) {
-    const auto& read = drawerServices().currentUserEmail;
-    const std::optional<QString> email = read ? read() : std::nullopt;
+void assignTaskPage(QWidget* drawer, AppScope* scope) {
+    const std::optional<QString> email = signedInEmail(scope);
     if (email && !email->isEmpty()) {
         if (Navigator* nav = Navigator::of(drawer))
             nav->open(makeCollaboratePage());

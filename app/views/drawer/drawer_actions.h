@@ -9,7 +9,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,17 +17,12 @@ namespace brevola {
 
 class AppScope;
 
-struct DrawerServices {
-    // The signed-in user's e-mail address; none with nobody (or an anonymous user) signed in.
-    std::function<std::optional<QString>()> currentUserEmail;
-};
-DrawerServices& drawerServices();
-
-// The header's first line: the user's address, else "Guest" and three blanks.
-QString drawerEmail();
+// The header's first line: the scope's signed-in user's address, else (nobody, or an
+// anonymous user, signed in) "Guest" and three blanks.
+QString drawerEmail(AppScope* scope);
 
 QCoro::Task<void> lockedTasksAuthentication(QPointer<QWidget> drawer, AppScope* scope);
-void assignTaskPage(QWidget* drawer);
+void assignTaskPage(QWidget* drawer, AppScope* scope);
 QCoro::Task<void> shareApplication(QPointer<QWidget> drawer, AppScope* scope);
 QCoro::Task<void> openSocialPage(AppScope* scope, QUrl page);
 // "Brevola: Ombrette " and the version, none when it cannot be read.

@@ -134,7 +134,7 @@ HomeDrawer::HomeDrawer(AppScope* scope, QWidget* parent)
     QPointer<QWidget> self = this;
     connect(_locked, &QPushButton::clicked, this,
             [this, self] { async::fireAndForget(lockedTasksAuthentication(self, _scope)); });
-    connect(_collaborate, &QPushButton::clicked, this, [this] { assignTaskPage(this); });
+    connect(_collaborate, &QPushButton::clicked, this, [this] { assignTaskPage(this, _scope); });
     connect(_share, &QPushButton::clicked, this,
             [this, self] { async::fireAndForget(shareApplication(self, _scope)); });
 
@@ -169,7 +169,7 @@ void HomeDrawer::applyTheme() {
 void HomeDrawer::retranslate() {
     const S s = currentTexts();
     // Two lines at most, cut with an ellipsis.
-    const QString email = drawerEmail();
+    const QString email = drawerEmail(_scope);
     const QFontMetrics fm(Themes::tokens().text(13, 600));
     const int lineWidth = std::max(100, width() - 48 - 14 - 48);
     QString shown = email;

@@ -1,3 +1,4 @@
+#include "process_wide.h"
 #include "services/database/categories_database.h"
 #include "services/database/events_database.h"
 #include "services/database/list_database.h"
@@ -7,7 +8,6 @@
 #include "services/database/task_database.h"
 #include "services/database/task_stats_database.h"
 #include "services/database/themes_database.h"
-#include "services/database/widget_refresh_hook.h"
 #include "tests/app/database/database_fixture.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +24,16 @@ class AccessClassesTest : public test::DatabaseTest {
 protected:
     void SetUp() override {
         test::DatabaseTest::SetUp();
-        setWidgetRefreshHook([this] { ++refreshes; });
+        installs = std::make_unique<ProcessWideInstalls>(ProcessWide{.widgetRefresh = [this] {
+            ++refreshes;
+        }});
     }
     void TearDown() override {
-        setWidgetRefreshHook({});
+        installs.reset();
         test::DatabaseTest::TearDown();
     }
     int refreshes = 0;
+    std::unique_ptr<ProcessWideInstalls> installs;
 };
 
 TaskModel fullTask() {

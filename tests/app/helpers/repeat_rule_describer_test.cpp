@@ -6,6 +6,7 @@
 
 #include "generated/intl/messages_all.h"
 #include "helpers/locale_formats.h"
+#include "process_wide.h"
 #include "support/fake_clock_fixture.h"
 
 using namespace brevola;
@@ -141,7 +142,9 @@ TEST_F(RepeatRuleDescriber, DefaultLocalesComeFromTheStoredPreference) {
         {"de", "de", u"Jedes Jahr am 29. Februar, bis 31.12.2024", u"Erinnerung um 08:00"},
     };
     QString preference;
-    setDisplayLocaleProvider([&preference] { return preference; });
+    ProcessWideInstalls installs({.displayLocale = [&preference] {
+        return preference;
+    }});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preference);
         if (!l10n::findExact(QString::fromLatin1(c.catalogue)))
@@ -156,7 +159,6 @@ TEST_F(RepeatRuleDescriber, DefaultLocalesComeFromTheStoredPreference) {
             describeRepeatRule(s, rule("R1;f=W;d=MO"), kWednesday),
             s.repeatOnDays(s.repeatEveryWeeks(1), weekdayShortLabel(Weekday::mo, preference)));
     }
-    setDisplayLocaleProvider({});
 }
 
 TEST_F(RepeatRuleDescriber, UpcomingOccurrencesStartTodayWhenItOccurs) {

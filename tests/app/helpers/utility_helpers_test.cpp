@@ -2,6 +2,7 @@
 #include "helpers/color_extensions.h"
 #include "helpers/locale_formats.h"
 #include "helpers/string_extensions.h"
+#include "process_wide.h"
 #include "tests/support/fake_clock_fixture.h"
 #include "tests/support/scoped_time_zone.h"
 
@@ -59,7 +60,10 @@ TEST_F(DaysRemainingTest, CountsWholeDaysFromTodaysMidnight) {
 
 TEST(LocaleFormats, TheLanguagePreferenceDecidesTheDisplayLocale) {
     QString preference;
-    setDisplayLocaleProvider([&preference] { return preference; });
+    auto installs =
+        std::make_unique<ProcessWideInstalls>(ProcessWide{.displayLocale = [&preference] {
+            return preference;
+        }});
     const DateTime day(2024, 3, 5, 14, 7);
     struct Case {
         const char* preference;
@@ -80,13 +84,15 @@ TEST(LocaleFormats, TheLanguagePreferenceDecidesTheDisplayLocale) {
     EXPECT_EQ(formatDateTime(day), "5.3.2024 14:07");
     preference = "en_US";
     EXPECT_EQ(localeTimeFormat().format(day), QString::fromUtf8("2:07\u202FPM"));
-    setDisplayLocaleProvider({});
+    installs.reset();
     EXPECT_EQ(displayDateLocale(), "en_GB");
 }
 
 TEST(CollectionPathsTest, PerUserCollectionsFollowTheSignedInUser) {
     std::optional<QString> uid;
-    CollectionPaths::setCurrentUserProvider([&uid] { return uid; });
+    ProcessWideInstalls installs({.currentUser = [&uid] {
+        return uid;
+    }});
     EXPECT_FALSE(CollectionPaths::tasksCollection().has_value());
     EXPECT_EQ(CollectionPaths::collaborationsCollection(), "collaborations");
     uid = "u1";
@@ -98,7 +104,6 @@ TEST(CollectionPathsTest, PerUserCollectionsFollowTheSignedInUser) {
     uid = "u1/../u2";
     CollectionPaths::reloadUserAndCollections();
     EXPECT_FALSE(CollectionPaths::eventsCollection().has_value());
-    CollectionPaths::setCurrentUserProvider({});
 }
 
 }  // namespace

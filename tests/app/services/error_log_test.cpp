@@ -1,4 +1,5 @@
 #include "services/error_log.h"
+#include "process_wide.h"
 #include "services/crash_reporter.h"
 #include "shell_test_support.h"
 
@@ -110,7 +111,7 @@ TEST_F(ErrorLogTest, PreviousLogPathReplacesOnlyTheTrailingExtension) {
 
 TEST_F(ErrorLogTest, CrashReporterPrintsAndLogsWithSecretsMasked) {
     auto log = make();
-    CrashReporter::setLog(log);
+    ProcessWideInstalls crashLog({.crashLog = log});
     shelltest::ConsoleCapture console;
     struct Case {
         QString error;
@@ -143,7 +144,6 @@ TEST_F(ErrorLogTest, CrashReporterPrintsAndLogsWithSecretsMasked) {
     EXPECT_TRUE(logged.contains(QStringLiteral("\"email\": \"a@b.c\"")));
     EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] sign in: ")).size(),
               static_cast<qsizetype>(cases.size()));
-    CrashReporter::setLog(nullptr);
 }
 
 TEST_F(ErrorLogTest, CrashReporterNeverFailsWhenTheLogCannotBeMade) {
@@ -154,10 +154,9 @@ TEST_F(ErrorLogTest, CrashReporterNeverFailsWhenTheLogCannotBeMade) {
     seams.folder = [this] {
         return dir.filePath(QStringLiteral("blocker"));
     };
-    CrashReporter::setLog(std::make_shared<ErrorLog>(seams));
+    ProcessWideInstalls crashLog({.crashLog = std::make_shared<ErrorLog>(seams)});
     EXPECT_NO_THROW(await(CrashReporter::recordError(
         std::make_exception_ptr(std::runtime_error("x")), std::nullopt, QStringLiteral("c"))));
-    CrashReporter::setLog(nullptr);
 }
 
 }  // namespace

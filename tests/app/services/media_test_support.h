@@ -4,7 +4,7 @@
 
 #include "platform/fakes/fake_image_picker.h"
 #include "platform/fakes/fake_share_sheet.h"
-#include "services/media_platform.h"
+#include "process_wide.h"
 #include "support/app_folders_fixture.h"
 
 #include <memory>
@@ -12,20 +12,13 @@
 namespace brevola::test {
 
 class MediaServicesTest : public AppFoldersTest {
-protected:
-    MediaServicesTest() : _previous(mediaPlatform()) {
-        mediaPlatform().shareSheet = shareSheet;
-        mediaPlatform().imagePicker = imagePicker;
-    }
-    ~MediaServicesTest() override { mediaPlatform() = _previous; }
-
 public:
     std::shared_ptr<fakes::FakeShareSheet> shareSheet = std::make_shared<fakes::FakeShareSheet>();
     std::shared_ptr<fakes::FakeImagePicker> imagePicker =
         std::make_shared<fakes::FakeImagePicker>();
 
 private:
-    MediaPlatform _previous;
+    ProcessWideInstalls _installs{{.media = MediaPlatform{shareSheet, imagePicker}}};
 };
 
 }  // namespace brevola::test

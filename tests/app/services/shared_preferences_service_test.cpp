@@ -1,4 +1,5 @@
 #include "services/shared_preferences_service.h"
+#include "process_wide.h"
 #include "services/crash_reporter.h"
 #include "services/preferences/preference_store.h"
 #include "shell_test_support.h"
@@ -143,7 +144,7 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         return dir.filePath(QStringLiteral("support"));
     };
     auto log = std::make_shared<ErrorLog>(logSeams);
-    CrashReporter::setLog(log);
+    ProcessWideInstalls crashLog({.crashLog = log});
     shelltest::ConsoleCapture console;
     auto p = opened();
     EXPECT_EQ(p->sessionCount(), 0);
@@ -162,7 +163,6 @@ TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
             return has;
         },
         2000));
-    CrashReporter::setLog(nullptr);
 }
 
 TEST_F(PrefsTest, InitFailsWhenTheFolderCannotBeMade) {

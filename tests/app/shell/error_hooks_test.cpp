@@ -1,6 +1,7 @@
 #include "shell/error_hooks.h"
 #include "app/services/shell_test_support.h"
 #include "base/async/fire_and_forget.h"
+#include "process_wide.h"
 #include "services/crash_reporter.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashR
         return folder;
     };
     auto log = std::make_shared<ErrorLog>(seams);
-    CrashReporter::setLog(log);
+    ProcessWideInstalls crashLog({.crashLog = log});
     installErrorHooks();
     {
         shelltest::ConsoleCapture console;
@@ -51,7 +52,6 @@ TEST(ErrorHooksTest, UncaughtAsyncErrorsAndCriticalToolkitMessagesReachTheCrashR
     EXPECT_TRUE(text.contains(QStringLiteral(" uncaught async\nlost write\n")));
     EXPECT_TRUE(
         text.contains(QStringLiteral(" UI toolkit error hook\nQWidget::repaint: Recursive")));
-    CrashReporter::setLog(nullptr);
 }
 
 QCoro::Task<void> failsWithASecret() {

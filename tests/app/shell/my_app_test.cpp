@@ -5,7 +5,7 @@
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "shell/page.h"
-#include "shell/shell_hooks.h"
+#include "shell/placeholder_page.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/picture_folder.h"
 #include "themes/themes.h"
@@ -34,8 +34,8 @@ using brevola::shelltest::await;
 
 namespace {
 
-class FakeHooks : public ShellHooks {
-public:
+// What the root's fakes were asked, and how they behave.
+struct Fakes {
     QStringList calls;
     std::optional<ReloadTarget> failing;
     std::chrono::milliseconds flushTakes{0};
@@ -44,42 +44,37 @@ public:
     bool localOnly = false;
     bool homeFails = false;
     bool widgetFails = false;
+};
 
-    QWidget* makeHomePage(bool start) override {
-        if (homeFails)
-            throw std::runtime_error("home cannot build");
-        return ShellHooks::makeHomePage(start);
-    }
+// A scope whose notifier work and sign-in state are the fakes'.
+class FakeScope : public AppScope {
+public:
+    FakeScope(Options options, Fakes& fakes) : AppScope(std::move(options)), _fakes(fakes) {}
 
     QCoro::Task<void> flushPendingDeletes() override {
-        calls << QStringLiteral("flush");
-        if (flushTakes.count() > 0) {
+        Fakes& fakes = _fakes;
+        fakes.calls << QStringLiteral("flush");
+        if (fakes.flushTakes.count() > 0) {
             QTimer timer;
             timer.setSingleShot(true);
-            timer.start(flushTakes);
+            timer.start(fakes.flushTakes);
             co_await timer;
         }
-        if (flushFails)
+        if (fakes.flushFails)
             throw std::runtime_error("disk full");
-        calls << QStringLiteral("flushed");
+        fakes.calls << QStringLiteral("flushed");
     }
     QCoro::Task<void> reload(ReloadTarget target) override {
-        calls << QStringLiteral("reload:%1").arg(static_cast<int>(target));
-        if (failing == target)
+        Fakes& fakes = _fakes;
+        fakes.calls << QStringLiteral("reload:%1").arg(static_cast<int>(target));
+        if (fakes.failing == target)
             throw std::runtime_error("no database");
         co_return;
     }
-    void updateWidget() override {
-        calls << QStringLiteral("widget");
-        if (widgetFails)
-            throw std::runtime_error("widget broke");
-    }
-    void startSync() override { calls << QStringLiteral("startSync"); }
-    void pauseSync() override { calls << QStringLiteral("pauseSync"); }
-    void recordActiveDay() override { calls << QStringLiteral("activeDay"); }
-    bool isSignedIn() const override { return signedIn; }
-    bool syncPhaseIsLocalOnlyChoice() const override { return localOnly; }
-    void showLocalOnlyChoice(QWidget*) override { calls << QStringLiteral("localOnlyChoice"); }
+    bool isSignedIn() const override { return _fakes.signedIn; }
+
+private:
+    Fakes& _fakes;
 };
 
 QString reloadOf(ReloadTarget t) {
@@ -89,7 +84,8 @@ QString reloadOf(ReloadTarget t) {
 class MyAppTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    std::shared_ptr<FakeHooks> hooks = std::make_shared<FakeHooks>();
+    Fakes fakes;
+    std::unique_ptr<ProcessWideInstalls> crashLog;
     std::shared_ptr<SharedPreferencesService> prefs;
     std::unique_ptr<QWidget> window;
     MyApp* app = nullptr;
@@ -100,13 +96,14 @@ protected:
         logSeams.folder = [this] {
             return dir.path();
         };
-        CrashReporter::setLog(std::make_shared<ErrorLog>(logSeams));
+        crashLog = std::make_unique<ProcessWideInstalls>(
+            ProcessWide{.crashLog = std::make_shared<ErrorLog>(logSeams)});
     }
     void TearDown() override {
         window.reset();
         QCoreApplication::processEvents();
         Themes::resetForTests();
-        CrashReporter::setLog(nullptr);
+        crashLog.reset();
     }
 
     void openPrefs(const QJsonObject& stored) {
@@ -126,14 +123,38 @@ protected:
             prefs = std::make_shared<SharedPreferencesService>();  // never opened
         window = std::make_unique<QWidget>();
         window->resize(420, 720);
-        // The root's scope, built by the test over its own preference store.
-        auto scope = std::make_shared<AppScope>(
-            AppScope::Options{.prefs = prefs, .platform = {}, .notifierServices = {}});
-        app = new MyApp({.scope = scope,
-                         .prefs = nullptr,
-                         .hooks = hooks,
-                         .signInPromptDelay = promptDelay,
-                         .quitFlushLimit = 2s},
+        // The root's scope, built by the test over its own preference store and the fakes.
+        Fakes* f = &fakes;
+        auto scope = std::make_shared<FakeScope>(
+            AppScope::Options{.prefs = prefs,
+                              .platform = {},
+                              .recordActiveDay = [f] { f->calls << QStringLiteral("activeDay"); },
+                              .installs = {.widgetRefresh =
+                                               [f] {
+                                                   f->calls << QStringLiteral("widget");
+                                                   if (f->widgetFails)
+                                                       throw std::runtime_error("widget broke");
+                                               }}},
+            fakes);
+        scope->setPages({.onboarding = {},
+                         .home = [f](bool) -> QWidget* {
+                             if (f->homeFails)
+                                 throw std::runtime_error("home cannot build");
+                             return new PlaceholderPage(QStringLiteral("homePage"),
+                                                        QStringLiteral("Tasks"));
+                         },
+                         .signIn = {},
+                         .localOnlyChoice =
+                             [f](QWidget*) {
+                                 f->calls << QStringLiteral("localOnlyChoice");
+                             }});
+        scope->setSyncEngine({.start = [f] { f->calls << QStringLiteral("startSync"); },
+                              .pause = [f] { f->calls << QStringLiteral("pauseSync"); },
+                              .localOnlyChoice =
+                                  [f] {
+                                      return f->localOnly;
+                                  }});
+        app = new MyApp({.scope = scope, .signInPromptDelay = promptDelay, .quitFlushLimit = 2s},
                         window.get());
         app->resize(window->size());
         window->show();
@@ -247,7 +268,7 @@ TEST_F(MyAppTest, TheStoredLanguageSetsTheLocaleAndTheTexts) {
 
 TEST_F(MyAppTest, APageThatFailsToBuildGoesToTheUiErrorHook) {
     openPrefs({{"first_time_open", false}});
-    hooks->homeFails = true;
+    fakes.homeFails = true;
     shelltest::ConsoleCapture console;
     start();
     EXPECT_EQ(page(), QStringLiteral("errorPage"));
@@ -336,12 +357,12 @@ TEST_F(MyAppTest, ASynchronisationReloadsExactlyTheNamedNotifiersInOrder) {
         {{"lists", "listItems", "events"}, ReloadTarget::lists, {reloadOf(ReloadTarget::lists)}},
     };
     for (const Case& c : cases) {
-        hooks->calls.clear();
-        hooks->failing = c.failing;
+        fakes.calls.clear();
+        fakes.failing = c.failing;
         shelltest::ConsoleCapture console;
-        Q_EMIT hooks->syncChanges(c.tables);
+        Q_EMIT app->scope().syncChanges(c.tables);
         QTest::qWait(10);
-        EXPECT_EQ(hooks->calls, c.expected);
+        EXPECT_EQ(fakes.calls, c.expected);
         EXPECT_EQ(console.linesStartingWith(QStringLiteral("[sync] reload failed: ")),
                   c.failing ? QStringList{QStringLiteral("[sync] reload failed: no database")}
                             : QStringList{});
@@ -351,11 +372,11 @@ TEST_F(MyAppTest, ASynchronisationReloadsExactlyTheNamedNotifiersInOrder) {
 TEST_F(MyAppTest, AnErrorEscapingTheReloadIsReportedNotLost) {
     openPrefs({});
     start();
-    hooks->widgetFails = true;
+    fakes.widgetFails = true;
     shelltest::ConsoleCapture console;
-    Q_EMIT hooks->syncChanges({QStringLiteral("notes")});
+    Q_EMIT app->scope().syncChanges({QStringLiteral("notes")});
     QTest::qWait(10);
-    EXPECT_EQ(hooks->calls, (QStringList{reloadOf(ReloadTarget::notes), "widget"}));
+    EXPECT_EQ(fakes.calls, (QStringList{reloadOf(ReloadTarget::notes), "widget"}));
     EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] uncaught async: ")),
               QStringList{QStringLiteral("[error] uncaught async: widget broke")});
 }
@@ -374,15 +395,15 @@ TEST_F(MyAppTest, PauseCommitsDeletionsThenPausesTheSynchronisation) {
         {false, true, {"flush", "activeDay", "startSync", "flushed"}},
     };
     for (const Case& c : cases) {
-        hooks->calls.clear();
-        hooks->flushFails = c.fails;
-        hooks->flushTakes = 40ms;
+        fakes.calls.clear();
+        fakes.flushFails = c.fails;
+        fakes.flushTakes = 40ms;
         shelltest::ConsoleCapture console;
         app->lifecycle().report(AppLifecycleState::paused);
         if (c.resumeDuringFlush)
             app->lifecycle().report(AppLifecycleState::resumed);
         await(app->pauseWorkDone());
-        EXPECT_EQ(hooks->calls, c.expected);
+        EXPECT_EQ(fakes.calls, c.expected);
         EXPECT_EQ(
             console.linesStartingWith(QStringLiteral("[lifecycle] ")),
             c.fails ? QStringList{QStringLiteral("[lifecycle] flushing deletes failed: disk full")}
@@ -390,7 +411,7 @@ TEST_F(MyAppTest, PauseCommitsDeletionsThenPausesTheSynchronisation) {
         app->lifecycle().report(AppLifecycleState::resumed);
     }
     // Tearing the window down pauses once more: let that flush finish at once.
-    hooks->flushTakes = 0ms;
+    fakes.flushTakes = 0ms;
 }
 
 TEST_F(MyAppTest, MinimisingPausesRestoringResumesAndLosingFocusDoesNothing) {
@@ -409,8 +430,8 @@ TEST_F(MyAppTest, MinimisingPausesRestoringResumesAndLosingFocusDoesNothing) {
     EXPECT_EQ(stateAfter(QEvent::Hide, Qt::WindowNoState), AppLifecycleState::paused);
     EXPECT_EQ(stateAfter(QEvent::Show, Qt::WindowNoState), AppLifecycleState::resumed);
     await(app->pauseWorkDone());
-    EXPECT_EQ(hooks->calls.count(QStringLiteral("flush")), 2);
-    EXPECT_EQ(hooks->calls.count(QStringLiteral("startSync")), 2);
+    EXPECT_EQ(fakes.calls.count(QStringLiteral("flush")), 2);
+    EXPECT_EQ(fakes.calls.count(QStringLiteral("startSync")), 2);
 }
 
 TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
@@ -418,12 +439,12 @@ TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
     for (auto takes : {80ms, 0ms}) {
         openPrefs({});
         start();
-        hooks->calls.clear();
-        hooks->flushTakes = takes;
+        fakes.calls.clear();
+        fakes.flushTakes = takes;
         window->close();
         EXPECT_TRUE(window->isVisible()) << "held until the deletions are committed";
         EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
-        EXPECT_EQ(hooks->calls, (QStringList{"flush", "flushed", "pauseSync"}));
+        EXPECT_EQ(fakes.calls, (QStringList{"flush", "flushed", "pauseSync"}));
         window.reset();
     }
 }
@@ -437,7 +458,7 @@ TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallationAndOnlyOnceTheFlagIsOnD
     for (const Case& c :
          {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
         test::ScopedFakeScheduler time;
-        hooks->signedIn = c.signedIn;
+        fakes.signedIn = c.signedIn;
         QJsonObject stored;
         if (c.prompted)
             stored.insert(QStringLiteral("sync_signin_prompted"), true);
@@ -477,10 +498,10 @@ TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallationAndOnlyOnceTheFlagIsOnD
 TEST_F(MyAppTest, TheLocalOnlyNoticeShowsOncePerRun) {
     openPrefs({});
     start();
-    Q_EMIT hooks->syncStatusChanged();
+    Q_EMIT app->scope().syncStatusChanged();
     EXPECT_EQ(snackTitle(), QString()) << "not in the local-only phase";
-    hooks->localOnly = true;
-    Q_EMIT hooks->syncStatusChanged();
+    fakes.localOnly = true;
+    Q_EMIT app->scope().syncStatusChanged();
     const QString notice =
         QStringLiteral("This device has items that aren't in your account yet. Tap to choose.");
     EXPECT_EQ(snackTitle(), notice);
@@ -488,9 +509,9 @@ TEST_F(MyAppTest, TheLocalOnlyNoticeShowsOncePerRun) {
     EXPECT_EQ(host->shownDurationMs(), 10000);
     SnackbarCard* card = host->current();
     QTest::mouseClick(card, Qt::LeftButton, {}, card->titleLabel()->geometry().center());
-    EXPECT_EQ(hooks->calls.count(QStringLiteral("localOnlyChoice")), 1);
+    EXPECT_EQ(fakes.calls.count(QStringLiteral("localOnlyChoice")), 1);
     host->clearSnackBars();
-    Q_EMIT hooks->syncStatusChanged();
+    Q_EMIT app->scope().syncStatusChanged();
     EXPECT_EQ(snackTitle(), QString());
 }
 

@@ -1,6 +1,7 @@
 #include "shell/run_while_alive.h"
 #include "app/services/shell_test_support.h"
 #include "base/async/delay.h"
+#include "process_wide.h"
 #include "support/fake_scheduler_fixture.h"
 #include "widgets/line_clamp_label.h"
 #include "widgets/snackbar_card.h"
@@ -46,7 +47,7 @@ TEST(RunWhileAliveTest, ResultsReachOnlyALivingOwnerAndErrorsAreReported) {
         seams.folder = [folder = dir.path()] {
             return folder;
         };
-        CrashReporter::setLog(std::make_shared<ErrorLog>(seams));
+        ProcessWideInstalls crashLog({.crashLog = std::make_shared<ErrorLog>(seams)});
         QWidget surface;
         surface.resize(400, 600);
         auto* host = new SnackbarHost(&surface);
@@ -69,7 +70,6 @@ TEST(RunWhileAliveTest, ResultsReachOnlyALivingOwnerAndErrorsAreReported) {
         EXPECT_EQ(console.linesStartingWith(QStringLiteral("[error] page task: ")).size(),
                   c.fail ? 1 : 0);
         for (const QString& line : console.lines()) EXPECT_FALSE(line.contains("abc"));
-        CrashReporter::setLog(nullptr);
     }
 }
 

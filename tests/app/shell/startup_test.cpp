@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 #include "app/services/shell_test_support.h"
 #include "helpers/locale_formats.h"
+#include "process_wide.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/my_app.h"
@@ -254,7 +255,7 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
     logSeams.folder = [&] {
         return folders.applicationSupport();
     };
-    CrashReporter::setLog(std::make_shared<ErrorLog>(logSeams));
+    ProcessWideInstalls crashLog({.crashLog = std::make_shared<ErrorLog>(logSeams)});
     ASSERT_FALSE(prefs().isInitialized());
 
     auto services = std::make_shared<NoPrefsServices>();
@@ -287,7 +288,6 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
         QStringLiteral(" startup step \"prefs\" failed or timed out\nstore locked\n")));
     EXPECT_TRUE(text.contains(QStringLiteral(" startup step \"theme\" failed or timed out\n")));
     services->window.reset();
-    CrashReporter::setLog(nullptr);
     Themes::resetForTests();
 }
 
@@ -329,11 +329,10 @@ TEST(StartupTest, ShownDatesFollowTheStoredLanguageElseTheDevice) {
         auto p = std::make_shared<SharedPreferencesService>(seams);
         if (c.opened)
             await(p->init());
-        connectPreferenceReaders(p);
+        ProcessWideInstalls installs({.displayLocale = preferenceLocaleReader(p)});
         EXPECT_EQ(displayDateLocale(), QString::fromLatin1(c.shown))
             << (c.stored ? c.stored : "-") << " " << c.device;
     }
-    setDisplayLocaleProvider({});
 
     // A language change rebuilds the application.
     QTemporaryDir dir;
@@ -343,11 +342,10 @@ TEST(StartupTest, ShownDatesFollowTheStoredLanguageElseTheDevice) {
     };
     auto p = std::make_shared<SharedPreferencesService>(seams);
     await(p->init());
-    connectPreferenceReaders(p);
+    ProcessWideInstalls installs({.displayLocale = preferenceLocaleReader(p)});
     await(p->setLocale(QStringLiteral("fr")));
     EXPECT_EQ(displayDateLocale(), QStringLiteral("fr"));
     EXPECT_EQ(Themes::versionNotifier().value(), 1);
-    setDisplayLocaleProvider({});
     Themes::resetForTests();
 }
 

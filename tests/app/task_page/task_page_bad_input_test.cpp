@@ -3,7 +3,7 @@
 
 #include "task_page_fixture.h"
 
-#include "services/image_text_recognizer.h"
+#include "process_wide.h"
 #include "services/pdf/pdf_text_extractor.h"
 #include "tests/host_linux/text_image.h"
 #include "views/drawing_screen/canvas_side_bar.h"
@@ -109,7 +109,8 @@ TEST_F(BadInputTest, PdfsThatGiveNoTextSayWhy) {
 TEST_F(BadInputTest, APictureWithoutTextAddsOnlyABlank) {
     engine::QueuedMessenger messenger;
     auto channel = std::make_unique<host::OcrChannel>(&messenger);
-    ImageTextRecognizer::setMessenger(&messenger);
+    auto installs =
+        std::make_unique<ProcessWideInstalls>(ProcessWide{.recognizerMessenger = &messenger});
     TaskModel t = task(QStringLiteral("Scan"), QStringLiteral("Before"));
     addTask(t);
     FullScreenTask* page = open(t);
@@ -123,7 +124,7 @@ TEST_F(BadInputTest, APictureWithoutTextAddsOnlyABlank) {
         60000));
     EXPECT_EQ(page->descriptionText().trimmed(), QStringLiteral("Before"));
     EXPECT_EQ(page->descriptionText(), QStringLiteral("Before "));
-    ImageTextRecognizer::setMessenger(nullptr);
+    installs.reset();
     channel.reset();
     host::OcrChannel::recognitionPool().waitForDone(30000);
 }

@@ -3,8 +3,8 @@
 
 #include "task_page_fixture.h"
 
+#include "process_wide.h"
 #include "services/database/task_stats_database.h"
-#include "services/image_text_recognizer.h"
 #include "services/pdf/pdf_export_service.h"
 #include "tests/host_linux/text_image.h"
 #include "views/common/later_pages.h"
@@ -46,10 +46,11 @@ protected:
         TaskPageTest::SetUp();
         // Text recognition through the Linux host's own channel (Tesseract).
         channel = std::make_unique<host::OcrChannel>(&messenger);
-        ImageTextRecognizer::setMessenger(&messenger);
+        installs =
+            std::make_unique<ProcessWideInstalls>(ProcessWide{.recognizerMessenger = &messenger});
     }
     void TearDown() override {
-        ImageTextRecognizer::setMessenger(nullptr);
+        installs.reset();
         channel.reset();
         host::OcrChannel::recognitionPool().waitForDone(30000);
         TaskPageTest::TearDown();
@@ -87,6 +88,7 @@ protected:
 
     engine::QueuedMessenger messenger;
     std::unique_ptr<host::OcrChannel> channel;
+    std::unique_ptr<ProcessWideInstalls> installs;
 };
 
 TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
