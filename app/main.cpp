@@ -6,6 +6,7 @@
 #include "brevola/engine/qt/app_context.h"
 #include "cloud/auth/auth_client.h"
 #include "platform_services.h"
+#include "process_wide.h"
 #include "services/auth/cloud_session.h"
 #include "services/calendar_sync_service.h"
 #include "services/cloud/cloud_app.h"
@@ -131,6 +132,10 @@ int appMain(engine::AppContext* context) {
     installConsoleMasking();  // also for hosts that did not install it themselves
     loadIconFont();
     installReminderServices(&context->services());
+    // Dates are worded in the chosen language from the start (reminders armed by the start-up
+    // steps); the scope installs the same reader for its life.
+    static const ProcessWideInstalls startupLanguage(
+        ProcessWide{.displayLocale = preferenceLocaleReader(sharedPrefs())});
     static const auto services = std::make_shared<AppStartupServices>(context);
     static Startup startup(services);
     async::fireAndForget(startup.run());  // runs on the event loop; returns at its first wait
