@@ -51,13 +51,13 @@ protected:
 
 class IconCellDelegate : public QStyledItemDelegate {
 public:
-    IconCellDelegate(const QString* chosen, QObject* parent)
-        : QStyledItemDelegate(parent), _chosen(chosen) {}
+    IconCellDelegate(QStringList keys, const QString* chosen, QObject* parent)
+        : QStyledItemDelegate(parent), _keys(std::move(keys)), _chosen(chosen) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         const ThemeTokens& t = Themes::tokens();
-        const QString key = index.data(Qt::UserRole).toString();
+        const QString key = _keys.value(index.row());
         const QRect cell = option.rect.adjusted(2, 2, -2, -2);
         const bool chosen = key == *_chosen;
         p->save();
@@ -75,6 +75,7 @@ public:
     }
 
 private:
+    QStringList _keys;
     const QString* _chosen;
 };
 
@@ -203,9 +204,7 @@ CategoriesBottomsheet::CategoriesBottomsheet(AppScope* scope,
     for (const QString& key : keys) names.append(spokenKey(key));
     spoken->setStringList(names);
     _menu->setModel(spoken);
-    for (int i = 0; i < keys.size(); ++i)
-        spoken->setData(spoken->index(i), keys.at(i), Qt::UserRole);
-    _menu->setItemDelegate(new IconCellDelegate(&_iconKey, _menu));
+    _menu->setItemDelegate(new IconCellDelegate(keys, &_iconKey, _menu));
     _menu->setViewMode(QListView::IconMode);
     _menu->setFlow(QListView::LeftToRight);
     _menu->setWrapping(true);
@@ -215,7 +214,9 @@ CategoriesBottomsheet::CategoriesBottomsheet(AppScope* scope,
     _menu->setSpacing(0);
     _menu->setUniformItemSizes(true);
     _menu->setFrameShape(QFrame::NoFrame);
+    // Six columns in the 230: the rows scroll by wheel and keys, without a bar.
     _menu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _menu->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _menu->setFixedWidth(kMenuWidth);
     _menu->setFixedHeight(kMenuCell * 5 + 4);
     _menu->setFocusPolicy(Qt::StrongFocus);
@@ -274,6 +275,14 @@ void CategoriesBottomsheet::toggleIconMenu() {
         _menu->setFocus(Qt::OtherFocusReason);
     }
     retranslate();
+    relayout();
+}
+
+void CategoriesBottomsheet::relayout() {
+    // The route sizes the sheet from its layout: tell it that the height changed.
+    _container->column()->invalidate();
+    _container->updateGeometry();
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
 }
 
 void CategoriesBottomsheet::chooseIcon(const QString& key) {
@@ -283,6 +292,7 @@ void CategoriesBottomsheet::chooseIcon(const QString& key) {
     _menu->hide();
     applyTheme();
     retranslate();
+    relayout();
     _iconButton->setFocus(Qt::OtherFocusReason);
 }
 

@@ -57,6 +57,7 @@ protected:
 private:
     void applyTheme();
     void retranslate();
+    void relayout();
 
     QPointer<AppScope> _scope;
     std::optional<CategoriesModel> _category;

@@ -274,7 +274,6 @@ CategoryPage::CategoryPage(CategoriesModel category, AppScope* scope, QWidget* p
     body->addWidget(_stack);
     column->addLayout(body, 1);
     _stack->setMaximumWidth(kMaxWidth);
-    body->setAlignment(_stack, Qt::AlignHCenter);
 
     if (_scope) {
         TasksStreamBuilder::Options tasks;

@@ -62,7 +62,7 @@ protected:
 TEST_P(CategoriesRender, SectionSheetAndPage) {
     addCategory(QStringLiteral("Work"), QStringLiteral("reading"));
     addCategory(QStringLiteral("Home and garden with a rather long name that runs on"),
-                QStringLiteral("home"));
+                QStringLiteral("music"));
     addCategory(QStringLiteral("Sport"), QStringLiteral("running"));
     CategoriesScreen* screen = showScreen();
     ASSERT_TRUE(waitUntil([&] {
