@@ -380,6 +380,7 @@ bool CategoryPage::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::LeftButton) {
                 _dragFrom = mouse->globalPosition().toPoint();
+                _dragStart = *_dragFrom;
                 _dragSwitched = false;
             }
             break;
@@ -391,9 +392,11 @@ bool CategoryPage::eventFilter(QObject* watched, QEvent* event) {
             const QPoint at = mouse->globalPosition().toPoint();
             const int dx = at.x() - _dragFrom->x();
             _dragFrom = at;
+            const QPoint whole = at - _dragStart;
             // One switch per drag: a movement of more than 2 to the right goes back a kind,
-            // one of more than 2 to the left on.
-            if (!_dragSwitched && std::abs(dx) > 2) {
+            // one of more than 2 to the left on. A mostly upright drag (a lifted row being
+            // moved, a scroll) is not one.
+            if (!_dragSwitched && std::abs(dx) > 2 && std::abs(whole.x()) > std::abs(whole.y())) {
                 _dragSwitched = true;
                 if (dx > 0)
                     previousKind();

@@ -132,6 +132,7 @@ private:
     std::array<QWidget*, 3> _views{};
     QToolButton* _add;
     std::optional<QPoint> _dragFrom;
+    QPoint _dragStart;
     bool _dragSwitched = false;
 };
 

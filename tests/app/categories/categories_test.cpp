@@ -314,9 +314,9 @@ protected:
         return page;
     }
     // A press, a move by dx and a release over a widget, as a pointer drags.
-    void drag(QWidget* w, int dx) {
+    void drag(QWidget* w, int dx, int dy = 0) {
         const QPoint from = w->rect().center();
-        const QPoint to = from + QPoint(dx, 0);
+        const QPoint to = from + QPoint(dx, dy);
         auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
             QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, {});
             QApplication::sendEvent(w, &e);
@@ -345,6 +345,8 @@ TEST_F(CategoryPageTest, KindsWrapByArrowsAndDrags) {
     drag(page->view(2), -40);
     EXPECT_EQ(page->kind(), 0);
     drag(page->view(0), 2);  // not more than 2: nothing
+    EXPECT_EQ(page->kind(), 0);
+    drag(page->view(0), 6, 60);  // mostly upright: a row moved or a scroll, not a switch
     EXPECT_EQ(page->kind(), 0);
     struct Step {
         QToolButton* button;
