@@ -14,6 +14,8 @@
 #include "views/categories/category_page.h"
 #include "widgets/app_reorderable_list_view.h"
 #include "widgets/app_snackbar.h"
+#include "widgets/line_clamp_label.h"
+#include "widgets/snackbar_card.h"
 #include "widgets/snackbar_host.h"
 #include "widgets/snackbar_undo_prompt.h"
 

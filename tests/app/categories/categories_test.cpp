@@ -9,6 +9,8 @@
 #include "services/database/task_database.h"
 #include "views/categories/category_page_views.h"
 #include "views/categories/category_rows.h"
+#include "views/drawer/drawer_host.h"
+#include "views/drawer/home_drawer.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/task_list/task_list_view.h"
 #include "views/task_list/task_rows_model.h"
@@ -418,6 +420,63 @@ TEST_F(CategoryPageTest, TheAddButtonOpensTheShownKindsSheetInThisCategory) {
     EXPECT_EQ(qobject_cast<QLabel*>(page->view(1))->text(), QStringLiteral("Lists"));
     click(page->addButton());
     EXPECT_EQ(sheetRequests.size(), 1u);
+}
+
+}  // namespace
+}  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+TEST_F(CategoriesTest, AFailedStoreIsShownNotPassedOffAsSaved) {
+    CategoriesScreen* screen = showScreen();
+    // A store that refuses the row, as a full disk would.
+    exec(db(), QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON categories "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    click(screen->addButton());
+    CategoriesBottomsheet* sheet = openSheet();
+    ASSERT_TRUE(sheet);
+    QTest::keyClicks(sheet->nameField(), QStringLiteral("Lost?"));
+    QTest::keyClick(sheet->nameField(), Qt::Key_Return);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return snackbars->current() != nullptr;
+        },
+        3000));
+    EXPECT_EQ(snackbars->current()->titleLabel()->text(), QStringLiteral("Something went wrong"));
+    EXPECT_TRUE(scope->categories().state().isEmpty());
+    exec(db(), QStringLiteral("DROP TRIGGER refuse"));
+}
+
+TEST_F(CategoriesTest, TheLeftEdgeOpensTheDrawerAndTheBottomBarMovesOn) {
+    addCategory(QStringLiteral("Work"));
+    CategoriesScreen* screen = showScreen();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return screen->categories()->rowsModel()->rowCount() == 1;
+    }));
+    QWidget* viewport = screen->categories()->listView()->viewport();
+    const QPoint from(viewport->mapFrom(screen, QPoint(20, 0)).x(), 20);
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, from + QPoint(60, 2), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from + QPoint(60, 2), Qt::NoButton);
+    advance(300);
+    EXPECT_TRUE(screen->drawer()->isOpen());
+    EXPECT_EQ(top<CategoriesScreen>(), screen);  // the release opened no page
+    screen->drawer()->close();
+    advance(300);
+
+    screen->tappedItem(2);  // this section again: stays
+    advance(1000);
+    EXPECT_EQ(top<CategoriesScreen>(), screen);
+    click(screen->bottomBar()->destination(0));
+    EXPECT_TRUE(top<Home>());
+    EXPECT_EQ(nav->count(), 1);
 }
 
 }  // namespace
