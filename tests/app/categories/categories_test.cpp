@@ -150,9 +150,9 @@ TEST_F(CategoriesTest, FromTheBottomBarToACategoryWithATaskThenEditAndDelete) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->nameField()->text(), QStringLiteral("Work"));
     EXPECT_EQ(sheet->chosenIcon(), icon);
-    EXPECT_TRUE(find(QStringLiteral("Update"), QAccessible::StaticText) ||
-                window->findChild<QLabel*>(QStringLiteral("categorySheetHeading"))->text() ==
-                    QStringLiteral("Update"));
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("categorySheetHeading"))->text(),
+              QStringLiteral("Update"));
+    EXPECT_EQ(sheet->saveButton()->labelWidget()->text(), QStringLiteral("Update"));
     sheet->nameField()->clear();
     click(sheet->saveButton());
     ASSERT_TRUE(waitUntil([&] {
