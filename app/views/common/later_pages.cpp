@@ -1,6 +1,7 @@
 #include "views/common/later_pages.h"
 
 #include "generated/current_texts.h"
+#include "views/categories/category_page.h"
 #include "views/common/later_page.h"
 #include "views/task_screen/full_screen_task/full_screen_task.h"
 
@@ -21,8 +22,7 @@ QWidget* makeCollaboratePage() {
 }
 
 QWidget* makeCategoryPage(const CategoriesModel& category) {
-    const QString name = category.name;
-    return new LaterPage(QStringLiteral("categoryPage"), [name] { return name; });
+    return new CategoryPage(category);
 }
 
 QWidget* makeFullScreenTask(const TaskModel& task) {

@@ -3,6 +3,7 @@
 #include "generated/current_texts.h"
 #include "shell/navigator.h"
 #include "themes/themes.h"
+#include "views/categories/categories_screen.h"
 #include "views/common/later_page.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
@@ -12,6 +13,8 @@ namespace brevola {
 QWidget* makeSectionScreen(int index, AppScope* scope) {
     if (index == 0)
         return new Home(scope);
+    if (index == 2)
+        return new CategoriesScreen(scope);
     struct Section {
         const char* name;
         QString (S::*title)() const;

@@ -1,0 +1,37 @@
+#pragma once
+// What the category page shows of the lists and the notes, and how it adds one, made by the
+// screens that own those kinds: each installs its view (the lists or the notes of one
+// category, filtered by the page's search text) and its adder (the editor sheet for a new
+// item with the category's key). Until one is installed the page shows a placeholder that
+// names the kind, and its add button does nothing.
+
+#include "models/categories_model.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace brevola {
+
+class AppScope;
+class TextController;
+
+struct CategoryKindView {
+    // The view of the kind's items of `category` whose texts match the trimmed search text.
+    using Factory = std::function<QWidget*(AppScope* scope, const CategoriesModel& category,
+                                           TextController* search, QWidget* parent)>;
+    // Opens the kind's editor sheet for a new item in the category.
+    using Adder = std::function<void(QWidget* context, const QString& categoryKey)>;
+    Factory view;
+    Adder add;
+};
+
+// The lists (1) and notes (2) of the category page; each setter gives the previous value.
+CategoryKindView setCategoryListsView(CategoryKindView view);
+CategoryKindView setCategoryNotesView(CategoryKindView view);
+const CategoryKindView& categoryListsView();
+const CategoryKindView& categoryNotesView();
+
+}  // namespace brevola
