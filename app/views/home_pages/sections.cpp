@@ -4,6 +4,7 @@
 #include "shell/navigator.h"
 #include "themes/themes.h"
 #include "views/common/later_page.h"
+#include "views/events/events_screen.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 
@@ -12,6 +13,8 @@ namespace brevola {
 QWidget* makeSectionScreen(int index, AppScope* scope) {
     if (index == 0)
         return new Home(scope);
+    if (index == 4)
+        return new EventsScreen(scope);
     struct Section {
         const char* name;
         QString (S::*title)() const;
