@@ -17,6 +17,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 
 namespace brevola {
@@ -58,6 +59,7 @@ DayView::DayView(Options options, QWidget* parent)
     _content->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
     _header->setObjectName(QStringLiteral("dayHeader"));
     _header->setFocusPolicy(Qt::StrongFocus);
     _header->setCursor(Qt::PointingHandCursor);
@@ -116,7 +118,7 @@ void DayView::rebuild() {
     _column->setSpacing(t.space.m);
 
     const QString date = headerText(_day, _options.locale);
-    _header->setText(glyph(u"calendar_month") + QStringLiteral("  ") + date);
+    _header->setText(date);
     _header->setAccessibleName(date);
     _header->setFont(t.font(TextRole::titleMedium));
     _header->setMinimumHeight(t.tap.minimum);
@@ -127,11 +129,20 @@ void DayView::rebuild() {
                                .arg(t.radius.medium)
                                .arg(t.space.s)
                                .arg(t.space.m));
-    // The icon glyph and the date share the button: the icon font serves the glyph, the text
-    // falls back to the title font.
-    QFont font = t.font(TextRole::titleMedium);
-    font.setFamilies({t.iconFont(t.icon.small).family(), font.family()});
-    _header->setFont(font);
+    {
+        // The calendar glyph as the button's icon, in the text's colour.
+        const int px = t.icon.small;
+        QPixmap pixmap(px * 2, px * 2);
+        pixmap.setDevicePixelRatio(2);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setPen(ink);
+        p.setFont(t.iconFont(px));
+        p.drawText(QRect(0, 0, px, px), Qt::AlignCenter, glyph(u"calendar_month"));
+        p.end();
+        _header->setIcon(QIcon(pixmap));
+        _header->setIconSize(QSize(px, px));
+    }
 
     if (_body) {
         _body->hide();

@@ -267,14 +267,12 @@ EventsModel movedTo(const EventsModel& event, const DateTime& day) {
 QList<DateTime> monthListDays(const DateTime& now) {
     QList<DateTime> days;
     const DateTime limit(now.year() + 1, now.month() + 1, 1);
-    // Steps of 24 h drift by an hour across a DST change; each day is made again from its
-    // date, and a day met twice is kept once.
-    for (DateTime raw(now.year() - 1, now.month(), 1); raw.isBefore(limit);
-         raw = raw.add(std::chrono::hours(24))) {
-        const DateTime day = dayOf(raw);
-        if (!days.isEmpty() && days.last() == day)
-            continue;
-        if (day.isBefore(limit))
+    // Each next day is made from the date of the one before (day + 1 carries over), not by
+    // adding 24 h to a drifting value: a step of 24 h from 23:00 skips the short day of a DST
+    // change. A day met twice would be kept once.
+    for (DateTime day(now.year() - 1, now.month(), 1); day.isBefore(limit);
+         day = DateTime(day.year(), day.month(), day.day() + 1)) {
+        if (days.isEmpty() || days.last() != day)
             days.append(day);
     }
     return days;

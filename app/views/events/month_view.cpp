@@ -256,6 +256,7 @@ MonthView::MonthView(Options options, QWidget* parent)
     viewport()->setAutoFillBackground(false);
     _content->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
+    viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
     for (const DateTime& first : _months) {
         auto* grid = new MonthGrid(first, _options.scope, _options.color, _options.background,
                                    _options.locale, _content);

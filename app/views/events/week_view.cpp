@@ -184,17 +184,18 @@ WeekView::WeekView(Options options, QWidget* parent)
       _scope(_options.scope),
       _dates(weekColumnDates(DateTime::now())),
       _content(new QWidget),
-      _header(new QLabel(_content)) {
+      _header(new QLabel(this)) {
     setObjectName(QStringLiteral("weekView"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(false);
     _content->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QScrollArea{background:transparent;}"));
-    auto* column = new QVBoxLayout(_content);
+    viewport()->setStyleSheet(QStringLiteral("background:transparent;"));
+    new QVBoxLayout(_content);
+    // The header stays centred above the strip: it sits in the margin over the viewport.
     _header->setObjectName(QStringLiteral("weekHeader"));
     _header->setAlignment(Qt::AlignCenter);
-    column->addWidget(_header);
     setWidget(_content);
     if (_scope)
         connect(&_scope->events(), &Notifier::changed, this, [this] { rebuild(); });
@@ -234,6 +235,11 @@ void WeekView::drop(const EventsModel& event, int from, int to) {
         _options.onMove(event, dayOf(target));
 }
 
+void WeekView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    _header->setGeometry(0, 0, width(), _headerHeight);
+}
+
 void WeekView::rebuild() {
     const ThemeTokens& t = Themes::tokens();
     const QColor ink = _options.color;
@@ -241,11 +247,11 @@ void WeekView::rebuild() {
     _header->setText(
         locale.toString(DateTime::now().toQDateTime().date(), QStringLiteral("MMMM yyyy")));
     _header->setFont(t.font(TextRole::titleMedium));
-    QPalette hp = _header->palette();
-    hp.setColor(QPalette::WindowText, ink);
-    _header->setPalette(hp);
-    static_cast<QVBoxLayout*>(_content->layout())
-        ->setContentsMargins(t.space.l, t.space.m, t.space.l, 60);
+    _header->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(cssColour(ink)));
+    _headerHeight = QFontMetrics(_header->font()).height() + t.space.m;
+    setViewportMargins(0, _headerHeight, 0, 0);
+    _header->setGeometry(0, 0, width(), _headerHeight);
+    static_cast<QVBoxLayout*>(_content->layout())->setContentsMargins(t.space.l, 0, t.space.l, 60);
 
     // Keep the keyboard on the card that was moved or had the focus.
     if (auto* focused = qobject_cast<EventCard*>(QApplication::focusWidget());

@@ -53,6 +53,9 @@ public:
     // The drop of an event dragged from the column `from` on the column `to`.
     void drop(const EventsModel& event, int from, int to);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuild();
 
@@ -64,6 +67,7 @@ private:
     QWidget* _strip = nullptr;
     QList<QWidget*> _columns;
     std::optional<qint64> _focusId;
+    int _headerHeight = 0;
 };
 
 }  // namespace brevola

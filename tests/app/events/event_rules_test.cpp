@@ -180,7 +180,9 @@ TEST(EventRules, MonthListHoldsTwentyFiveMonthsAcrossDaylightSaving) {
     EXPECT_EQ(days.last(), DateTime(2027, 7, 31));
     // Every calendar day once, in order, at midnight, through both DST changes.
     for (int i = 1; i < days.size(); ++i) {
-        ASSERT_EQ(days[i], days[i - 1].addDays(1)) << days[i].toString().toStdString();
+        ASSERT_EQ(days[i], days[i - 1].addDays(1))
+            << days[i - 1].toString().toStdString() << " then " << days[i].toString().toStdString()
+            << " expected " << days[i - 1].addDays(1).toString().toStdString();
         ASSERT_EQ(days[i].hour(), 0);
     }
     EXPECT_EQ(leadingBlankCells(DateTime(2026, 6, 1)), 0);  // a Monday

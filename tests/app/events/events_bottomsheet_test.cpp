@@ -5,10 +5,12 @@
 #include "helpers/locale_formats.h"
 #include "services/notification_payload.h"
 #include "views/events/event_rules.h"
+#include "views/task_screen/time_picker_dialog.h"
 #include "widgets/bottom_sheet_datetime_picker.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -92,12 +94,20 @@ TEST_F(EventsBottomsheetTest, AnEditKeepsItsKeyAndAllDayFollowsTheStoredTimes) {
     EXPECT_TRUE(sheet()->values().allDay);
     EXPECT_FALSE(shown(QStringLiteral("Start Time")));
     ASSERT_TRUE(shown(QStringLiteral("Update")));
-    // Turning all-day off shows the times; an unread time shows "All Day".
+    // Turning all-day off shows the times, "All Day" while there is none; a picked start
+    // time is also the end time when there is no end.
     auto* allDay = sheet()->findChild<QWidget*>(QStringLiteral("eventAllDay"));
     ASSERT_NE(allDay, nullptr);
     click(allDay);
     EXPECT_FALSE(sheet()->values().allDay);
-    EXPECT_TRUE(shown(QStringLiteral("Start Time")));
+    EXPECT_NE(find(QStringLiteral("All Day"), QAccessible::StaticText), nullptr);
+    clickButton(QStringLiteral("Start Time"));
+    auto* clock = ModalOverlay::openOver<TimePickerDialog>(window.get());
+    ASSERT_NE(clock, nullptr);
+    clock->hourField()->setValue(9);
+    clock->minuteField()->setValue(30);
+    click(clock->okButton());
+    EXPECT_EQ(sheet()->values().startTime, QTime(9, 30));
     clickButton(QStringLiteral("Update"));
     ASSERT_TRUE(waitUntil(
         [&] { return !rows().first().value(QStringLiteral("startTime")).isNull(); }, 3000));
@@ -106,7 +116,8 @@ TEST_F(EventsBottomsheetTest, AnEditKeepsItsKeyAndAllDayFollowsTheStoredTimes) {
     EXPECT_EQ(edited.firestoreID, fair.firestoreID);
     EXPECT_EQ(edited.id, fair.id);
     EXPECT_EQ(edited.endDate, d.addDays(3));
-    EXPECT_EQ(edited.startTime, edited.endTime);  // no end time: the start time is the end
+    EXPECT_EQ(edited.startTime, QStringLiteral("09:30"));
+    EXPECT_EQ(edited.endTime, QStringLiteral("09:30"));
 
     EventsModel half = fair;
     half.startTime = QStringLiteral("09:00");
