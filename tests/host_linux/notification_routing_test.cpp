@@ -13,6 +13,7 @@
 #include "services/notifications_service.h"
 #include "services/review_service.h"
 #include "tests/app/views/home_fixture.h"
+#include "views/events/events_screen.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/tasks_stream_builder.h"
 #include "views/views_shell_hooks.h"
@@ -103,6 +104,8 @@ TEST_F(NotificationRoutingTest, ATapOpensTheSectionOfItsRecord) {
         if (c.section.isEmpty()) {
             ASSERT_TRUE(qobject_cast<Home*>(top()));
             EXPECT_TRUE(rowExpanded(id));  // the task of the reminder starts open
+        } else if (QLatin1String(c.name) == QLatin1String("event")) {
+            EXPECT_TRUE(qobject_cast<EventsScreen*>(top()));  // the built events section
         } else {
             EXPECT_TRUE(textsOnTop().contains(c.section)) << textsOnTop().join(u'|').toStdString();
         }
