@@ -33,9 +33,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStylePainter>
 #include <QVBoxLayout>
@@ -151,6 +153,28 @@ protected:
 private:
     EventType _current;
     QColor _colour;
+};
+
+// A box that keeps the presses on it (the row's tile answers the release), so that none
+// reaches the sheet's surface as a press outside.
+class PressSink : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    // The release comes here (the box took the press): the tile under it answers it.
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        auto* tile = findChild<AppSwitchListTile*>();
+        if (!tile)
+            return;
+        const QPointF at = tile->mapFrom(this, event->position());
+        if (!tile->rect().contains(at.toPoint()))
+            return;
+        QMouseEvent mapped(event->type(), at, event->scenePosition(), event->globalPosition(),
+                           event->button(), event->buttons(), event->modifiers());
+        QCoreApplication::sendEvent(tile, &mapped);
+    }
 };
 
 QCoro::Task<void> saveEvent(QPointer<AppScope> scope, EventsModel event, bool editing,
@@ -426,12 +450,12 @@ QWidget* EventsBottomsheet::allDayRow(const ThemeTokens& t) {
     auto* title = new QLabel(currentTexts().allDayEvent());
     title->setFont(t.font(TextRole::bodyLarge));
     QPalette p = title->palette();
-    p.setColor(QPalette::WindowText, t.fontColor);
+    p.setColor(QPalette::WindowText, t.primary);
     title->setPalette(p);
     AppSwitchListTile::Options options;
     options.value = _values.allDay;
     options.title = title;
-    options.padding = QMargins(0, t.space.s, 0, 0);
+    options.padding = QMargins(t.space.m, 0, t.space.m, 0);
     options.onChanged = [self = QPointer(this)](bool on) {
         if (!self)
             return;
@@ -446,7 +470,22 @@ QWidget* EventsBottomsheet::allDayRow(const ThemeTokens& t) {
     };
     auto* tile = new AppSwitchListTile(std::move(options));
     tile->setObjectName(QStringLiteral("eventAllDay"));
-    return tile;
+    // The switch is drawn from the primary colour: it sits on a box of the background colour,
+    // not on the sheet's primary.
+    auto* host = new QWidget;
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, t.space.m, 0, 0);
+    auto* box = new PressSink(host);
+    box->setObjectName(QStringLiteral("allDayBox"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("QWidget#allDayBox{background:%1;border-radius:%2px;}")
+                           .arg(cssColour(t.background))
+                           .arg(t.radius.medium));
+    auto* inner = new QVBoxLayout(box);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(tile);
+    layout->addWidget(box);
+    return host;
 }
 
 QWidget* EventsBottomsheet::typeRow(const ThemeTokens& t) {

@@ -96,9 +96,9 @@ TEST_F(EventsBottomsheetTest, AnEditKeepsItsKeyAndAllDayFollowsTheStoredTimes) {
     ASSERT_TRUE(shown(QStringLiteral("Update")));
     // Turning all-day off shows the times, "All Day" while there is none; a picked start
     // time is also the end time when there is no end.
-    auto* allDay = sheet()->findChild<QWidget*>(QStringLiteral("eventAllDay"));
+    auto* allDay = sheet()->findChild<QWidget*>(QStringLiteral("allDayBox"));
     ASSERT_NE(allDay, nullptr);
-    click(allDay);
+    click(allDay);  // the row, beside its switch
     EXPECT_FALSE(sheet()->values().allDay);
     EXPECT_NE(find(QStringLiteral("All Day"), QAccessible::StaticText), nullptr);
     clickButton(QStringLiteral("Start Time"));
