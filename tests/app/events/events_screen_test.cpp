@@ -10,9 +10,12 @@
 #include "views/events/week_view.h"
 #include "views/home_pages/sections.h"
 #include "widgets/date_picker_dialog.h"
+#include "widgets/text_controller.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -160,6 +163,55 @@ TEST_F(EventsScreenTest, TheWeekStripMovesByKeysAndDeletesOnADoubleClickWithItsR
     EXPECT_FALSE(NotificationsService::instance().storedReminderId(stored.firestoreID));
     EXPECT_TRUE(notifications->pending.isEmpty());
     EXPECT_EQ(id, *stored.id);
+}
+
+TEST_F(EventsScreenTest, AWeekCardHeldHalfASecondIsDraggedToAnotherDay) {
+    const DateTime d = today();
+    addEvent(event(QStringLiteral("Trip"), d, d));
+    EventsScreen* screen = openFromBottomBar();
+    ASSERT_NE(screen, nullptr);
+    clickButton(QStringLiteral("Week"));
+    auto* week = qobject_cast<WeekView*>(screen->calendar(1));
+    const int from = int(DateTime::now().weekday()) - 1;
+    const int to = from + 2;
+    week->column(to)->show();
+    EventCard* card = week->cardsIn(from).first();
+    auto send = [](QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, w->mapFromGlobal(global), w->mapFromGlobal(global), global,
+                      Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    const QPoint start = card->mapToGlobal(card->rect().center());
+    const QPoint target = week->column(to)->mapToGlobal(week->column(to)->rect().center());
+    send(card, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    time.advance(std::chrono::milliseconds(499));
+    settle();
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("weekDragCopy")), nullptr);
+    time.advance(std::chrono::milliseconds(1));
+    settle();
+    ASSERT_NE(window->findChild<QLabel*>(QStringLiteral("weekDragCopy")), nullptr);
+    send(card, QEvent::MouseMove, target, Qt::LeftButton);
+    send(card, QEvent::MouseButtonRelease, target, Qt::NoButton);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            return scope->events().state().first().startDate == week->dates()[to].addDays(0) ||
+                   sameDay(scope->events().state().first().startDate, week->dates()[to]);
+        },
+        3000));
+    settle();
+    const EventsModel moved = scope->events().state().first();
+    EXPECT_EQ(moved.startDate, dayOf(week->dates()[to]));
+    EXPECT_EQ(moved.endDate, dayOf(week->dates()[to]));  // past its end: a one-day event
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("weekDragCopy")), nullptr);
+
+    // A click opens the sheet once the double-click time has gone by.
+    card = week->cardsIn(to).first();
+    click(card);
+    EXPECT_EQ(sheet(), nullptr);
+    time.advance(std::chrono::milliseconds(QApplication::doubleClickInterval()));
+    settle();
+    ASSERT_NE(sheet(), nullptr);
+    EXPECT_EQ(sheet()->titleController()->text(), QStringLiteral("Trip"));
 }
 
 TEST_F(EventsScreenTest, AMonthDayOpensItsDayInASheet) {
