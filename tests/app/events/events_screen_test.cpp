@@ -174,7 +174,6 @@ TEST_F(EventsScreenTest, AWeekCardHeldHalfASecondIsDraggedToAnotherDay) {
     auto* week = qobject_cast<WeekView*>(screen->calendar(1));
     const int from = int(DateTime::now().weekday()) - 1;
     const int to = from + 2;
-    week->column(to)->show();
     EventCard* card = week->cardsIn(from).first();
     auto send = [](QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
         QMouseEvent e(type, w->mapFromGlobal(global), w->mapFromGlobal(global), global,
@@ -193,10 +192,7 @@ TEST_F(EventsScreenTest, AWeekCardHeldHalfASecondIsDraggedToAnotherDay) {
     send(card, QEvent::MouseMove, target, Qt::LeftButton);
     send(card, QEvent::MouseButtonRelease, target, Qt::NoButton);
     ASSERT_TRUE(waitUntil(
-        [&] {
-            return scope->events().state().first().startDate == week->dates()[to].addDays(0) ||
-                   sameDay(scope->events().state().first().startDate, week->dates()[to]);
-        },
+        [&] { return sameDay(scope->events().state().first().startDate, week->dates()[to]); },
         3000));
     settle();
     const EventsModel moved = scope->events().state().first();
