@@ -14,6 +14,7 @@
 #include "services/review_service.h"
 #include "tests/app/views/home_fixture.h"
 #include "views/root_pages.h"
+#include "views/events/events_screen.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/tasks_stream_builder.h"
 
@@ -101,6 +102,8 @@ TEST_F(NotificationRoutingTest, ATapOpensTheSectionOfItsRecord) {
         if (c.section.isEmpty()) {
             ASSERT_TRUE(qobject_cast<Home*>(top()));
             EXPECT_TRUE(rowExpanded(id));  // the task of the reminder starts open
+        } else if (QLatin1String(c.name) == QLatin1String("event")) {
+            EXPECT_TRUE(qobject_cast<EventsScreen*>(top()));  // the built events section
         } else {
             EXPECT_TRUE(textsOnTop().contains(c.section)) << textsOnTop().join(u'|').toStdString();
         }

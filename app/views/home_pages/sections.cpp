@@ -5,6 +5,7 @@
 #include "themes/themes.h"
 #include "views/categories/categories_screen.h"
 #include "views/common/later_page.h"
+#include "views/events/events_screen.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 
@@ -15,6 +16,8 @@ QWidget* makeSectionScreen(int index, AppScope* scope) {
         return new Home(scope);
     if (index == 2)
         return new CategoriesScreen(scope);
+    if (index == 4)
+        return new EventsScreen(scope);
     struct Section {
         const char* name;
         QString (S::*title)() const;
