@@ -13,8 +13,8 @@
 #include "services/notifications_service.h"
 #include "services/review_service.h"
 #include "tests/app/views/home_fixture.h"
-#include "views/root_pages.h"
 #include "views/events/events_screen.h"
+#include "views/root_pages.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/tasks_stream_builder.h"
 
