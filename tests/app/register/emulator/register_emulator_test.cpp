@@ -22,6 +22,8 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace brevola::test {
 namespace {
 
@@ -38,7 +40,8 @@ protected:
         config.oauthTokenUrl = authServer.tokenUrl().toString();
         ASSERT_EQ(config.problem(), QString());
         AppScope::Options options;
-        options.cloud = std::make_shared<CloudSession>(config, secrets);
+        session = std::make_shared<CloudSession>(config, secrets);
+        options.cloud = session;
         options.platform.urlLauncher = browser;
         makeScope(std::move(options));
     }
@@ -53,6 +56,13 @@ protected:
             return done();
         });
     }
+    // No request of the session is still on its way (none is left behind when a test ends).
+    bool requestsDone() const {
+        const QList<QNetworkReply*> replies = session->network()->findChildren<QNetworkReply*>();
+        return std::none_of(replies.cbegin(), replies.cend(),
+                            [](const QNetworkReply* r) { return r->isRunning(); });
+    }
+    std::shared_ptr<CloudSession> session;
     // The emulator's out-of-band codes (the mails it would have sent).
     QJsonArray mailsSent() {
         QNetworkAccessManager network;
@@ -156,6 +166,7 @@ TEST_F(RegisterEmulatorTest, TheResetMailGoesOutTrimmedAndAnUnknownAddressLooksT
         if (address == known) {
             ASSERT_TRUE(settleUntil([&] { return mailsSent().size() > before; }));
         }
+        ASSERT_TRUE(settleUntil([&] { return requestsDone(); }));
         for (int i = 0; i < 20; ++i) advance(50);
         EXPECT_TRUE(snackTitle().isEmpty()) << address.toStdString();
         page->backButton()->click();
