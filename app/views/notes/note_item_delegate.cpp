@@ -90,10 +90,11 @@ void NoteItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->drawText(editRect(option.rect), Qt::AlignCenter, glyph(u"edit"));
 
     // The title, at most two lines, beside the buttons.
-    const QRect titleBox(card.left() + kPadding, card.top() + kPadding,
-                         removeRect(option.rect).left() - card.left() - kPadding, 2 * 24);
     p->setFont(t.text(16, 600));
     const QFontMetrics metrics(p->font());
+    const QRect titleBox(card.left() + kPadding, card.top() + kPadding,
+                         removeRect(option.rect).left() - card.left() - kPadding,
+                         2 * metrics.lineSpacing());
     const QString title = metrics.elidedText(note.title, Qt::ElideRight, titleBox.width() * 2);
     QRect usedTitle;
     p->drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title, &usedTitle);

@@ -33,6 +33,10 @@ public:
     // The preview of a note; none when the body is empty or does not decode.
     QTextDocument* preview(const NoteModel& note) const;
 
+    // Every card fills one cell of the grid.
+    void setCellSize(QSize size) { _cell = size; }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return _cell; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
@@ -42,6 +46,7 @@ private:
         std::shared_ptr<QTextDocument> document;  // null: no preview
     };
     const RecordListModel<NoteModel>* _model;
+    QSize _cell{200, 285};
     mutable QHash<QString, Cached> _previews;  // by the note's key
 };
 

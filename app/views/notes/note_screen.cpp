@@ -156,6 +156,7 @@ NoteScreen::NoteScreen(AppScope* scope, NoteModel note, QWidget* parent)
     _title = new QLineEdit(_note.title, _content);
     _title->setObjectName(QStringLiteral("noteTitle"));
     _title->setFrame(false);
+    _title->setCursorPosition(0);
     body->addWidget(_title);
     _editor = new NoteTextEdit(_content);
     _editor->setFrameShape(QFrame::NoFrame);

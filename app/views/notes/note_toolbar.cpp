@@ -215,7 +215,8 @@ QWidget* makeNoteToolbar(NoteScreen* page) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Scrolled by the focus moving along it (and the wheel); no bar of its own.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -56,10 +57,14 @@ NotesGridView::NotesGridView(Actions actions, QWidget* parent)
 }
 
 void NotesGridView::layoutCards() {
-    const int width = viewport()->width();
+    // The bar's room is left whether it shows or not, so that two cells always fit.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int width = this->width() - 2 * frameWidth() - bar - 1;
     const int cell = std::max(1, width / 2);
-    setGridSize(QSize(cell, int(cell / kAspect)));
-    setIconSize(QSize(cell, int(cell / kAspect)));
+    const QSize size(cell, int(cell / kAspect));
+    setGridSize(size);
+    if (auto* cards = qobject_cast<NoteItemDelegate*>(itemDelegate()))
+        cards->setCellSize(size);
     doItemsLayout();
 }
 
@@ -264,6 +269,7 @@ Notes::Notes(AppScope* scope, Options options, QWidget* parent)
     _view->setModel(_model);
     _delegate = new NoteItemDelegate(_model, _view);
     _view->setItemDelegate(_delegate);
+    _view->layoutCards();
     _view->setAccessibleName(_options.heading ? _options.heading() : QString());
     _stack->addWidget(_view);
     const bool favouriteEmpty = _options.tab != 0 && !_options.category;
