@@ -1,5 +1,6 @@
 #include "views/notes/notes_app_bar.h"
 
+#include "base/scheduler.h"
 #include "generated/current_texts.h"
 #include "helpers/locale_formats.h"
 #include "helpers/skeleton_date_format.h"
@@ -105,9 +106,12 @@ void NotesAppBar::rebuildSearch() {
     search.controller = _options.search;
     search.hint = currentTexts().searchInNoteContent();
     search.onClose = [this] {
-        setSearching(false);
-        if (_options.search)
-            _options.search->clear();
+        // The date comes back and the search text goes once the bar has closed.
+        Timer::singleShot(std::chrono::milliseconds(300), this, [this] {
+            setSearching(false);
+            if (_options.search)
+                _options.search->clear();
+        });
     };
     _searchBar = new ExpandableSearchbar(std::move(search), _searchSlot);
     _searchSlot->layout()->addWidget(_searchBar);

@@ -7,7 +7,10 @@
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/notes/note_bottomsheet.h"
 #include "views/notes/note_text_edit.h"
+#include "views/notes/notes_app_bar.h"
+#include "widgets/expandable_searchbar.h"
 #include "widgets/pencil_empty_state.h"
+#include "widgets/text_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +88,24 @@ TEST_F(NotesSectionTest, FromTheBottomBarToAWrittenNoteAndBackWithDeleteAndUndo)
     EXPECT_EQ(shownTitles(screen->grid(0)), QList<QString>{QStringLiteral("Groceries")});
     advance(6000);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM notes")), 1);
+}
+
+TEST_F(NotesSectionTest, TheSearchFiltersTitlesAndIsClearedAfterTheBarCloses) {
+    add(note(QStringLiteral("Milk"), 0));
+    add(note(QStringLiteral("Bread"), 1));
+    NotesScreen* screen = showSection();
+    click(screen->appBar()->searchBar()->searchButton());
+    advance(300);
+    typeInto(screen->appBar()->searchBar()->field(), QStringLiteral("MIL"));
+    EXPECT_EQ(shownTitles(screen->grid(0)), QList<QString>{QStringLiteral("Milk")});
+    EXPECT_FALSE(screen->appBar()->dateLabel()->isVisible());
+    click(screen->appBar()->searchBar()->closeButton());
+    advance(250);
+    EXPECT_EQ(screen->searchText()->text(), QStringLiteral("MIL")) << "not before 300 ms";
+    advance(100);
+    EXPECT_EQ(screen->searchText()->text(), QString());
+    EXPECT_TRUE(screen->appBar()->dateLabel()->isVisible());
+    EXPECT_EQ(shownTitles(screen->grid(0)), (QList<QString>{"Milk", "Bread"}));
 }
 
 TEST_F(NotesSectionTest, GridFiltersAndOrders) {
