@@ -13,6 +13,7 @@
 #include "widgets/pencil_empty_state.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStackedLayout>
@@ -286,6 +287,20 @@ Notes::Notes(AppScope* scope, Options options, QWidget* parent)
         _loaded = true;
         async::fireAndForget(_scope->notes().loadNotes(), QStringLiteral("notes load"));
     }
+}
+
+void Notes::retranslate() {
+    const bool favouriteEmpty = _options.tab != 0 && !_options.category;
+    _empty->titleLabel()->setText(favouriteEmpty ? currentTexts().youDontHaveAnyFavoriteNotes()
+                                                 : currentTexts().youDontHaveAnyNotes());
+    _view->setAccessibleName(_options.heading ? _options.heading() : QString());
+    _view->viewport()->update();
+}
+
+void Notes::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 bool Notes::showsEmptyState() const {

@@ -81,7 +81,11 @@ public:
     // Moves a shown card and stores the new order under the tab's field.
     void reorder(int from, int to);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void openNote(const NoteModel& note);
 
     AppScope* _scope;
