@@ -89,7 +89,8 @@ TEST_F(NotificationRoutingTest, ATapOpensTheSectionOfItsRecord) {
     };
     const QList<Case> cases = {
         {"task", encodePayload(taskPayload(t)), QString()},
-        {"note", encodePayload(notePayload()), currentTexts().notes()},
+        // The notes section (no notes yet) says so.
+        {"note", encodePayload(notePayload()), currentTexts().youDontHaveAnyNotes()},
         {"list", encodePayload(listPayload(ListModel{.id = 7})), currentTexts().lists()},
         {"event", encodePayload(eventPayload()), currentTexts().events()},
     };

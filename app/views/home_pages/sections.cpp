@@ -8,12 +8,15 @@
 #include "views/events/events_screen.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/notes/notes_screen.h"
 
 namespace brevola {
 
 QWidget* makeSectionScreen(int index, AppScope* scope) {
     if (index == 0)
         return new Home(scope);
+    if (index == 1)
+        return new NotesScreen(scope);
     if (index == 2)
         return new CategoriesScreen(scope);
     if (index == 4)

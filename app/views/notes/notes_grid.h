@@ -1,0 +1,101 @@
+#pragma once
+// The grid of note cards (the notes section's tabs and the category page): the notifier's
+// notes filtered by the title search, the favourite tab and a category, sorted by the tab's
+// order field (equal numbers: the newer first), in two columns of cards 0.7 as wide as high.
+// Cards are rows of one model painted by NoteItemDelegate. A press on a card opens the note
+// page, its two buttons edit (the sheet) and delete (with the notifier's undo). From the
+// keyboard: arrows move, Enter opens, F2 edits, Delete deletes, Ctrl+arrows move the card
+// (Alt too); a press held 500 ms lifts a card that drops where it is let go.
+
+#include "models/categories_model.h"
+#include "models/note_model.h"
+#include "view_models/record_list_model.h"
+
+#include <QListView>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QStackedLayout;
+
+namespace brevola {
+
+class AppScope;
+class NoteItemDelegate;
+class PencilEmptyState;
+class Timer;
+
+class NotesGridView : public QListView {
+    Q_OBJECT
+public:
+    struct Actions {
+        std::function<void(int row)> open;
+        std::function<void(int row)> edit;
+        std::function<void(int row)> remove;
+        std::function<void(int from, int to)> move;  // to: the row it takes
+    };
+    NotesGridView(Actions actions, QWidget* parent = nullptr);
+
+    int dragRow() const { return _dragRow; }
+    void layoutCards();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Actions _actions;
+    Timer* _press;
+    int _pressRow = -1;
+    int _dragRow = -1;
+    int _overRow = -1;
+};
+
+class Notes : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        std::function<QString()> heading;
+        std::function<QString()> search;  // the app bar's search text
+        int tab = 0;                      // 0 all notes, 1 favourites
+        std::optional<CategoriesModel> category;
+    };
+
+    Notes(AppScope* scope, Options options, QWidget* parent = nullptr);
+
+    // The shown notes of a list, in order.
+    static QList<NoteModel> derive(const QList<NoteModel>& notes, const QString& search, int tab,
+                                   const std::optional<QString>& category);
+    void refresh();
+
+    NotesGridView* view() const { return _view; }
+    RecordListModel<NoteModel>* model() const { return _model; }
+    PencilEmptyState* emptyState() const { return _empty; }
+    bool showsEmptyState() const;
+
+    // Moves a shown card and stores the new order under the tab's field.
+    void reorder(int from, int to);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void openNote(const NoteModel& note);
+
+    AppScope* _scope;
+    Options _options;
+    RecordListModel<NoteModel>* _model;
+    NotesGridView* _view;
+    NoteItemDelegate* _delegate;
+    PencilEmptyState* _empty = nullptr;
+    QStackedLayout* _stack;
+    bool _loaded = false;
+};
+
+}  // namespace brevola
