@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
+#include "views/notes/category_notes_view.h"
 #include "views/register/register.h"
 #include "views/root_pages.h"
 #include "views/task_screen/task_bottomsheet.h"
@@ -90,6 +91,7 @@ public:
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
         installTaskBottomsheet(scope.get());
+        installCategoryNotesView();
         installRootPages(*scope);
         attachSyncEngine(*scope);
         MyApp::Options rootOptions;

@@ -3,8 +3,11 @@
 #include "models/category_defaults_model.h"
 #include "tests/app/notes/notes_fixture.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
+#include "views/categories/category_page.h"
+#include "views/categories/category_page_views.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/notes/category_notes_view.h"
 #include "views/notes/note_bottomsheet.h"
 #include "views/notes/note_text_edit.h"
 #include "views/notes/notes_app_bar.h"
@@ -209,6 +212,48 @@ TEST_F(NotesSectionTest, TheSheetRefusesAnEmptyTitleAndAppliesCategoryDefaultsTo
     EXPECT_TRUE(eventually([&] {
         return count(QStringLiteral("SELECT COUNT(*) FROM notes WHERE title = '  '")) == 1;
     }));
+}
+
+}  // namespace
+}  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+TEST_F(NotesSectionTest, TheCategoryPageShowsTheCategorysNotesAndAddsThere) {
+    const CategoryKindView previous = categoryNotesView();
+    installCategoryNotesView();
+    CategoriesModel work;
+    work.name = QStringLiteral("Work");
+    test::waitFor(scope->categories().addCategory(work));
+    work = scope->categories().state().first();
+    NoteModel inWork = note(QStringLiteral("Plan"));
+    inWork.category = work.categoryID;
+    add(inWork);
+    add(note(QStringLiteral("Elsewhere")));
+    auto* page = new CategoryPage(work, scope.get());
+    nav->open(page, {.name = QStringLiteral("categoryPage")});
+    settle();
+    page->setKind(2);
+    settle();
+    auto* grid = qobject_cast<Notes*>(page->view(2));
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(shownTitles(grid), QList<QString>{QStringLiteral("Plan")});
+    page->searchText()->setText(QStringLiteral("zzz"));
+    settle();
+    EXPECT_TRUE(shownTitles(grid).isEmpty());
+    page->searchText()->clear();
+    settle();
+    // The add button opens the note sheet for a new note in this category.
+    click(page->addButton());
+    QLineEdit* title = sheetTitle(nav);
+    ASSERT_TRUE(title);
+    auto* sheet = title->window()->findChild<NoteBottomsheet*>();
+    if (!sheet)
+        sheet = qobject_cast<NoteBottomsheet*>(nav->top());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->category(), std::optional<QString>(work.categoryID));
+    setCategoryNotesView(previous);
 }
 
 }  // namespace
