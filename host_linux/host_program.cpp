@@ -3,9 +3,12 @@
 #include "base/console_masking.h"
 #include "host_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <memory>
 
@@ -42,10 +45,22 @@ int runHost(int argc, char** argv) {
     const int status = QApplication::exec();
     // What the teardown leaves to the loop (queued calls, deleteLater) runs now: the loop has
     // ended, so nothing else would run it and those objects would never go.
+    // Work still under way on the workers (a load of the notifiers when the window closes
+    // early) resumes its waiting code through the loop too: the events are handled until
+    // nothing has come for a while (at most two seconds), so that code ends and its frames go.
     window.reset();
-    for (int turn = 0; turn < 3; ++turn) {
-        QCoreApplication::sendPostedEvents();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    QElapsedTimer clock;
+    clock.start();
+    for (int quiet = 0; quiet < 20 && clock.elapsed() < 2000;) {
+        const bool handled = dispatcher && dispatcher->processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (handled) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            QThread::msleep(10);
+        }
     }
     return status;
 }

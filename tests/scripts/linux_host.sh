@@ -33,8 +33,9 @@ export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$TMPDIR"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Xvfb picks a free display itself, so parallel tests do not collide.
-Xvfb -displayfd 3 -screen 0 2400x1700x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself, so parallel tests do not collide; -noreset keeps it
+# serving while one run of the program has ended and the next one connects.
+Xvfb -displayfd 3 -screen 0 2400x1700x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }

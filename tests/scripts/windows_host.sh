@@ -33,7 +33,7 @@ trap cleanup EXIT
 # A free display: the first number without a lock file whose server starts.
 for display in $(seq 91 140); do
     [ -e "/tmp/.X$display-lock" ] && continue
-    Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$display" -screen 0 1920x1200x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     sleep 0.5
     if kill -0 "$xvfb_pid" 2>/dev/null; then
