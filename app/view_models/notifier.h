@@ -44,6 +44,13 @@ protected:
         _state = std::move(next);
         Q_EMIT changed();
     }
+    // Changes the stored state in place and reports it (for a change known to be one): a
+    // list that nobody else holds is not copied first.
+    template <class Edit>
+    void editState(Edit edit) {
+        edit(_state);
+        Q_EMIT changed();
+    }
     // The stored state, for reading without a copy inside the notifier.
     const State& current() const { return _state; }
 

@@ -61,9 +61,8 @@ protected:
     }
 
     void append(T record) {
-        List next = this->current();
-        next.append(std::move(record));
-        this->setState(std::move(next));
+        ++_edits;
+        this->editState([&record](List& list) { list.append(std::move(record)); });
     }
     // Replaces the first record of the same id; gives the one it replaced, none when the id is
     // not in the state (nothing changes then).
@@ -72,20 +71,19 @@ protected:
         if (i < 0)
             return std::nullopt;
         std::optional<T> before = this->current().at(i);
-        List next = this->current();
-        next[i] = record;
-        this->setState(std::move(next));
+        if (!(*before == record)) {
+            ++_edits;
+            this->editState([i, &record](List& list) { list[i] = record; });
+        }
         return before;
     }
     // Removes every record of that id.
     void removeFromState(qint64 id) {
-        List next;
-        next.reserve(this->current().size());
-        for (const T& r : this->current()) {
-            if (r.id != id)
-                next.append(r);
-        }
-        this->setState(std::move(next));
+        if (indexById(this->current(), id) < 0)
+            return;
+        ++_edits;
+        this->editState(
+            [id](List& list) { list.removeIf([id](const T& r) { return r.id == id; }); });
     }
     // After a failed write: each record that still shows what was written goes back to what
     // the database holds. A record changed again meanwhile keeps the later change.
