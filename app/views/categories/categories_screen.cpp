@@ -13,6 +13,7 @@
 #include "views/drawer/drawer_host.h"
 #include "views/drawer/home_drawer.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
 #include "widgets/app_reorderable_list_view.h"
 #include "widgets/scheduled_animation.h"
@@ -161,21 +162,7 @@ void CategoriesScreen::tappedItem(int index) {
         return;
     }
     // This section again: the list back to its top over a second, decelerating.
-    QScrollBar* bar = _list->listView()->verticalScrollBar();
-    const int from = bar->value();
-    auto* scroll =
-        new ScheduledAnimation(std::chrono::milliseconds(1000), QEasingCurve::OutCubic, this);
-    QPointer<QScrollBar> target = bar;
-    connect(scroll, &ScheduledAnimation::valueChanged, this, [target, from](double t) {
-        if (target)
-            target->setValue(static_cast<int>(from * (1.0 - t)));
-    });
-    connect(scroll, &ScheduledAnimation::statusChanged, scroll,
-            [scroll](ScheduledAnimation::Status s) {
-                if (s == ScheduledAnimation::Status::completed)
-                    scroll->deleteLater();
-            });
-    scroll->forward();
+    scrollToTopOverASecond(_list->listView()->verticalScrollBar(), this);
 }
 
 bool CategoriesScreen::eventFilter(QObject* watched, QEvent* event) {
@@ -217,25 +204,12 @@ bool CategoriesScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CategoriesScreen::placeAddButton() {
-    const ThemeTokens& t = Themes::tokens();
-    const int side = 56;  // a fixed button: it does not grow with the text
-    const QRect area = _body->geometry();
-    _add->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side,
-                      side);
-    _add->raise();
-    if (_drawer && _drawer->isVisible())
-        _drawer->raise();
+    placeFloatingButton(_add, _body->geometry(), _drawer);
 }
 
 void CategoriesScreen::paintEvent(QPaintEvent* event) {
     Page::paintEvent(event);
-    if (!_background)
-        return;
-    const QRect area = _body->geometry();
-    QPainter painter(this);
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(_background->placeIn(area), _background->image);
+    paintSectionBackground(this, _body->geometry(), _background);
 }
 
 void CategoriesScreen::resizeEvent(QResizeEvent* event) {
@@ -246,8 +220,7 @@ void CategoriesScreen::resizeEvent(QResizeEvent* event) {
 void CategoriesScreen::showEvent(QShowEvent* event) {
     Page::showEvent(event);
     placeAddButton();
-    if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
-        setFocus(Qt::OtherFocusReason);
+    takeKeyboard(this);
 }
 
 void CategoriesScreen::applyTheme(const ThemeTokens& t) {

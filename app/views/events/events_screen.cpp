@@ -22,6 +22,7 @@
 #include "views/events/month_view.h"
 #include "views/events/week_view.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/selectable_chip.h"
@@ -269,21 +270,7 @@ void EventsScreen::tappedItem(int index) {
     QScrollArea* area = scrollOf(currentTab());
     if (!area)
         return;
-    QScrollBar* bar = area->verticalScrollBar();
-    const int from = bar->value();
-    auto* scroll =
-        new ScheduledAnimation(std::chrono::milliseconds(1000), QEasingCurve::OutCubic, this);
-    QPointer<QScrollBar> target = bar;
-    connect(scroll, &ScheduledAnimation::valueChanged, this, [target, from](double t) {
-        if (target)
-            target->setValue(static_cast<int>(from * (1.0 - t)));
-    });
-    connect(scroll, &ScheduledAnimation::statusChanged, scroll,
-            [scroll](ScheduledAnimation::Status s) {
-                if (s == ScheduledAnimation::Status::completed)
-                    scroll->deleteLater();
-            });
-    scroll->forward();
+    scrollToTopOverASecond(area->verticalScrollBar(), this);
 }
 
 void EventsScreen::rebuildChips() {
@@ -316,25 +303,12 @@ void EventsScreen::rebuildChips() {
 }
 
 void EventsScreen::placeAddButton() {
-    const ThemeTokens& t = Themes::tokens();
-    const int side = 56;  // a fixed button: it does not grow with the text
-    const QRect area = _stack->geometry();
-    _add->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side,
-                      side);
-    _add->raise();
-    if (_drawer && _drawer->isVisible())
-        _drawer->raise();
+    placeFloatingButton(_add, _stack->geometry(), _drawer);
 }
 
 void EventsScreen::paintEvent(QPaintEvent* event) {
     Page::paintEvent(event);
-    if (!_background)
-        return;
-    const QRect area = _stack->geometry();
-    QPainter painter(this);
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(_background->placeIn(area), _background->image);
+    paintSectionBackground(this, _stack->geometry(), _background);
 }
 
 void EventsScreen::resizeEvent(QResizeEvent* event) {
@@ -345,8 +319,7 @@ void EventsScreen::resizeEvent(QResizeEvent* event) {
 void EventsScreen::showEvent(QShowEvent* event) {
     Page::showEvent(event);
     placeAddButton();
-    if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
-        setFocus(Qt::OtherFocusReason);
+    takeKeyboard(this);
 }
 
 void EventsScreen::applyTheme(const ThemeTokens& t) {

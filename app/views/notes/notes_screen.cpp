@@ -11,6 +11,7 @@
 #include "views/drawer/drawer_host.h"
 #include "views/drawer/home_drawer.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
 #include "views/notes/note_bottomsheet.h"
 #include "views/notes/notes_app_bar.h"
@@ -121,43 +122,16 @@ void NotesScreen::tappedItem(int index) {
         return;
     }
     // The notes again: the shown grid back to the top over a second, decelerating.
-    QScrollBar* bar = _grids[currentTab()]->view()->verticalScrollBar();
-    const int from = bar->value();
-    auto* scroll =
-        new ScheduledAnimation(std::chrono::milliseconds(1000), QEasingCurve::OutCubic, this);
-    QPointer<QScrollBar> target = bar;
-    connect(scroll, &ScheduledAnimation::valueChanged, this, [target, from](double t) {
-        if (target)
-            target->setValue(static_cast<int>(from * (1.0 - t)));
-    });
-    connect(scroll, &ScheduledAnimation::statusChanged, scroll,
-            [scroll](ScheduledAnimation::Status s) {
-                if (s == ScheduledAnimation::Status::completed)
-                    scroll->deleteLater();
-            });
-    scroll->forward();
+    scrollToTopOverASecond(_grids[currentTab()]->view()->verticalScrollBar(), this);
 }
 
 void NotesScreen::placeAddButton() {
-    const ThemeTokens& t = Themes::tokens();
-    const int side = 56;
-    const QRect area = _stack->geometry();
-    _add->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side,
-                      side);
-    _add->raise();
-    if (_drawer && _drawer->isVisible())
-        _drawer->raise();
+    placeFloatingButton(_add, _stack->geometry(), _drawer);
 }
 
 void NotesScreen::paintEvent(QPaintEvent* event) {
     Page::paintEvent(event);
-    if (!_background)
-        return;
-    const QRect area = _stack->geometry();
-    QPainter painter(this);
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(_background->placeIn(area), _background->image);
+    paintSectionBackground(this, _stack->geometry(), _background);
 }
 
 void NotesScreen::resizeEvent(QResizeEvent* event) {
@@ -168,8 +142,7 @@ void NotesScreen::resizeEvent(QResizeEvent* event) {
 void NotesScreen::showEvent(QShowEvent* event) {
     Page::showEvent(event);
     placeAddButton();
-    if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
-        setFocus(Qt::OtherFocusReason);
+    takeKeyboard(this);
 }
 
 void NotesScreen::applyTheme(const ThemeTokens& t) {

@@ -19,6 +19,7 @@
 #include "views/home_pages/home/home_probe.h"
 #include "views/home_pages/home/home_tabs.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
 #include "views/quick_add/quick_add_bar.h"
 #include "views/task_list/task_list_view.h"
@@ -220,21 +221,7 @@ void Home::tappedItem(int index) {
     TasksStreamBuilder* shown = _tabs[currentTab()];
     if (!shown)
         return;
-    QScrollBar* bar = shown->listView()->verticalScrollBar();
-    const int from = bar->value();
-    auto* scroll =
-        new ScheduledAnimation(std::chrono::milliseconds(1000), QEasingCurve::OutCubic, this);
-    QPointer<QScrollBar> target = bar;
-    connect(scroll, &ScheduledAnimation::valueChanged, this, [target, from](double t) {
-        if (target)
-            target->setValue(static_cast<int>(from * (1.0 - t)));
-    });
-    connect(scroll, &ScheduledAnimation::statusChanged, scroll,
-            [scroll](ScheduledAnimation::Status s) {
-                if (s == ScheduledAnimation::Status::completed)
-                    scroll->deleteLater();
-            });
-    scroll->forward();
+    scrollToTopOverASecond(shown->listView()->verticalScrollBar(), this);
 }
 
 bool Home::event(QEvent* e) {
@@ -259,25 +246,12 @@ void Home::updateQuickAdd() {
 }
 
 void Home::placeNewTaskButton() {
-    const ThemeTokens& t = Themes::tokens();
-    const int side = 56;  // a fixed button: it does not grow with the text
-    const QRect area = _stack->geometry();
-    _newTask->setGeometry(area.right() - side - t.space.l, area.bottom() - side - t.space.l, side,
-                          side);
-    _newTask->raise();
-    if (_drawer && _drawer->isVisible())
-        _drawer->raise();
+    placeFloatingButton(_newTask, _stack->geometry(), _drawer);
 }
 
 void Home::paintEvent(QPaintEvent* event) {
     Page::paintEvent(event);
-    if (!_background)
-        return;
-    const QRect area = _stack->geometry();
-    QPainter painter(this);
-    painter.setClipRect(area);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(_background->placeIn(area), _background->image);
+    paintSectionBackground(this, _stack->geometry(), _background);
 }
 
 void Home::resizeEvent(QResizeEvent* event) {
@@ -289,8 +263,7 @@ void Home::showEvent(QShowEvent* event) {
     Page::showEvent(event);
     placeNewTaskButton();
     // The frame takes the keyboard when it is shown.
-    if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
-        setFocus(Qt::OtherFocusReason);
+    takeKeyboard(this);
 }
 
 void Home::applyTheme(const ThemeTokens& t) {
