@@ -3,8 +3,11 @@
 // few words. Every failure (no signed-in user, the network, an answer of the wrong shape)
 // comes back as no proposal; the caller shows its one error text.
 
+#include "models/theme_model.h"
+
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -42,6 +45,22 @@ public:
     virtual QCoro::Task<std::optional<QString>> howToAchieve(QString title, QString description) {
         Q_UNUSED(title);
         Q_UNUSED(description);
+        co_return std::nullopt;
+    }
+    // A colour theme from a few words (an empty prompt asks for a surprise).
+    virtual QCoro::Task<std::optional<ThemeModel>> createTheme(QString prompt) {
+        Q_UNUSED(prompt);
+        co_return std::nullopt;
+    }
+    // Insights on a checklist: mode "budget", "where_to_find", "tips" or a summary.
+    virtual QCoro::Task<std::optional<QString>> listInsights(QString extraContext,
+                                                             QStringList items, QString locale,
+                                                             QString mode, QString title) {
+        Q_UNUSED(extraContext);
+        Q_UNUSED(items);
+        Q_UNUSED(locale);
+        Q_UNUSED(mode);
+        Q_UNUSED(title);
         co_return std::nullopt;
     }
 };

@@ -29,4 +29,8 @@ QWidget* makeFullScreenTask(const TaskModel& task) {
     return new FullScreenTask(nullptr, task);
 }
 
+QWidget* makeListScreen(const ListModel& list) {
+    return new LaterPage(QStringLiteral("listScreen"), [title = list.title] { return title; });
+}
+
 }  // namespace brevola

@@ -3,6 +3,7 @@
 // gives the page to push (or put in place of a section), today a page that says what it is.
 
 #include "models/categories_model.h"
+#include "models/list_model.h"
 #include "models/task_model.h"
 
 class QWidget;
@@ -14,5 +15,7 @@ QWidget* makeLockedNotes();
 QWidget* makeCollaboratePage();
 QWidget* makeCategoryPage(const CategoriesModel& category);
 QWidget* makeFullScreenTask(const TaskModel& task);
+// The checklist page of one list, pushed from a list card.
+QWidget* makeListScreen(const ListModel& list);
 
 }  // namespace brevola

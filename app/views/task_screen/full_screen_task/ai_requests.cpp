@@ -11,17 +11,16 @@
 
 namespace brevola {
 
-QCoro::Task<std::optional<AiResult>> AiModal::show(QPointer<QWidget> context) {
+QCoro::Task<std::optional<AiResult>> AiModal::show(QPointer<QWidget> context, AiType type) {
     Navigator* nav = Navigator::of(context);
     if (!nav)
         co_return std::nullopt;
     auto* controller = new TextController;
     QPointer<Navigator> navigator(nav);
-    auto* prompt =
-        new TasksBottomSheetAiText(controller, AiType::task, [navigator](AiResult result) {
-            if (navigator)
-                navigator->pop(QVariant::fromValue(result));
-        });
+    auto* prompt = new TasksBottomSheetAiText(controller, type, [navigator](AiResult result) {
+        if (navigator)
+            navigator->pop(QVariant::fromValue(result));
+    });
     auto* sheet = new TasksBottomSheetContainer(Themes::tokens().background, {prompt});
     controller->setParent(sheet);
     auto showing = nav->showSheet(sheet);

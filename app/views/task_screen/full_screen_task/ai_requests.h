@@ -16,9 +16,10 @@ namespace brevola {
 
 class AiModal {
 public:
-    // The AI create sheet of a task over the context's navigator: "title" and "description",
-    // none when it is closed without a result.
-    static QCoro::Task<std::optional<AiResult>> show(QPointer<QWidget> context);
+    // The AI create sheet over the context's navigator: "title" and "description" for a task
+    // or a note, "title" and "content" for a list; none when it is closed without a result.
+    static QCoro::Task<std::optional<AiResult>> show(QPointer<QWidget> context,
+                                                     AiType type = AiType::task);
 };
 
 class AiHowToModal {
