@@ -145,9 +145,6 @@ CategoriesScreen::CategoriesScreen(AppScope* scope, QWidget* parent)
     _add->setFocusPolicy(Qt::StrongFocus);
     connect(_add, &QToolButton::clicked, this, [this] { CategoriesBottomsheet::show(this); });
     _drawer = new DrawerHost([this] { return new HomeDrawer(_scope); }, this);
-    // A drag from the left edge opens the drawer.
-    _body->installEventFilter(this);
-    _list->listView()->viewport()->installEventFilter(this);
     applyTheme(Themes::tokens());
     retranslate();
 }
@@ -163,44 +160,6 @@ void CategoriesScreen::tappedItem(int index) {
     }
     // This section again: the list back to its top over a second, decelerating.
     scrollToTopOverASecond(_list->listView()->verticalScrollBar(), this);
-}
-
-bool CategoriesScreen::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint at = widget->mapTo(this, mouse->position().toPoint());
-            _edgePress.reset();
-            if (mouse->button() == Qt::LeftButton && at.x() < kEdgeDragWidth)
-                _edgePress = at;
-            break;
-        }
-        case QEvent::MouseMove: {
-            if (!_edgePress)
-                break;
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const QPoint moved = widget->mapTo(this, mouse->position().toPoint()) - *_edgePress;
-            if (moved.x() > QApplication::startDragDistance() * 2 &&
-                moved.x() > 2 * std::abs(moved.y())) {
-                _edgePress.reset();
-                _edgeOpened = true;
-                openDrawer();
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-            _edgePress.reset();
-            if (_edgeOpened) {
-                _edgeOpened = false;
-                return true;  // the drag opened the drawer: the release is not a click
-            }
-            break;
-        default:
-            break;
-    }
-    return Page::eventFilter(watched, event);
 }
 
 void CategoriesScreen::placeAddButton() {

@@ -47,7 +47,6 @@ class CategoriesScreen : public Page {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 550;
-    static constexpr int kEdgeDragWidth = 100;
 
     explicit CategoriesScreen(AppScope* scope, QWidget* parent = nullptr);
 
@@ -64,7 +63,6 @@ public:
     void retranslate() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -80,8 +78,6 @@ private:
     QToolButton* _add;
     MyBottomNavigationBar* _bottomBar;
     DrawerHost* _drawer;
-    std::optional<QPoint> _edgePress;
-    bool _edgeOpened = false;
 };
 
 }  // namespace brevola

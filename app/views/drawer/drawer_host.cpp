@@ -9,7 +9,66 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <optional>
+
 namespace brevola {
+
+// Watches the presses anywhere on the page (its lists and controls included) for a drag that
+// starts near the left edge and goes right more than it goes up or down.
+class DrawerHost::EdgeDrag : public QObject {
+public:
+    explicit EdgeDrag(DrawerHost* host) : QObject(host), _host(host) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        QWidget* page = _host->parentWidget();
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !page || !page->isVisible() ||
+            (widget != page && !page->isAncestorOf(widget)))
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = page->mapFromGlobal(mouse->globalPosition().toPoint());
+        switch (type) {
+            case QEvent::MouseButtonPress:
+                _press.reset();
+                if (mouse->button() == Qt::LeftButton && !_host->isOpen() && at.x() >= 0 &&
+                    at.x() < kEdgeDragWidth)
+                    _press = at;
+                return false;
+            case QEvent::MouseMove: {
+                if (!_press)
+                    return false;
+                const QPoint moved = at - *_press;
+                if (moved.x() > QApplication::startDragDistance() * 2 &&
+                    moved.x() > 2 * std::abs(moved.y())) {
+                    _press.reset();
+                    _opened = true;
+                    _host->open();
+                    return true;
+                }
+                return false;
+            }
+            default:
+                _press.reset();
+                if (_opened) {
+                    _opened = false;
+                    return true;  // the drag opened the drawer: the release is not a click
+                }
+                return false;
+        }
+    }
+
+private:
+    DrawerHost* _host;
+    std::optional<QPoint> _press;
+    bool _opened = false;
+};
 
 DrawerHost::DrawerHost(std::function<HomeDrawer*()> makeDrawer, QWidget* page)
     : QWidget(page),
@@ -18,6 +77,7 @@ DrawerHost::DrawerHost(std::function<HomeDrawer*()> makeDrawer, QWidget* page)
     setObjectName(QStringLiteral("drawerHost"));
     hide();
     page->installEventFilter(this);
+    new EdgeDrag(this);
     connect(_slide, &ScheduledAnimation::valueChanged, this, [this] {
         place();
         update();

@@ -1,7 +1,9 @@
 #pragma once
 // Shows the drawer over its page: a scrim of black at 40 % and the drawer sliding in from the
-// left edge. A press on the scrim, Escape or the drawer's own back action closes it; while
-// open, Tab cycles within the drawer. The drawer is made at each opening.
+// left edge. It opens by its page's menu button or by a drag to the right that starts within
+// 100 px of the page's left edge. A press on the scrim, Escape or the drawer's own back
+// action closes it; while open, Tab cycles within the drawer. The drawer is made at each
+// opening.
 
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +18,8 @@ class ScheduledAnimation;
 class DrawerHost : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kEdgeDragWidth = 100;
+
     DrawerHost(std::function<HomeDrawer*()> makeDrawer, QWidget* page);
 
     void open();
@@ -35,6 +39,7 @@ protected:
 
 private:
     void place();
+    class EdgeDrag;
 
     std::function<HomeDrawer*()> _makeDrawer;
     QPointer<HomeDrawer> _drawer;

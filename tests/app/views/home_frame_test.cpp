@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -182,6 +183,35 @@ TEST_F(HomeFrame, DrawerWidthHeaderCategoriesAndEscape) {
     advance(300);
     EXPECT_FALSE(home->drawer()->isOpen());
     EXPECT_FALSE(home->drawer()->isVisible());
+}
+
+TEST_F(HomeFrame, ADragFromTheLeftEdgeOpensTheDrawer) {
+    Home* home = showHome();
+    QWidget* under = home->childAt(QPoint(20, home->height() / 2));
+    ASSERT_TRUE(under);
+    auto drag = [&](int fromX, int byX, int byY) {
+        const QPoint from = under->mapFrom(home, QPoint(fromX, home->height() / 2));
+        auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, under->mapToGlobal(at), Qt::LeftButton, buttons, {});
+            QApplication::sendEvent(under, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, from + QPoint(byX, byY), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, from + QPoint(byX, byY), Qt::NoButton);
+        advance(300);
+    };
+    struct Case {
+        int fromX, byX, byY;
+        bool opens;
+    };
+    // Inside the 100 px edge and mostly to the right opens it; further in, or mostly
+    // downwards (a scroll), does not.
+    for (const Case& c :
+         {Case{120, 80, 0, false}, Case{20, 60, 50, false}, Case{20, 60, 2, true}}) {
+        drag(c.fromX, c.byX, c.byY);
+        EXPECT_EQ(home->drawer()->isOpen(), c.opens) << c.fromX << " by " << c.byX << "," << c.byY;
+    }
+    EXPECT_EQ(nav->count(), 1);  // the release opened no page
 }
 
 TEST_F(HomeFrame, LockedTasksNeedTheDevicesAuthentication) {
