@@ -3,6 +3,7 @@
 #include "generated/current_texts.h"
 #include "views/categories/category_page.h"
 #include "views/common/later_page.h"
+#include "views/locked/locked_notes.h"
 #include "views/task_screen/full_screen_task/full_screen_task.h"
 
 namespace brevola {
@@ -12,8 +13,7 @@ QWidget* makeSettingsPage() {
 }
 
 QWidget* makeLockedNotes() {
-    return new LaterPage(QStringLiteral("lockedNotes"),
-                         [] { return currentTexts().lockedNotes(); });
+    return new LockedNotes();
 }
 
 QWidget* makeCollaboratePage() {

@@ -3,6 +3,7 @@
 #include "platform/database/sql_database.h"
 #include "platform/database/sql_database_factory.h"
 #include "services/database/database.h"
+#include "services/locked/to_do_builder.h"
 #include "tests/platform/sql_wait.h"
 #include "tests/support/app_folders_fixture.h"
 #include "tests/support/wait_for.h"
@@ -12,12 +13,13 @@
 namespace brevola::test {
 
 // A fresh application-support folder with the factory pointed at its "databases" folder;
-// the shared database is closed and forgotten after each test.
+// the shared database and the locked-tasks store are closed and forgotten after each test.
 class DatabaseTest : public AppFoldersTest {
 protected:
     void SetUp() override { test::waitFor(initDatabaseFactory()); }
     void TearDown() override {
         test::waitFor(closeDatabase());
+        test::waitFor(ToDoBuilder::closeDatabase());
         SqlDatabaseFactory::setDatabasesPath({});
     }
 
