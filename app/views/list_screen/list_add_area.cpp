@@ -34,7 +34,7 @@ void outlined(QToolButton* b, const ThemeTokens& t) {
                        "border-radius:%4px;padding:4px 10px;}"
                        "QToolButton:focus{border:2px solid %2;}")
             .arg(cssColour(t.primaryAt(0.06)), cssColour(t.primary), cssColour(t.primaryAt(0.3)))
-            .arg(t.radius.full));
+            .arg((t.tap.minimum - 4) / 2));  // a pill: style sheets ignore larger radii
 }
 
 }  // namespace
@@ -52,7 +52,6 @@ void InsightsChip::setHasInsights(bool has) {
     if (_has == has)
         return;
     _has = has;
-    setAccessibleDescription(has ? currentTexts().insightsShort() : QString());
     update();
 }
 

@@ -138,7 +138,6 @@ ListScreen::ListScreen(AppScope* scope, ListModel list, QWidget* parent)
 }
 
 ListScreen::~ListScreen() = default;
-
 QList<ListItemModel> ListScreen::shownItems() const {
     QList<ListItemModel> out;
     if (!_itemsNotifier || !_list.id)
@@ -178,6 +177,14 @@ void ListScreen::setFieldValue(const ListItemModel& item, const QString& text) {
         _fields.remove(*item.id);
     else
         _fields.insert(*item.id, text);
+    // The row's height follows its text once the field has closed.
+    QMetaObject::invokeMethod(
+        _items,
+        [view = QPointer<AppReorderableListView>(_items)] {
+            if (view)
+                view->doItemsLayout();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListScreen::submitItemField(const ListItemModel& item, const QString& text) {
@@ -306,10 +313,16 @@ void ListScreen::watchRoute() {
         if (route && route->content() == this)
             _route = route;
     }
-    // Any pop (the back arrow, Escape, a pop from elsewhere) saves the form; the page is
-    // still alive then (it is deleted later).
-    if (_route)
-        connect(_route, &Route::finished, this, [this] { saveForm(); });
+    if (!_route)
+        return;
+    // Any pop (the back arrow, Escape, a pop or replace from elsewhere) saves the form; the
+    // page is still alive then (it is deleted later). A navigator that goes with its window
+    // ends every route with none left standing: that is no leaving, and nothing is written.
+    QPointer<Navigator> owner(nav);
+    connect(_route, &Route::finished, this, [this, owner] {
+        if (owner && !owner->routes().isEmpty())
+            saveForm();
+    });
 }
 
 void ListScreen::showEvent(QShowEvent* event) {

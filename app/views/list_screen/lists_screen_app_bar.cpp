@@ -98,10 +98,10 @@ void ListsScreenAppBar::applyTheme(const ThemeTokens& t) {
     const QColor ink = t.altAppbar ? t.background : t.primary;
     const QColor fill = t.altAppbar ? t.backgroundAt(0.2) : t.primaryAt(0.08);
     for (QToolButton* b : {_back, _delete, _close}) {
-        styleButton(b, Qt::transparent, ink, t.radius.full, t.iconFont(t.icon.standard));
+        styleButton(b, Qt::transparent, ink, t.tap.minimum / 2, t.iconFont(t.icon.standard));
         b->setFixedSize(t.tap.minimum, t.tap.minimum);
     }
-    styleButton(_share, fill, ink, t.radius.full, t.text(13, 500));
+    styleButton(_share, fill, ink, (t.tap.minimum - 4) / 2, t.text(13, 500));
     _share->setMinimumHeight(t.tap.minimum - 4);
     _select->setFont(t.text(14, 600));
     _select->setMinimumHeight(t.tap.minimum);
@@ -109,7 +109,7 @@ void ListsScreenAppBar::applyTheme(const ThemeTokens& t) {
         QStringLiteral("QPushButton{background:transparent;color:%1;border:none;padding:4px 10px;"
                        "border-radius:%2px;}QPushButton:focus{border:1px solid %1;}")
             .arg(cssColour(ink))
-            .arg(t.radius.full));
+            .arg(t.tap.minimum / 2));
     _menu->setFont(t.text(13));
     _menu->setStyleSheet(QStringLiteral("QMenu{background:%1;color:%2;border-radius:%3px;}")
                              .arg(cssColour(t.background), cssColour(t.primary))

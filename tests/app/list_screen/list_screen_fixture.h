@@ -134,7 +134,8 @@ protected:
     // The field of a row after a click on its text.
     ListItemEditor* editRow(ListScreen* page, int row) {
         clickRow(page, row, ListRowPart::text);
-        return page->itemsView()->findChild<ListItemEditor*>();
+        return qobject_cast<ListItemEditor*>(
+            page->itemsView()->indexWidget(page->itemsModel()->index(row)));
     }
     void triggerMenuEntry(QMenu* menu, const QString& text) {
         for (QAction* a : menu->actions()) {

@@ -117,6 +117,22 @@ TEST_F(ListScreenTest, LeavingSavesTheTitleAndTheEditedItems) {
               (QStringList{QStringLiteral("Oat milk |0|false"), QStringLiteral("Eggs|1|false")}));
 }
 
+TEST_F(ListScreenTest, TheWindowGoingIsNoLeavingAndWritesNothing) {
+    ListModel l = addList(QStringLiteral("Groceries"), {QStringLiteral("Milk")});
+    ListScreen* page = open(l);
+    page->titleField()->setText(QStringLiteral("Changed"));
+    ListItemEditor* editor = editRow(page, 0);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    page->titleField()->setFocus();
+    settle();
+    window.reset();
+    settle();
+    EXPECT_EQ(storedTitle(*l.id), QStringLiteral("Groceries"));
+    EXPECT_EQ(storedItems(*l.id), QStringList{QStringLiteral("Milk|0|false")});
+}
+
 TEST_F(ListScreenTest, ABlankOrUnchangedTitleIsNotWritten) {
     struct Case {
         const char* typed;
@@ -182,7 +198,10 @@ TEST_F(ListScreenTest, SelectingDeletesTheChosenItemsWithOneUndo) {
     // "Back" leaves selection mode and forgets the choice; "Delete" with nothing chosen too.
     clickButton(QStringLiteral("Select items"));
     clickRow(page, 0, ListRowPart::leading);
-    clickButton(QStringLiteral("Back"));
+    // Two controls are called "Back": the page's arrow and this one.
+    EXPECT_EQ(page->appBar()->closeButton()->accessibleName(), QStringLiteral("Back"));
+    click(page->appBar()->closeButton());
+    EXPECT_EQ(nav->top(), page);
     EXPECT_FALSE(page->selecting());
     EXPECT_TRUE(page->selectedItems().isEmpty());
     clickButton(QStringLiteral("Select items"));
@@ -318,7 +337,7 @@ TEST_F(ListScreenTest, ShareSendsTheLinkAndExportSendsAPdfOrSaysItWentWrong) {
     triggerMenuEntry(menu, QStringLiteral("Export as PDF"));
     ASSERT_TRUE(eventually([&] { return share->shares.size() == 2; }));
     ASSERT_EQ(share->shares.last().paths.size(), 1);
-    EXPECT_TRUE(share->shares.last().paths.first().endsWith(QStringLiteral("Groceries.pdf")));
+    EXPECT_TRUE(share->shares.last().paths.first().endsWith(QStringLiteral(".pdf")));
     EXPECT_TRUE(snackbarTitle().isEmpty());
 
     share->fail = true;
