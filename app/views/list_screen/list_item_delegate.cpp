@@ -30,7 +30,9 @@ int viewportWidth(const QStyleOptionViewItem& option) {
 }  // namespace
 
 Qt::ItemFlags ListItemsModel::flags(const QModelIndex& index) const {
-    return RecordListModel<ListItemModel>::flags(index) | Qt::ItemIsEditable;
+    // Checkable for screen readers (the leading toggle); the page itself runs the toggle.
+    return RecordListModel<ListItemModel>::flags(index) | Qt::ItemIsEditable |
+           Qt::ItemIsUserCheckable;
 }
 
 // ---- editor
