@@ -3,6 +3,7 @@
 #include "generated/current_texts.h"
 #include "views/categories/category_page.h"
 #include "views/common/later_page.h"
+#include "views/list_screen/list_screen.h"
 #include "views/locked/locked_notes.h"
 #include "views/task_screen/full_screen_task/full_screen_task.h"
 
@@ -30,7 +31,7 @@ QWidget* makeFullScreenTask(const TaskModel& task) {
 }
 
 QWidget* makeListScreen(const ListModel& list) {
-    return new LaterPage(QStringLiteral("listScreen"), [title = list.title] { return title; });
+    return new ListScreen(nullptr, list);
 }
 
 }  // namespace brevola
