@@ -15,6 +15,7 @@
 #include "views/task_screen/close_own_route.h"
 #include "views/theme_editor/create_theme_page.h"
 #include "views/theme_editor/phone_widget.h"
+#include "views/theme_editor/theme_editor_controls.h"
 #include "views/theme_editor/theme_editor_sheets.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/share_position_origin.h"
@@ -94,7 +95,7 @@ QCoro::Task<void> CreateThemePage::_saveTheme() {
     if (!_isEditing) {
         auto adding = scope->themes().addTheme(theme);
         co_await std::move(adding);
-        if (self)
+        if (self && shownByNavigator(self))
             AppSnackbar::show(s.themeSaved(), {.type = SnackType::success});
         co_return;
     }
@@ -105,7 +106,7 @@ QCoro::Task<void> CreateThemePage::_saveTheme() {
     theme.user = _editTheme->user;
     auto updating = scope->themes().updateTheme(theme);
     co_await std::move(updating);
-    if (self)
+    if (self && shownByNavigator(self))
         AppSnackbar::show(s.themeApplied(), {.message = s.update(), .type = SnackType::success});
 }
 
@@ -139,7 +140,7 @@ QCoro::Task<void> CreateThemePage::_applyTheme() {
     Themes::fontColor = t.fontColor;
     Themes::bump();
     useAltAppbar = t.alternativeAppbar;
-    if (self)
+    if (self && shownByNavigator(self))
         closeOwnRoute(self.data());
 }
 

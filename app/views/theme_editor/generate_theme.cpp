@@ -20,6 +20,7 @@
 #include "widgets/themed.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -180,6 +181,8 @@ void GenerateTheme::rebuildBody() {
     else
         _body = promptBody();
     _bodySlot->addWidget(_body);
+    // The sheet's height follows its body: the surface places it again on a layout request.
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     if (hadFocus || _state != _ThemeGenState::idle) {
         // The keyboard stays in the sheet: on the new body's first control.
         QWidget* first = _body;
@@ -446,7 +449,8 @@ QCoro::Task<void> GenerateTheme::generating(QPointer<GenerateTheme> self, QStrin
             theme.reset();  // every failure is the error body, and nothing is logged
         }
     }
-    if (!self || self->_run != run || self->_state != _ThemeGenState::generating)
+    if (!self || !shownByNavigator(self) || self->_run != run ||
+        self->_state != _ThemeGenState::generating)
         co_return;  // the sheet closed (or moved on) meanwhile: the answer is dropped
     if (!theme) {
         self->setState(_ThemeGenState::error);
@@ -486,7 +490,7 @@ QCoro::Task<void> GenerateTheme::saving(QPointer<GenerateTheme> self, QPointer<A
         auto then = std::move(flight->then);
         then(id);
     }
-    if (self && self->_saveFlight == flight) {
+    if (self && shownByNavigator(self) && self->_saveFlight == flight) {
         self->_saveFlight.reset();
         if (id) {
             self->_generated = theme.copyWith({.id = *id});

@@ -141,6 +141,11 @@ void PhoneWidget::paintPhone(QPainter& p, const QRectF& area, const ThemeModel& 
         p.drawText(QRectF(box.left(), box.top() + navH * 0.56, cell, navH * 0.3), Qt::AlignCenter,
                    QFontMetrics(p.font()).elidedText(labels[i], Qt::ElideRight, int(cell)));
     }
+    // The phone's outline, so a background like the page's still shows the frame.
+    p.setClipping(false);
+    p.setPen(QPen(ThemeTokens::withAlpha(theme.primaryColor, 0.35), 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(area.adjusted(0.75, 0.75, -0.75, -0.75), radius, radius);
     p.restore();
 }
 

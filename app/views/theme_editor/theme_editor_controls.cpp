@@ -1,6 +1,7 @@
 #include "views/theme_editor/theme_editor_controls.h"
 
 #include "helpers/color_extensions.h"
+#include "shell/navigator.h"
 #include "views/common/view_icons.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/themed.h"
@@ -42,6 +43,17 @@ void wireTap(QAbstractButton* button, std::function<void()> onTap) {
 char16_t iconCode(QStringView name) {
     const QString text = glyph(name);
     return text.size() == 1 ? text.at(0).unicode() : char16_t(0);
+}
+
+bool shownByNavigator(const QWidget* content) {
+    const Navigator* nav = content ? Navigator::of(content) : nullptr;
+    if (!nav)
+        return false;
+    for (const Route* route : nav->routes()) {
+        if (route->content() == content)
+            return !route->isFinished();
+    }
+    return false;
 }
 
 QLabel* sectionLabel(QString text, QWidget* parent) {

@@ -17,6 +17,10 @@ class ScheduledAnimation;
 // The code of a rounded Material icon by name, for the buttons that take one (0 when unknown).
 char16_t iconCode(QStringView name);
 
+// Whether a navigator route still shows the widget: a closed page or sheet lives on until it is
+// deleted, and must not act on answers that arrive meanwhile.
+bool shownByNavigator(const QWidget* content);
+
 // A section heading in the primary colour.
 QLabel* sectionLabel(QString text, QWidget* parent = nullptr);
 

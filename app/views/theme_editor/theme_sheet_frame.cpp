@@ -25,8 +25,8 @@ ThemeSheetFrame::ThemeSheetFrame(Options options, QWidget* parent)
       _content(new QWidget),
       _column(new QVBoxLayout(_content)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, kHandleBlock, 0, 0);
+    // No layout of its own: a layout would answer the height for a width in place of
+    // heightForWidth below (the scroll area has none to give).
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setFocusPolicy(Qt::NoFocus);
@@ -36,7 +36,6 @@ ThemeSheetFrame::ThemeSheetFrame(Options options, QWidget* parent)
     _content->setAutoFillBackground(false);
     _column->setSpacing(0);
     _scroll->setWidget(_content);
-    outer->addWidget(_scroll);
     applyInset();
     if (QInputMethod* im = QGuiApplication::inputMethod())
         connect(im, &QInputMethod::keyboardRectangleChanged, this, [this] { applyInset(); });
@@ -61,6 +60,10 @@ int ThemeSheetFrame::heightForWidth(int width) const {
     const int low = int(room * _options.minHeightFraction);
     const int high = std::max(low, int(room * _options.maxHeightFraction));
     return std::clamp(wanted, low, high);
+}
+
+void ThemeSheetFrame::resizeEvent(QResizeEvent*) {
+    _scroll->setGeometry(0, kHandleBlock, width(), std::max(0, height() - kHandleBlock));
 }
 
 QSize ThemeSheetFrame::sizeHint() const {

@@ -343,6 +343,17 @@ TEST_F(CreateThemePageTest, BackLeavesWithNothingStoredOrApplied) {
     EXPECT_EQ(Themes::primary, running);
 }
 
+TEST_F(CreateThemePageTest, ASaveFinishingAfterThePageClosedStoresTheThemeWithoutASnackbar) {
+    CreateThemePage* page = openEditor();
+    ASSERT_NE(page, nullptr);
+    QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+    QTest::keyClick(page->nameField(), Qt::Key_Escape);  // no turn of the loop in between
+    ASSERT_TRUE(eventually([&] { return themeRows() == 1; }));
+    settle();
+    EXPECT_EQ(nav->top(), base);
+    EXPECT_EQ(snackbarTitle(), QString());
+}
+
 TEST_F(CreateThemePageTest, ShareSendsTheLinkAndStorySendsTheStoryPicture) {
     CreateThemePage* page = openEditor();
     ASSERT_NE(page, nullptr);
