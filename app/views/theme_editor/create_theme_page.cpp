@@ -132,12 +132,12 @@ void CreateThemePage::build() {
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _content = new QWidget;
-    _content->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(_content);
     column->setContentsMargins(16, 8, 16, 24);
     column->setSpacing(12);
     scroll->setWidget(_content);
+    _content->setAutoFillBackground(false);  // after setWidget, which turns it on
     outer->addWidget(scroll, 1);
 
     // Name.

@@ -118,6 +118,7 @@ GenerateTheme::GenerateTheme(Options options, QWidget* parent)
     _bodySlot = new QVBoxLayout;
     _bodySlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_bodySlot);
+    column->addSpacing(16);
     column->addStretch(1);
 
     // The pulse runs for the sheet's whole life: 1.2 s up, 1.2 s down.

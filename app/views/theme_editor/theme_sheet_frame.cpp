@@ -33,9 +33,11 @@ ThemeSheetFrame::ThemeSheetFrame(Options options, QWidget* parent)
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setAttribute(Qt::WA_TranslucentBackground);
     _scroll->viewport()->setAutoFillBackground(false);
-    _content->setAutoFillBackground(false);
     _column->setSpacing(0);
     _scroll->setWidget(_content);
+    _content->setAutoFillBackground(false);  // after setWidget, which turns it on
+    // A change inside changes the height this frame asks for.
+    _content->installEventFilter(this);
     applyInset();
     if (QInputMethod* im = QGuiApplication::inputMethod())
         connect(im, &QInputMethod::keyboardRectangleChanged, this, [this] { applyInset(); });
@@ -60,6 +62,12 @@ int ThemeSheetFrame::heightForWidth(int width) const {
     const int low = int(room * _options.minHeightFraction);
     const int high = std::max(low, int(room * _options.maxHeightFraction));
     return std::clamp(wanted, low, high);
+}
+
+bool ThemeSheetFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _content && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ThemeSheetFrame::resizeEvent(QResizeEvent*) {
