@@ -68,6 +68,7 @@ HandDrawnCheckbox::HandDrawnCheckbox(bool value, std::function<void()> onChanged
     setChecked(value);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(QStringLiteral("Done"));  // the owner names it after its item
     connect(_bounce, &ScheduledAnimation::valueChanged, this, [this] { update(); });
     bindTheme(this, [this](const ThemeTokens&) {
         setFixedSize(sizeHint());

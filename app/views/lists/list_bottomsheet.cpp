@@ -221,6 +221,17 @@ ListBottomsheet::ListBottomsheet(Options options, QWidget* parent)
         _pendingPlus->setFixedSize(std::max(36, tokens.tap.minimum),
                                    std::max(36, tokens.tap.minimum));
         _pendingField->setFont(tokens.text(14));
+        _pendingField->setMinimumHeight(std::max(36, tokens.tap.minimum));
+        _pendingField->setStyleSheet(
+            QStringLiteral("QLineEdit{background:%1;color:%2;border:none;border-radius:%3px;"
+                           "padding:0 10px;}QLineEdit:focus{border:1px solid %2;}")
+                .arg(cssColour(tokens.fontColorAt(0.1)), cssColour(tokens.fontColor))
+                .arg(tokens.radius.medium));
+        _pendingPlus->setStyleSheet(
+            QStringLiteral("QToolButton{background:%1;color:%2;border:none;border-radius:%3px;}"
+                           "QToolButton:focus{border:2px solid %2;}")
+                .arg(cssColour(tokens.fontColorAt(0.15)), cssColour(tokens.fontColor))
+                .arg(tokens.radius.medium));
         rebuild();
         rebuildPending();
     });
@@ -374,9 +385,8 @@ void ListBottomsheet::rebuildPending() {
                                  .arg(t.scaled(12)));
         auto* text = new QLabel(_pendingItems[i].text, row);
         text->setFont(t.text(14));
-        QPalette p = text->palette();
-        p.setColor(QPalette::WindowText, t.fontColor);
-        text->setPalette(p);
+        text->setStyleSheet(
+            QStringLiteral("color:%1;background:transparent;").arg(cssColour(t.fontColor)));
         auto* remove = new QToolButton(row);
         remove->setObjectName(QStringLiteral("removePending%1").arg(i));
         remove->setText(glyph(u"close"));

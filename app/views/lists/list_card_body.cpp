@@ -214,9 +214,8 @@ void ListCardBody::restyle() {
                                         "QToolButton:focus{border:2px solid %2;}")
                              .arg(cssColour(t.fontColorAt(0.18)), cssColour(ink)));
     _created->setFont(t.text(11));
-    QPalette p = _created->palette();
-    p.setColor(QPalette::WindowText, t.fontColorAt(0.7));
-    _created->setPalette(p);
+    _created->setStyleSheet(
+        QStringLiteral("color:%1;background:transparent;").arg(cssColour(t.fontColorAt(0.7))));
 }
 
 void ListCardBody::retranslate() {

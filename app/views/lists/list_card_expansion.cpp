@@ -6,8 +6,10 @@
 #include "views/lists/list_item_text.h"
 #include "widgets/parsed_text.h"
 #include "widgets/theme_binding.h"
+#include "widgets/themed.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -202,15 +204,16 @@ void ListCardExpansion::restyle() {
     _title = new ParsedText(_content.title, ParsedTextStyle{titleFont(t), _content.textColour},
                             listLinkEntries(titleFont(t), _content.textColour), Qt::ElideRight,
                             _titleSlot);
+    _title->label()->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     _titleSlot->layout()->addWidget(_title);
+    _titleSlot->setMinimumHeight(std::max(t.tap.minimum, listCard::headerHeight()));
     // The header's button: the counter beside the arrow; it collapses the card.
     const QString counter = listCard::counter(_content);
     _counter->setText(counter);
     _counter->setVisible(!counter.isEmpty());
     _counter->setFont(counterFont(t));
-    QPalette cp = _counter->palette();
-    cp.setColor(QPalette::WindowText, ThemeTokens::withAlpha(_content.textColour, 0.6));
-    _counter->setPalette(cp);
+    _counter->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
+                                .arg(cssColour(ThemeTokens::withAlpha(_content.textColour, 0.6))));
     _header->setText(glyph(u"expand_less"));
     _header->setFont(t.iconFont(t.icon.standard));
     _header->setFixedSize(t.tap.minimum, std::max(t.tap.minimum, listCard::headerHeight()));
@@ -236,6 +239,19 @@ void ListCardExpansion::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && event->position().y() < _children->geometry().top() &&
         _onCollapse)
         _onCollapse();
+}
+
+void ListCardExpansion::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()))
+            button->click();
+    }
+    event->accept();
 }
 
 void ListCardExpansion::paintEvent(QPaintEvent*) {

@@ -67,6 +67,8 @@ protected:
     // collapses it, as the header's button does.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Keys stay on the card too; Enter presses the focused button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void restyle();

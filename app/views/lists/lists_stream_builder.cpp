@@ -20,11 +20,13 @@
 #include "widgets/pencil_empty_state.h"
 #include "widgets/text_controller.h"
 #include "widgets/theme_binding.h"
+#include "widgets/vs_scrollbar.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedLayout>
 
 namespace brevola {
@@ -115,6 +117,7 @@ ListsStreamBuilder::ListsStreamBuilder(AppScope* scope, Options options, QWidget
     bindTheme(this, [this](const ThemeTokens& t) {
         _title->setColours(t.background, t.primary);
         _title->setFont(t.text(16, QFont::DemiBold));
+        _view->verticalScrollBar()->setStyleSheet(VsScrollbar::styleFor(t.primaryAt(0.6), 5));
         _view->doItemsLayout();
         _view->viewport()->update();
     });

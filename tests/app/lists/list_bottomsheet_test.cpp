@@ -108,8 +108,9 @@ TEST_F(ListSheetTest, CategoryDefaultsArmAReminderThirtyMinutesAfterTheChoice) {
     auto* choice = sheet->findChild<QComboBox*>(QStringLiteral("categoryChoice"));
     ASSERT_NE(choice, nullptr);
     const DateTime chosenAt = DateTime::now();
-    choice->setCurrentIndex(choice->findData(QStringLiteral("home")));
-    settle();
+    // The user's choice: the drop-down's first entry, from the keyboard.
+    choice->setFocus();
+    press(choice, Qt::Key_Down);
     EXPECT_EQ(sheet->category(), QStringLiteral("home"));
     EXPECT_EQ(sheet->favorite(), 1);
     ASSERT_EQ(sheet->reminderOn(), 1);

@@ -59,7 +59,7 @@ TEST_F(ListsRenderTest, ScreensInTwoLooksAndTwoTextScales) {
         auto sheet = ListBottomsheet::showAndWait(
             screen, {.scope = scope.get(), .list = {}, .initialCategory = {}});
         settle();
-        clickButton(QStringLiteral("Add item"));
+        click(nav->top()->findChild<QWidget*>(QStringLiteral("addItemsToggle")));
         EXPECT_EQ(unnamedControlsIn(nav->top()), QStringList()) << look.name;
         EXPECT_TRUE(window->grab().toImage().save(prefix + QStringLiteral("-sheet.png")));
         nav->maybePop();

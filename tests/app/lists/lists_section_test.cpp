@@ -2,6 +2,8 @@
 // expanded, items ticked, added, edited and deleted in place with undo; the favourite and
 // delete actions; a highlighted list; the search; reordering cards and items; the category
 // page's lists view.
+#include "helpers/locale_formats.h"
+#include "helpers/skeleton_date_format.h"
 #include "tests/app/lists/lists_fixture.h"
 #include "views/categories/category_page.h"
 #include "views/categories/category_page_views.h"
@@ -243,7 +245,7 @@ TEST_F(ListsSectionTest, ItemsMoveFromTheKeyboardAndDeleteByKey) {
     items->setCurrentIndex(items->model()->index(2, 0));
     press(items, Qt::Key_Delete);
     EXPECT_EQ(builder->body(*l.id)->items()->rowCount(), 2);
-    EXPECT_EQ(snackbarTitle(), QStringLiteral("hat"));
+    EXPECT_EQ(snackbarTitle(), currentTexts().itemDeleted());
 }
 
 TEST_F(ListsSectionTest, TheBottomBarScrollsBackAndReplacesTheSection) {
@@ -287,6 +289,28 @@ TEST_F(ListsSectionTest, TheCategoryPageShowsItsListsAndAddsToIt) {
     EXPECT_TRUE(eventually([&] { return builder->shownTitles() == QList<QString>{"Sprint"}; }));
     EXPECT_EQ(stored(QStringLiteral("Sprint"))->category, QStringLiteral("work-key"));
     setCategoryListsView(previous);
+}
+
+}  // namespace
+}  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+TEST_F(ListsSectionTest, OpenPushesTheChecklistPageOfTheList) {
+    ListModel l = add(list(QStringLiteral("Errands"), 0));
+    ListsScreen* screen = showSection(l.id);
+    ListCardBody* body = screen->builder(0)->body(*l.id);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(
+        body->createdLabel()->text(),
+        QStringLiteral("Created ") + SkeletonDateFormat(QStringLiteral("yMd"), displayDateLocale())
+                                         .format(DateTime(2024, 1, 1)));
+    click(body->openButton());
+    advance(400);  // the card's flight
+    ASSERT_NE(nav->topRoute(), nullptr);
+    EXPECT_EQ(nav->topRoute()->settings().name, QStringLiteral("listScreen"));
+    EXPECT_NE(nav->topPage(), screen);
 }
 
 }  // namespace
