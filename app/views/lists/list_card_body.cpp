@@ -7,6 +7,7 @@
 #include "views/common/view_icons.h"
 #include "views/lists/list_item_ticks.h"
 #include "views/lists/list_items_view.h"
+#include "widgets/tap_outside_unfocus.h"
 #include "widgets/text_controller.h"
 #include "widgets/theme_binding.h"
 #include "widgets/themed.h"
@@ -80,6 +81,7 @@ ListCardBody::ListCardBody(ListModel list, ListItemTicks* ticks, TextController*
     inlineLayout->addWidget(_field, 1);
     inlineLayout->addWidget(_send);
     _field->setObjectName(QStringLiteral("inlineItemField"));
+    new TapOutsideUnfocus(_field);
     _send->setObjectName(QStringLiteral("inlineSendButton"));
     _send->setFocusPolicy(Qt::StrongFocus);
     _field->setText(_inlineText->text());

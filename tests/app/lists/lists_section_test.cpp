@@ -246,6 +246,21 @@ TEST_F(ListsSectionTest, ItemsMoveFromTheKeyboardAndDeleteByKey) {
     press(items, Qt::Key_Delete);
     EXPECT_EQ(builder->body(*l.id)->items()->rowCount(), 2);
     EXPECT_EQ(snackbarTitle(), currentTexts().itemDeleted());
+
+    // A swipe toward the start deletes at once; a short one slides back.
+    items = builder->body(*l.id)->itemsView();
+    const QRect row = items->visualRect(items->model()->index(0, 0));
+    QTest::mousePress(items->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseMove(items->viewport(), row.center() - QPoint(30, 0));
+    QTest::mouseRelease(items->viewport(), Qt::LeftButton, {}, row.center() - QPoint(30, 0));
+    settle();
+    EXPECT_EQ(builder->body(*l.id)->items()->rowCount(), 2);
+    QTest::mousePress(items->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseMove(items->viewport(), row.center() - QPoint(row.width() / 2, 0));
+    QTest::mouseRelease(items->viewport(), Qt::LeftButton, {},
+                        row.center() - QPoint(row.width() / 2, 0));
+    settle();
+    EXPECT_EQ(builder->body(*l.id)->items()->rowCount(), 1);
 }
 
 TEST_F(ListsSectionTest, TheBottomBarScrollsBackAndReplacesTheSection) {
