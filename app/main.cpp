@@ -21,6 +21,7 @@
 #include "shell/startup.h"
 #include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
+#include "views/lists/category_lists_view.h"
 #include "views/notes/category_notes_view.h"
 #include "views/register/register.h"
 #include "views/root_pages.h"
@@ -92,6 +93,7 @@ public:
         useControlServices(scope->platform());
         installTaskBottomsheet(scope.get());
         installCategoryNotesView();
+        installCategoryListsView();
         installRootPages(*scope);
         attachSyncEngine(*scope);
         MyApp::Options rootOptions;

@@ -91,7 +91,7 @@ TEST_F(NotificationRoutingTest, ATapOpensTheSectionOfItsRecord) {
         {"task", encodePayload(taskPayload(t)), QString()},
         // The notes section (no notes yet) says so.
         {"note", encodePayload(notePayload()), currentTexts().youDontHaveAnyNotes()},
-        {"list", encodePayload(listPayload(ListModel{.id = 7})), currentTexts().lists()},
+        {"list", encodePayload(listPayload(ListModel{.id = 7})), currentTexts().allLists()},
         {"event", encodePayload(eventPayload()), currentTexts().events()},
     };
     for (const Case& c : cases) {
@@ -150,7 +150,7 @@ TEST_F(NotificationRoutingTest, AReminderArmedWhileRunningIsShownAndItsClickRout
 
     server.click(1);
     ASSERT_TRUE(test::waitUntil([&] { return nav->count() == 2; }, 5000));
-    EXPECT_TRUE(textsOnTop().contains(currentTexts().lists()))
+    EXPECT_TRUE(textsOnTop().contains(currentTexts().allLists()))
         << textsOnTop().join(u'|').toStdString();
 
     NotificationsService::setInstance(previousService);

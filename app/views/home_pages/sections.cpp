@@ -8,6 +8,7 @@
 #include "views/events/events_screen.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
+#include "views/lists/lists_screen.h"
 #include "views/notes/notes_screen.h"
 
 namespace brevola {
@@ -19,6 +20,8 @@ QWidget* makeSectionScreen(int index, AppScope* scope) {
         return new NotesScreen(scope);
     if (index == 2)
         return new CategoriesScreen(scope);
+    if (index == 3)
+        return new ListsScreen(scope);
     if (index == 4)
         return new EventsScreen(scope);
     struct Section {
