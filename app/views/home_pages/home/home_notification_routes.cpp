@@ -9,6 +9,7 @@
 #include "views/common/later_pages.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/sections.h"
+#include "views/lists/lists_screen.h"
 
 namespace brevola {
 namespace {
@@ -75,10 +76,10 @@ void HomeNotificationRoutes::openNotes() {
         push(makeSectionScreen(1, _scope));
 }
 
-void HomeNotificationRoutes::openLists(std::optional<qint64>) {
-    // The lists section opens on its first tab until it can expand a list.
+void HomeNotificationRoutes::openLists(std::optional<qint64> listID) {
+    // The lists section, with the reminded list's card expanded.
     if (_scope)
-        push(makeSectionScreen(3, _scope));
+        push(new ListsScreen(_scope, listID));
 }
 
 void HomeNotificationRoutes::openEvents() {
