@@ -76,7 +76,7 @@ ListScreen::ListScreen(AppScope* scope, ListModel list, QWidget* parent)
             return {};
         },
         this);
-    _delegate = new ListItemDelegate(
+    _delegate = new ChecklistItemDelegate(
         _model,
         {.selecting = [this] { return _selecting; },
          .isSelected = [this](const ListItemModel& item) { return isSelected(item); },

@@ -7,7 +7,7 @@
 #include "models/list_item_model.h"
 #include "models/list_model.h"
 #include "shell/page.h"
-#include "views/list_screen/list_item_delegate.h"
+#include "views/list_screen/checklist_item_delegate.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -22,7 +22,7 @@ namespace brevola {
 class AppReorderableListView;
 class AppScope;
 class ListAddArea;
-class ListItemDelegate;
+class ChecklistItemDelegate;
 class ListsItemsNotifier;
 class ListsScreenAppBar;
 class Route;
@@ -115,7 +115,7 @@ private:
     QWidget* _content = nullptr;
     QLineEdit* _title = nullptr;
     ListItemsModel* _model = nullptr;
-    ListItemDelegate* _delegate = nullptr;
+    ChecklistItemDelegate* _delegate = nullptr;
     AppReorderableListView* _items = nullptr;
     ListAddArea* _add = nullptr;
 };

@@ -123,7 +123,7 @@ protected:
         AppReorderableListView* view = page->itemsView();
         const QModelIndex index = page->itemsModel()->index(row);
         const QRect rect = view->visualRect(index);
-        auto* delegate = static_cast<ListItemDelegate*>(view->itemDelegate());
+        auto* delegate = static_cast<ChecklistItemDelegate*>(view->itemDelegate());
         const ListRowGeometry g = delegate->geometry(rect, page->itemsModel()->recordAt(row));
         QRect target = part == ListRowPart::leading ? g.leading
                        : part == ListRowPart::link  ? g.link

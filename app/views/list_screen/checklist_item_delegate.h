@@ -45,7 +45,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-class ListItemDelegate : public QStyledItemDelegate {
+class ChecklistItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     struct Host {
@@ -58,7 +58,7 @@ public:
         std::function<void(const ListItemModel&)> openLink;
     };
 
-    ListItemDelegate(const ListItemsModel* model, Host host, QObject* parent = nullptr);
+    ChecklistItemDelegate(const ListItemsModel* model, Host host, QObject* parent = nullptr);
 
     ListRowGeometry geometry(const QRect& row, const ListItemModel& item) const;
     ListRowPart partAt(const QRect& row, const ListItemModel& item, const QPoint& pos) const;

@@ -1,4 +1,4 @@
-#include "views/list_screen/list_item_delegate.h"
+#include "views/list_screen/checklist_item_delegate.h"
 
 #include "views/common/view_icons.h"
 #include "views/list_screen/list_screen.h"
@@ -57,10 +57,11 @@ void ListItemEditor::keyPressEvent(QKeyEvent* event) {
 
 // ---- delegate
 
-ListItemDelegate::ListItemDelegate(const ListItemsModel* model, Host host, QObject* parent)
+ChecklistItemDelegate::ChecklistItemDelegate(const ListItemsModel* model, Host host,
+                                             QObject* parent)
     : QStyledItemDelegate(parent), _model(model), _host(std::move(host)) {}
 
-ListRowGeometry ListItemDelegate::geometry(const QRect& row, const ListItemModel& item) const {
+ListRowGeometry ChecklistItemDelegate::geometry(const QRect& row, const ListItemModel& item) const {
     const ThemeTokens& t = Themes::tokens();
     ListRowGeometry g;
     g.card = row.adjusted(t.space.m, t.space.xxs, -t.space.m, -t.space.xxs);
@@ -81,8 +82,8 @@ ListRowGeometry ListItemDelegate::geometry(const QRect& row, const ListItemModel
     return g;
 }
 
-ListRowPart ListItemDelegate::partAt(const QRect& row, const ListItemModel& item,
-                                     const QPoint& pos) const {
+ListRowPart ChecklistItemDelegate::partAt(const QRect& row, const ListItemModel& item,
+                                          const QPoint& pos) const {
     const ListRowGeometry g = geometry(row, item);
     if (g.leading.contains(pos))
         return ListRowPart::leading;
@@ -95,7 +96,7 @@ ListRowPart ListItemDelegate::partAt(const QRect& row, const ListItemModel& item
     return ListRowPart::none;
 }
 
-int ListItemDelegate::textHeight(const QString& text, int width) const {
+int ChecklistItemDelegate::textHeight(const QString& text, int width) const {
     const ThemeTokens& t = Themes::tokens();
     const QFontMetrics fm(textFont(t, false));
     const QRect bounds =
@@ -105,8 +106,8 @@ int ListItemDelegate::textHeight(const QString& text, int width) const {
     return lines * fm.lineSpacing();
 }
 
-QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
-                                 const QModelIndex& index) const {
+QSize ChecklistItemDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                      const QModelIndex& index) const {
     const ThemeTokens& t = Themes::tokens();
     const ListItemModel& item = _model->recordAt(index.row());
     const int width = viewportWidth(option);
@@ -117,8 +118,8 @@ QSize ListItemDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {width, h};
 }
 
-void ListItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
+void ChecklistItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
     const ThemeTokens& t = Themes::tokens();
     const ListItemModel& item = _model->recordAt(index.row());
     const ListRowGeometry g = geometry(option.rect, item);
@@ -168,8 +169,9 @@ void ListItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->restore();
 }
 
-bool ListItemDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
-                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+bool ChecklistItemDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
+                                        const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) {
     if (!index.isValid() || index.row() >= _model->rowCount())
         return false;
     if (event->type() == QEvent::MouseButtonDblClick)
@@ -200,8 +202,8 @@ bool ListItemDelegate::editorEvent(QEvent* event, QAbstractItemModel*,
     return false;
 }
 
-QWidget* ListItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                        const QModelIndex& index) const {
+QWidget* ChecklistItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                             const QModelIndex& index) const {
     const ThemeTokens& t = Themes::tokens();
     const ListItemModel item = _model->recordAt(index.row());
     auto* editor = new ListItemEditor(parent);
@@ -212,7 +214,7 @@ QWidget* ListItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     const QColor ink = item.isdone ? t.primaryAt(0.4) : t.primary;
     editor->setStyleSheet(QStringLiteral("QPlainTextEdit{background:%1;color:%2;border:none;}")
                               .arg(cssColour(t.background), cssColour(ink)));
-    auto* self = const_cast<ListItemDelegate*>(this);
+    auto* self = const_cast<ChecklistItemDelegate*>(this);
     connect(editor, &ListItemEditor::submitted, self, [self, editor, item] {
         const QString text = editor->toPlainText();
         Q_EMIT self->commitData(editor);
@@ -232,7 +234,7 @@ QWidget* ListItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     return editor;
 }
 
-void ListItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+void ChecklistItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* field = qobject_cast<ListItemEditor*>(editor);
     if (!field || index.row() >= _model->rowCount())
         return;
@@ -244,8 +246,8 @@ void ListItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     }
 }
 
-void ListItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
-                                    const QModelIndex& index) const {
+void ChecklistItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
+                                         const QModelIndex& index) const {
     auto* field = qobject_cast<ListItemEditor*>(editor);
     if (!field || !index.isValid() || index.row() >= _model->rowCount())
         return;
@@ -253,8 +255,9 @@ void ListItemDelegate::setModelData(QWidget* editor, QAbstractItemModel*,
         _host.setFieldText(_model->recordAt(index.row()), field->toPlainText());
 }
 
-void ListItemDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                            const QModelIndex& index) const {
+void ChecklistItemDelegate::updateEditorGeometry(QWidget* editor,
+                                                 const QStyleOptionViewItem& option,
+                                                 const QModelIndex& index) const {
     if (index.row() >= _model->rowCount())
         return;
     const ListRowGeometry g = geometry(option.rect, _model->recordAt(index.row()));
