@@ -111,10 +111,12 @@ public:
         for (const auto& [badge, text] : AiListInsightsViewModal::lines(_insights))
             column()->addWidget(lineRow(badge, text));
 
+        column()->addStretch(1);
+        // The divider and the buttons stay in view under the scrolling lines.
         _divider = new QWidget;
         _divider->setFixedHeight(1);
         _divider->setAttribute(Qt::WA_StyledBackground);
-        column()->addWidget(_divider);
+        footer()->addWidget(_divider);
 
         auto* buttons = new QHBoxLayout;
         _regenerate = new QPushButton(s.howToAchieveRegenerate());
@@ -134,8 +136,7 @@ public:
             async::fireAndForget(confirmDelete(this), QStringLiteral("insights delete"));
         });
         buttons->addWidget(_delete);
-        column()->addLayout(buttons);
-        column()->addStretch(1);
+        footer()->addLayout(buttons);
 
         bindTheme(this, [this](const ThemeTokens& t) {
             const QColor fc = ink(t);

@@ -89,20 +89,49 @@ AiSheetFrame::AiSheetFrame(QWidget* parent) : QWidget(parent) {
     _column->setSpacing(0);
     _column->addWidget(new DragHandle);
     _scroll->setWidget(_content);
-    outer->addWidget(_scroll);
+    outer->addWidget(_scroll, 1);
+    _footer = new QWidget;
+    _footer->setLayout(new QVBoxLayout);
+    _footer->hide();
+    outer->addWidget(_footer);
     bindTheme(this, [this](const ThemeTokens& t) {
-        _column->setContentsMargins(t.space.l + t.space.xs, 0, t.space.l + t.space.xs,
-                                    t.space.l + t.space.xs);
+        const int side = t.space.l + t.space.xs;
+        _column->setContentsMargins(side, 0, side, _footer->isHidden() ? side : t.space.s);
+        _footer->layout()->setContentsMargins(side, t.space.s, side, side);
+        _footer->layout()->setSpacing(t.space.m);
         update();
     });
 }
 
+QVBoxLayout* AiSheetFrame::footer() {
+    _footer->show();
+    const QMargins m = _column->contentsMargins();
+    _column->setContentsMargins(m.left(), m.top(), m.right(), Themes::tokens().space.s);
+    return static_cast<QVBoxLayout*>(_footer->layout());
+}
+
+int AiSheetFrame::capped(int height) const {
+    if (_maxFraction > 0 && parentWidget())
+        return std::min(height, static_cast<int>(parentWidget()->height() * _maxFraction));
+    return height;
+}
+
 QSize AiSheetFrame::sizeHint() const {
     QSize hint = _content->sizeHint();
-    if (_maxFraction > 0 && parentWidget())
-        hint.setHeight(
-            std::min(hint.height(), static_cast<int>(parentWidget()->height() * _maxFraction)));
+    if (!_footer->isHidden())
+        hint.rheight() += _footer->sizeHint().height();
+    hint.setHeight(capped(hint.height()));
     return hint;
+}
+
+// The column's height at the sheet's width (wrapped texts grow it), and the footer's.
+int AiSheetFrame::heightForWidth(int width) const {
+    int natural = _column->hasHeightForWidth() ? _column->totalHeightForWidth(width)
+                                               : _content->sizeHint().height();
+    if (!_footer->isHidden())
+        natural += _footer->hasHeightForWidth() ? _footer->heightForWidth(width)
+                                                : _footer->sizeHint().height();
+    return capped(natural);
 }
 
 void AiSheetFrame::closeWith(std::optional<QVariant> value) {
@@ -131,6 +160,7 @@ QCoro::Task<std::optional<QVariant>> showAiSheet(QPointer<QWidget> context, AiSh
     }
     Route* route = nav->open(sheet, {.name = routeName, .kind = RouteKind::sheet});
     sheet->setRoute(route);
+    sheet->focusFirst();
     auto waiting = awaitRoute(route);
     const std::optional<QVariant> value = co_await std::move(waiting);
     co_return value;
@@ -536,12 +566,8 @@ AiRequestSheet::AiRequestSheet(Options options, QWidget* parent)
     setState(State::idle);
 }
 
-void AiRequestSheet::showEvent(QShowEvent* event) {
-    AiSheetFrame::showEvent(event);
-    if (!_focused) {
-        _focused = true;
-        _field->edit()->setFocus(Qt::OtherFocusReason);
-    }
+void AiRequestSheet::focusFirst() {
+    _field->edit()->setFocus(Qt::OtherFocusReason);
 }
 
 void AiRequestSheet::select(int index) {

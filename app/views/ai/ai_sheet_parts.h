@@ -47,22 +47,31 @@ public:
     explicit AiSheetFrame(QWidget* parent = nullptr);
 
     QVBoxLayout* column() const { return _column; }
+    // Controls under the scrolling column that always stay in view.
+    QVBoxLayout* footer();
     QScrollArea* scrollArea() const { return _scroll; }
     // The part of the navigator's height the sheet may take at most (0: no limit of its own).
     void setMaxHeightFraction(double fraction) { _maxFraction = fraction; }
     void setRoute(Route* route) { _route = route; }
     // Closes the sheet's own route with a value.
     void closeWith(std::optional<QVariant> value);
+    // Where the focus goes when the sheet opens (by default the first control).
+    virtual void focusFirst() {}
 
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int capped(int height) const;
+
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     QVBoxLayout* _column = nullptr;
+    QWidget* _footer = nullptr;
     double _maxFraction = 0;
     QPointer<Route> _route;
 };
@@ -171,9 +180,8 @@ public:
 
     // What the Generate button does.
     void generate();
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // The text field takes the focus.
+    void focusFirst() override;
 
 private:
     QCoro::Task<void> run(QString text, int choice);
@@ -184,7 +192,6 @@ private:
     Options _options;
     State _state = State::idle;
     int _choice = 0;
-    bool _focused = false;
 
     QLabel* _icon = nullptr;
     QLabel* _title = nullptr;

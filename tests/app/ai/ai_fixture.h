@@ -56,17 +56,20 @@ public:
     QCoro::Task<std::optional<AiTaskProposal>> createTask(QString prompt) override {
         calls.append({QStringLiteral("task"), {prompt}});
         co_await held();
-        co_return task;
+        const auto answer = task;  // co_return would move the member out
+        co_return answer;
     }
     QCoro::Task<std::optional<AiNoteProposal>> createNote(QString prompt) override {
         calls.append({QStringLiteral("note"), {prompt}});
         co_await held();
-        co_return note;
+        const auto answer = note;
+        co_return answer;
     }
     QCoro::Task<std::optional<AiListProposal>> createList(QString prompt) override {
         calls.append({QStringLiteral("list"), {prompt}});
         co_await held();
-        co_return list;
+        const auto answer = list;
+        co_return answer;
     }
     QCoro::Task<std::optional<QString>> listInsights(QString extraContext, QStringList items,
                                                      QString locale, QString mode,
@@ -74,13 +77,15 @@ public:
         calls.append({QStringLiteral("insights"),
                       {extraContext, items.join(QLatin1Char('|')), locale, mode, title}});
         co_await held();
-        co_return text;
+        const auto answer = text;
+        co_return answer;
     }
     QCoro::Task<std::optional<QString>> howToAchieveTask(QString description, QString extraContext,
                                                          QString style, QString title) override {
         calls.append({QStringLiteral("howTo"), {description, extraContext, style, title}});
         co_await held();
-        co_return text;
+        const auto answer = text;
+        co_return answer;
     }
 
 private:

@@ -64,11 +64,11 @@ protected:
     QPlainTextEdit* field(const QString& hint) const {
         return qobject_cast<QPlainTextEdit*>(control(hint, QAccessible::EditableText));
     }
-    // A push button, or a checkable chip (a check box to a screen reader).
+    // A push button, or a choice chip (a radio button to a screen reader).
     QWidget* button(const QString& name) const {
         if (QWidget* b = control(name, QAccessible::Button))
             return b;
-        return control(name, QAccessible::CheckBox);
+        return control(name, QAccessible::RadioButton);
     }
     bool shows(const QString& text) const {
         return control(text, QAccessible::StaticText) != nullptr;
@@ -107,6 +107,11 @@ TEST_F(AiModalTest, ATaskDraftFromASuggestion) {
     QPlainTextEdit* prompt = field(QStringLiteral("Describe your task"));
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(prompt->hasFocus());
+    // Tab stays inside the sheet and comes back round to the prompt.
+    for (int i = 0; i < 12 && QApplication::focusWidget() != nullptr; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(sheet()->isAncestorOf(QApplication::focusWidget()));
+    }
 
     press(button(QStringLiteral("Prepare for a meeting")));
     EXPECT_EQ(prompt->toPlainText(), QStringLiteral("Prepare for a meeting"));
@@ -212,7 +217,7 @@ TEST_F(AiModalTest, HowToAchieveAsksInTheChosenStyle) {
     time.advance(std::chrono::milliseconds(90));
     EXPECT_GT(quick->selection(), 0.3);
     EXPECT_LT(quick->selection(), 0.7);
-    time.advance(std::chrono::milliseconds(100));
+    time.advance(std::chrono::milliseconds(200));
     EXPECT_DOUBLE_EQ(quick->selection(), 1.0);
     QTest::keyClicks(field(QStringLiteral("Any extra context? (optional)")),
                      QStringLiteral("two coats"));

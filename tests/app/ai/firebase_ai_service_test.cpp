@@ -268,6 +268,10 @@ TEST_F(FirebaseAiServiceTest, ARequestGivesUpAfterSeventySeconds) {
     time.advance(std::chrono::milliseconds(100));
     ASSERT_TRUE(test::waitUntil([&] { return pending->done; }, 2000));
     EXPECT_FALSE(pending->value.has_value());
+    // The late answer is dropped; the transfer ends with it.
+    peer.answerHeld(textReply(QStringLiteral("{\"title\": \"late\"}")));
+    EXPECT_TRUE(test::waitUntil([this] { return peer.heldClosed(); }, 5000));
+    test::waitUntil([] { return false; }, 50);
 }
 
 TEST(FirebaseAiCleanJsonTest, Fences) {

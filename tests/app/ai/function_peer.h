@@ -48,6 +48,20 @@ public:
     QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(_server.serverPort()); }
     void reply(PeerReply next) { _replies.append(std::move(next)); }
     const QList<PeerRequest>& requests() const { return _requests; }
+    // Answers the requests held so far; true once their connections have closed.
+    void answerHeld(const PeerReply& reply) {
+        for (const QPointer<QTcpSocket>& socket : _held) {
+            if (socket)
+                answer(socket, reply);
+        }
+    }
+    bool heldClosed() const {
+        for (const QPointer<QTcpSocket>& socket : _held) {
+            if (socket)
+                return false;
+        }
+        return true;
+    }
     // The "data" object of the last request, as JSON.
     QJsonObject lastData() const {
         if (_requests.isEmpty())
@@ -91,10 +105,14 @@ private:
         request.body = buffer.mid(end + 4, length);
         buffer.remove(0, end + 4 + length);
         _requests.append(request);
-        if (hold)
-            return;  // never answered
+        if (hold) {
+            _held.append(socket);  // answered only by answerHeld()
+            return;
+        }
+        answer(socket, _replies.isEmpty() ? PeerReply{404, {}} : _replies.takeFirst());
+    }
 
-        const PeerReply next = _replies.isEmpty() ? PeerReply{404, {}} : _replies.takeFirst();
+    void answer(QTcpSocket* socket, const PeerReply& next) {
         QByteArray out = "HTTP/1.1 " + QByteArray::number(next.status) + " Scripted\r\n";
         out += "Content-Type: application/json\r\nContent-Length: " +
                QByteArray::number(next.body.size()) + "\r\nConnection: close\r\n\r\n" + next.body;
@@ -105,6 +123,7 @@ private:
     QTcpServer _server;
     QList<PeerReply> _replies;
     QList<PeerRequest> _requests;
+    QList<QPointer<QTcpSocket>> _held;
 };
 
 }  // namespace brevola::test
