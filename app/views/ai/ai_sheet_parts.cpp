@@ -77,7 +77,9 @@ AiSheetFrame::AiSheetFrame(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     _scroll = new QScrollArea(this);
+    _scroll->setAttribute(Qt::WA_TranslucentBackground);  // the sheet paints its surface
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setFocusPolicy(Qt::NoFocus);
@@ -89,6 +91,7 @@ AiSheetFrame::AiSheetFrame(QWidget* parent) : QWidget(parent) {
     _column->setSpacing(0);
     _column->addWidget(new DragHandle);
     _scroll->setWidget(_content);
+    _content->setAutoFillBackground(false);  // setWidget turned it on
     outer->addWidget(_scroll, 1);
     _footer = new QWidget;
     _footer->setLayout(new QVBoxLayout);
@@ -325,7 +328,9 @@ AiChoiceChip::AiChoiceChip(QString label, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
+        if (!isVisible())
+            _fade->setValue(on ? 1 : 0);  // the choice a sheet opens with is not animated
+        else if (on)
             _fade->forward();
         else
             _fade->reverse();
