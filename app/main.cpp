@@ -7,6 +7,7 @@
 #include "cloud/auth/auth_client.h"
 #include "platform_services.h"
 #include "process_wide.h"
+#include "services/ai/firebase_ai_service.h"
 #include "services/auth/cloud_session.h"
 #include "services/calendar_sync_service.h"
 #include "services/cloud/cloud_app.h"
@@ -91,6 +92,10 @@ public:
         });
         scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
         useControlServices(scope->platform());
+        // The AI assistants ask the project's cloud function as the signed-in user.
+        if (CloudSession* cloud = scope->cloud())
+            controlServices().ai = std::make_shared<FirebaseAiService>(
+                cloud->config(), cloud->network(), FirebaseAiService::tokenOf(cloud->auth()));
         installTaskBottomsheet(scope.get());
         installCategoryNotesView();
         installCategoryListsView();

@@ -106,6 +106,7 @@ void CloudConfig::applyEnvironment(const QProcessEnvironment& env) {
     takeEnv(env, "BREVOLA_OAUTH_AUTHORIZATION_URL", oauthAuthorizationUrl);
     takeEnv(env, "BREVOLA_OAUTH_TOKEN_URL", oauthTokenUrl);
     takeEnv(env, "BREVOLA_FUNCTIONS_REGION", functionsRegion);
+    takeEnv(env, "BREVOLA_FUNCTIONS_DOMAIN", functionsDomain);
     takeEnv(env, "BREVOLA_FUNCTIONS_URL", functionsUrl);
 
     // The same variables as the cloud tools: "host:port" of a local emulator.
@@ -121,8 +122,14 @@ void CloudConfig::applyEnvironment(const QProcessEnvironment& env) {
         firestoreEmulator = true;
         firestoreUrl = QStringLiteral("http://") + firestoreHost + QStringLiteral("/v1");
     }
-    if ((authEmulator || firestoreEmulator) && projectId.isEmpty()) {
+    const QString functionsHost = env.value(QStringLiteral("FUNCTIONS_EMULATOR_HOST"));
+    if ((authEmulator || firestoreEmulator || !functionsHost.isEmpty()) && projectId.isEmpty()) {
         projectId = kDefaultDemoProject;
+    }
+    if (!functionsHost.isEmpty()) {
+        // The Functions emulator serves "http://host:port/<project>/<region>/<name>".
+        functionsUrl = QStringLiteral("http://") + functionsHost + QLatin1Char('/') + projectId +
+                       QLatin1Char('/') + functionsRegion;
     }
     if (authEmulator && apiKey.isEmpty()) {
         apiKey = QStringLiteral("emulator-key");  // the emulator wants one, any will do

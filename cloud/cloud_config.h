@@ -41,8 +41,9 @@ struct CloudConfig {
     // Reads the file (a missing file is an empty configuration), then the environment:
     // BREVOLA_CLOUD_PROJECT_ID, BREVOLA_CLOUD_API_KEY, BREVOLA_OAUTH_CLIENT_ID,
     // BREVOLA_OAUTH_CLIENT_SECRET, BREVOLA_OAUTH_AUTHORIZATION_URL, BREVOLA_OAUTH_TOKEN_URL,
-    // BREVOLA_FUNCTIONS_REGION, BREVOLA_FUNCTIONS_URL, and the
-    // emulator hosts FIREBASE_AUTH_EMULATOR_HOST and FIRESTORE_EMULATOR_HOST ("host:port").
+    // BREVOLA_FUNCTIONS_REGION, BREVOLA_FUNCTIONS_DOMAIN, BREVOLA_FUNCTIONS_URL, and the
+    // emulator hosts FIREBASE_AUTH_EMULATOR_HOST, FIRESTORE_EMULATOR_HOST and
+    // FUNCTIONS_EMULATOR_HOST ("host:port").
     // A file that is not a JSON object throws std::runtime_error.
     static CloudConfig load(
         const QString& file = defaultFile(),

@@ -55,6 +55,20 @@ TEST_F(CloudConfigTest, EmulatorHostsPointEveryServiceAtThemWithADemoProject) {
               QStringLiteral("http://127.0.0.1:9099/securetoken.googleapis.com/v1"));
     EXPECT_EQ(config.problem(), QString());
 
+    // The functions: the emulator's address form, or the region and domain of a real project.
+    const CloudConfig functions =
+        CloudConfig::load(QStringLiteral("/nonexistent/cloud.json"),
+                          environment({{"FUNCTIONS_EMULATOR_HOST", "127.0.0.1:5001"},
+                                       {"BREVOLA_FUNCTIONS_REGION", "europe-west1"}}));
+    EXPECT_EQ(functions.functionUrl(QStringLiteral("aiGenerate")),
+              QStringLiteral("http://127.0.0.1:5001/demo-brevola/europe-west1/aiGenerate"));
+    const CloudConfig domain =
+        CloudConfig::load(QStringLiteral("/nonexistent/cloud.json"),
+                          environment({{"BREVOLA_CLOUD_PROJECT_ID", "p"},
+                                       {"BREVOLA_FUNCTIONS_DOMAIN", "example.net"}}));
+    EXPECT_EQ(domain.functionUrl(QStringLiteral("aiGenerate")),
+              QStringLiteral("https://us-central1-p.example.net/aiGenerate"));
+
     // A real project is never mixed with an emulator.
     const CloudConfig mixed =
         CloudConfig::load(QStringLiteral("/nonexistent/cloud.json"),

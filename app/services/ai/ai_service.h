@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace brevola {
 
@@ -40,12 +41,22 @@ public:
     virtual QCoro::Task<std::optional<AiTaskProposal>> createTask(QString prompt) = 0;
     virtual QCoro::Task<std::optional<AiNoteProposal>> createNote(QString prompt) = 0;
     virtual QCoro::Task<std::optional<AiListProposal>> createList(QString prompt) = 0;
-    // A step-by-step plan for a task (one item per line), from its title and description.
-    // A service that cannot plan gives none.
-    virtual QCoro::Task<std::optional<QString>> howToAchieve(QString title, QString description) {
-        Q_UNUSED(title);
+    // A plan for a task (one step per line) from its description, the user's extra context,
+    // a style ("step_by_step", "quick_tips" or "detailed") and its title. A service that
+    // cannot plan gives none.
+    virtual QCoro::Task<std::optional<QString>> howToAchieveTask(QString description,
+                                                                 QString extraContext,
+                                                                 QString style, QString title) {
         Q_UNUSED(description);
+        Q_UNUSED(extraContext);
+        Q_UNUSED(style);
+        Q_UNUSED(title);
         co_return std::nullopt;
+    }
+    // The step-by-step plan of a task as it stands, without extra context.
+    virtual QCoro::Task<std::optional<QString>> howToAchieve(QString title, QString description) {
+        return howToAchieveTask(std::move(description), QString(), QStringLiteral("step_by_step"),
+                                std::move(title));
     }
     // A colour theme from a few words (an empty prompt asks for a surprise).
     virtual QCoro::Task<std::optional<ThemeModel>> createTheme(QString prompt) {

@@ -17,15 +17,12 @@
 #include "services/pdf/pdf_text_extractor.h"
 #include "shell/navigator.h"
 #include "themes/themes.h"
+#include "views/ai/ai_modal.h"
 #include "views/notes/note_delta.h"
 #include "views/notes/note_screen.h"
 #include "views/notes/note_text_edit.h"
 #include "widgets/app_snackbar.h"
-#include "widgets/require_ai_sign_in.h"
 #include "widgets/share_position_origin.h"
-#include "widgets/tasks_bottom_sheet_ai_text.h"
-#include "widgets/tasks_bottom_sheet_container.h"
-#include "widgets/text_controller.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -43,38 +40,13 @@ QThreadPool& importPool() {
     return pool;
 }
 
-// The AI create sheet for a note: "title" and "description", none when closed without one.
-QCoro::Task<std::optional<AiResult>> askAiNote(QPointer<QWidget> context) {
-    Navigator* nav = Navigator::of(context);
-    if (!nav)
-        co_return std::nullopt;
-    auto* controller = new TextController;
-    QPointer<Navigator> navigator(nav);
-    auto* prompt =
-        new TasksBottomSheetAiText(controller, AiType::note, [navigator](AiResult result) {
-            if (navigator)
-                navigator->pop(QVariant::fromValue(result));
-        });
-    auto* sheet = new TasksBottomSheetContainer(Themes::tokens().background, {prompt});
-    controller->setParent(sheet);
-    auto showing = nav->showSheet(
-        sheet, RouteSettings{.name = QStringLiteral("aiNoteSheet"), .kind = RouteKind::sheet});
-    const std::optional<QVariant> value = co_await std::move(showing);
-    if (!value || !value->canConvert<AiResult>())
-        co_return std::nullopt;
-    AiResult result = value->value<AiResult>();
-    co_return result;
-}
-
 }  // namespace
 
 QCoro::Task<void> NoteScreen::onAiNotePressed() {
     QPointer<NoteScreen> self(this);
     async::fireAndForget(AnalyticsService::logScreen(SettingsEvents::create_ai_note),
                          QStringLiteral("analytics"));
-    if (!requireAiSignIn())
-        co_return;
-    auto asking = askAiNote(this);
+    auto asking = AiModal::show(this, AiType::note);
     const std::optional<AiResult> result = co_await std::move(asking);
     if (!self || !result)
         co_return;
