@@ -324,7 +324,11 @@ void AccessibilityPage::retranslate() {
     _reset->setToolTip(s.resetToDefaults());
     _reset->setAccessibleName(_reset->toolTip());
     _previewCaption->setText(s.preview());
-    _previewText->setText(s.fontScalePreview());
+    // Rich text only for the line height of 1.3; the words are escaped.
+    _previewText->setTextFormat(Qt::RichText);
+    _previewText->setText(QStringLiteral("<p style=\"line-height:130%\">") +
+                          s.fontScalePreview().toHtmlEscaped() + QStringLiteral("</p>"));
+    _previewText->setAccessibleName(s.fontScalePreview());
     _sizeTitle->setText(s.fontScale());
     _slider->setAccessibleName(s.fontScale());
     _boldTitle->setText(s.boldText());

@@ -211,7 +211,8 @@ void CategoryDefaultsEditor::applyTheme(const ThemeTokens& t) {
             .arg(cssColour(t.background), cssColour(t.primary), cssColour(t.primaryAt(0.2)))
             .arg(t.radius.medium)
             .arg(t.space.m)
-            .arg(cssColour(t.primaryAt(0.15)));
+            .arg(cssColour(t.primaryAt(0.15)))
+            .arg(t.icon.standard + t.space.s);
     for (QComboBox* box : {_reminder, _priority, _repeat}) {
         box->setFont(t.text(14, 500));
         box->setMinimumHeight(t.tap.button);

@@ -111,6 +111,23 @@ QVariant rowData(const CategoryDefaultsRow& row, int role) {
     }
 }
 
+// The hint above the rows: a faint box in the primary colour.
+class HintBox : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const ThemeTokens& t = Themes::tokens();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(t.primaryAt(0.15), 1));
+        p.setBrush(t.primaryAt(0.06));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), t.radius.card,
+                          t.radius.card);
+    }
+};
+
 void colourLabel(QLabel* label, const QColor& colour) {
     QPalette p = label->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -231,7 +248,7 @@ CategoryDefaultsPage::CategoryDefaultsPage(AppScope* scope, QWidget* parent)
       _bar(new CustomizationAppBar(this)),
       _empty(new EmptyState(QString(),
                             static_cast<char16_t>(materialIconCodePoint(u"category").value_or(0)))),
-      _hintBox(new QWidget(this)),
+      _hintBox(new HintBox(this)),
       _hintIcon(new QLabel(glyph(u"lightbulb"), _hintBox)),
       _hint(new QLabel(_hintBox)),
       _list(new CategoryDefaultsList(this)),
@@ -245,13 +262,15 @@ CategoryDefaultsPage::CategoryDefaultsPage(AppScope* scope, QWidget* parent)
     column->addWidget(_empty, 1);
     _empty->setParent(this);
     auto* hintRow = new QHBoxLayout(_hintBox);
-    hintRow->addWidget(_hintIcon, 0, Qt::AlignTop);
+    hintRow->addWidget(_hintIcon, 0, Qt::AlignVCenter);
     hintRow->addWidget(_hint, 1);
     _hint->setWordWrap(true);
     _hint->setTextFormat(Qt::PlainText);
     _hintBox->setObjectName(QStringLiteral("defaultsHint"));
-    _hintBox->setAttribute(Qt::WA_StyledBackground);
-    column->addWidget(_hintBox);
+    _hintHolder = new QWidget(this);
+    auto* holder = new QVBoxLayout(_hintHolder);
+    holder->addWidget(_hintBox);
+    column->addWidget(_hintHolder);
     column->addWidget(_list, 1);
     _list->setModel(_model);
     connect(_list, &CategoryDefaultsList::opened, this, [this](int row) { openRow(row); });
@@ -287,7 +306,7 @@ void CategoryDefaultsPage::refresh() {
     _model->setRecords(rows);
     const bool none = categories.isEmpty();
     _empty->setVisible(none);
-    _hintBox->setVisible(!none);
+    _hintHolder->setVisible(!none);
     _list->setVisible(!none);
     _list->relayout();
 }
@@ -314,13 +333,8 @@ void CategoryDefaultsPage::applyTheme(const ThemeTokens& t) {
     _list->setSideMargins(t.space.l, t.space.l);
     static_cast<QVBoxLayout*>(layout())->setContentsMargins(0, 0, 0, 0);
     _hintBox->layout()->setContentsMargins(t.space.m, t.space.m, t.space.m, t.space.m);
-    _hintBox->setStyleSheet(QStringLiteral("#defaultsHint{background:%1;border:1px solid %2;"
-                                           "border-radius:%3px;margin:%4px %5px %6px %5px;}")
-                                .arg(cssColour(t.primaryAt(0.06)), cssColour(t.primaryAt(0.15)))
-                                .arg(t.radius.card)
-                                .arg(t.space.s)
-                                .arg(t.space.l)
-                                .arg(t.space.xs));
+    _hintHolder->layout()->setContentsMargins(t.space.l, t.space.s, t.space.l, t.space.xs);
+    static_cast<QHBoxLayout*>(_hintBox->layout())->setSpacing(t.space.s);
     _hintIcon->setFont(t.iconFont(t.icon.medium));
     colourLabel(_hintIcon, t.primary);
     _hint->setFont(t.text(13, 500));

@@ -90,6 +90,7 @@ private:
     QPointer<AppScope> _scope;
     CustomizationAppBar* _bar;
     EmptyState* _empty;
+    QWidget* _hintHolder = nullptr;
     QWidget* _hintBox;
     QLabel* _hintIcon;
     QLabel* _hint;

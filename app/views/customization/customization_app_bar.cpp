@@ -28,45 +28,50 @@ CustomizationAppBar::CustomizationAppBar(QWidget* parent)
         if (Navigator* nav = Navigator::of(this))
             nav->maybePop();
     });
-    bindTheme(this, [this](const ThemeTokens& t) {
-        const bool alt = useAltAppbar.value_or(false);
-        const QColor ink = alt ? t.background : t.primary;
-        _row->setContentsMargins(t.space.xs, t.space.xs, t.space.s, t.space.xs);
-        _row->setSpacing(t.space.xs);
-        QPalette p = _title->palette();
-        p.setColor(QPalette::WindowText, ink);
-        _title->setPalette(p);
-        _title->setFont(t.font(TextRole::titleLarge));
-        const QString style = QStringLiteral(
-                                  "QToolButton{background:transparent;border:none;color:%1;"
-                                  "border-radius:%2px;}"
-                                  "QToolButton:focus{border:2px solid %1;}")
-                                  .arg(cssColour(ink))
-                                  .arg(t.tap.button / 2);
-        for (QToolButton* b : QList<QToolButton*>{_back} + _icons) {
-            b->setFont(t.iconFont(t.icon.standard));
-            b->setFixedSize(t.tap.button, t.tap.button);
-            b->setStyleSheet(style);
-        }
-        for (QPushButton* b : _texts) {
-            b->setFont(t.text(14, 600));
-            b->setMinimumHeight(t.tap.button);
-            b->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;"
-                                            "color:%1;padding:0 %2px;border-radius:%3px;}"
-                                            "QPushButton:focus{border:2px solid %1;}")
-                                 .arg(cssColour(ink))
-                                 .arg(t.space.m)
-                                 .arg(t.radius.medium));
-        }
-        setMinimumHeight(t.tap.button + 2 * t.space.xs);
-        update();
-    });
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bindTheme(this, [this](const ThemeTokens& t) { restyle(t); });
     setTitle(QString());
 }
 
+void CustomizationAppBar::restyle(const ThemeTokens& t) {
+    const bool alt = useAltAppbar.value_or(false);
+    const QColor ink = alt ? t.background : t.primary;
+    _row->setContentsMargins(t.space.xs, t.space.xs, t.space.s, t.space.xs);
+    _row->setSpacing(t.space.xs);
+    QPalette p = _title->palette();
+    p.setColor(QPalette::WindowText, ink);
+    _title->setPalette(p);
+    _title->setFont(t.font(TextRole::titleLarge));
+    const QString style = QStringLiteral(
+                              "QToolButton{background:transparent;border:none;color:%1;"
+                              "border-radius:%2px;}"
+                              "QToolButton:focus{border:2px solid %1;}")
+                              .arg(cssColour(ink))
+                              .arg(t.tap.button / 2);
+    for (QToolButton* b : QList<QToolButton*>{_back} + _icons) {
+        b->setFont(t.iconFont(t.icon.standard));
+        b->setFixedSize(t.tap.button, t.tap.button);
+        b->setStyleSheet(style);
+    }
+    for (QPushButton* b : _texts) {
+        b->setFont(t.text(14, 600));
+        b->setMinimumHeight(t.tap.button);
+        b->setStyleSheet(QStringLiteral("QPushButton{background:transparent;border:none;"
+                                        "color:%1;padding:0 %2px;border-radius:%3px;}"
+                                        "QPushButton:focus{border:2px solid %1;}")
+                             .arg(cssColour(ink))
+                             .arg(t.space.m)
+                             .arg(t.radius.medium));
+    }
+    setMinimumHeight(t.tap.button + 2 * t.space.xs);
+    update();
+    showTitle();
+}
+
 void CustomizationAppBar::setTitle(const QString& title) {
-    _title->setText(title);
+    _fullTitle = title;
     _title->setAccessibleName(title);
+    showTitle();
     _back->setAccessibleName(currentTexts().back());
     _back->setToolTip(_back->accessibleName());
 }
@@ -81,9 +86,7 @@ QToolButton* CustomizationAppBar::addIconAction(const QString& iconName,
     connect(b, &QToolButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
     _row->addWidget(b);
     _icons << b;
-    const ThemeTokens& t = Themes::tokens();
-    b->setFont(t.iconFont(t.icon.standard));
-    b->setFixedSize(t.tap.button, t.tap.button);
+    restyle(Themes::tokens());
     return b;
 }
 
@@ -94,7 +97,20 @@ QPushButton* CustomizationAppBar::addTextAction(std::function<void()> onClick) {
     connect(b, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
     _row->addWidget(b);
     _texts << b;
+    restyle(Themes::tokens());
     return b;
+}
+
+void CustomizationAppBar::showTitle() {
+    // A title wider than its room ends with an ellipsis.
+    const int room = std::max(0, _title->width());
+    _title->setText(room > 0 ? _title->fontMetrics().elidedText(_fullTitle, Qt::ElideRight, room)
+                             : _fullTitle);
+}
+
+void CustomizationAppBar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    showTitle();
 }
 
 void CustomizationAppBar::paintEvent(QPaintEvent*) {

@@ -3,6 +3,8 @@
 // the background (swapped with the alternative app-bar style) and the page's actions at the
 // end. Back leaves the page through the navigator, as Escape does.
 
+#include "themes/theme_tokens.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -28,10 +30,18 @@ public:
     // A text button at the end.
     QPushButton* addTextAction(std::function<void()> onClick);
 
+    // The whole title (the label may show it shortened).
+    const QString& title() const { return _fullTitle; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void restyle(const ThemeTokens& tokens);
+    void showTitle();
+
+    QString _fullTitle;
     QToolButton* _back;
     QLabel* _title;
     QHBoxLayout* _row;

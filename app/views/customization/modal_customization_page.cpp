@@ -9,6 +9,7 @@
 #include "views/customization/customization_app_bar.h"
 #include "widgets/app_switch.h"
 #include "widgets/generic_dialog.h"
+#include "widgets/scheduled_animation.h"
 #include "widgets/themed.h"
 
 #include <QBoxLayout>
@@ -107,6 +108,16 @@ void colourLabel(QLabel* label, const QColor& colour) {
     label->setPalette(p);
 }
 
+QColor mix(const QColor& from, const QColor& to, double t) {
+    const auto at = [t](double a, double b) {
+        return a + (b - a) * t;
+    };
+    return QColor::fromRgbF(static_cast<float>(at(from.redF(), to.redF())),
+                            static_cast<float>(at(from.greenF(), to.greenF())),
+                            static_cast<float>(at(from.blueF(), to.blueF())),
+                            static_cast<float>(at(from.alphaF(), to.alphaF())));
+}
+
 // A swipe is a horizontal drag of at least this many pixels, clearly more across than down.
 constexpr int kSwipeDistance = 48;
 
@@ -115,7 +126,11 @@ constexpr int kSwipeDistance = 48;
 // ---- chip
 
 ModalChipTab::ModalChipTab(QString iconName, QWidget* parent)
-    : QAbstractButton(parent), _glyph(glyph(iconName)) {
+    : QAbstractButton(parent),
+      _glyph(glyph(iconName)),
+      _change(
+          new ScheduledAnimation(std::chrono::milliseconds(220), QEasingCurve::InOutCubic, this)) {
+    connect(_change, &ScheduledAnimation::valueChanged, this, [this] { update(); });
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setCheckable(true);
@@ -124,8 +139,16 @@ ModalChipTab::ModalChipTab(QString iconName, QWidget* parent)
 }
 
 void ModalChipTab::setSelected(bool selected) {
+    const bool changed = selected != _selected;
     _selected = selected;
     setChecked(selected);
+    if (!_placed || !changed)
+        _change->setValue(selected ? 1.0 : 0.0);
+    else if (selected)
+        _change->forward();
+    else
+        _change->reverse();
+    _placed = true;
     update();
 }
 
@@ -136,27 +159,25 @@ QSize ModalChipTab::sizeHint() const {
 
 void ModalChipTab::paintEvent(QPaintEvent*) {
     const ThemeTokens& t = Themes::tokens();
+    const double v = _change->value();  // 0 not selected .. 1 selected
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(2, 3, -2, -5);
     const double r = box.height() / 2;
-    if (_selected) {
+    if (v > 0) {
         p.setPen(Qt::NoPen);
-        p.setBrush(t.primaryAt(0.18));  // the soft shade below
+        p.setBrush(t.primaryAt(0.18 * v));  // the soft shade below
         p.drawRoundedRect(box.translated(0, 2), r, r);
-        p.setBrush(t.primary);
-        p.drawRoundedRect(box, r, r);
-    } else {
-        p.setPen(QPen(t.primaryAt(0.15), 1));
-        p.setBrush(t.primaryAt(0.06));
-        p.drawRoundedRect(box, r, r);
     }
+    p.setPen(QPen(mix(t.primaryAt(0.15), t.primary, v), 1));
+    p.setBrush(mix(t.primaryAt(0.06), t.primary, v));
+    p.drawRoundedRect(box, r, r);
+    const QColor ink = mix(t.primary, t.fontColor, v);
     if (hasFocus()) {
-        p.setPen(QPen(_selected ? t.fontColor : t.primary, 2));
+        p.setPen(QPen(ink, 2));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(box.adjusted(2, 2, -2, -2), r - 2, r - 2);
     }
-    const QColor ink = _selected ? t.fontColor : t.primary;
     const QFont font = t.text(13, _selected ? 700 : 500);
     const QFontMetrics fm(font);
     const int iconSide = 16;
@@ -184,10 +205,14 @@ ModalSectionTile::ModalSectionTile(SectionKey key, std::function<void(bool)> onC
       _onChanged(std::move(onChanged)),
       _icon(new IconBox(sectionMetaFor(key).icon, 38, this)),
       _label(new QLabel(this)),
-      _switch(new AppSwitch(true, [this](bool v) {
-          if (_onChanged)
-              _onChanged(v);
-      })) {
+      _switch(new AppSwitch(true,
+                            [this](bool v) {
+                                if (_onChanged)
+                                    _onChanged(v);
+                            })),
+      _change(
+          new ScheduledAnimation(std::chrono::milliseconds(180), QEasingCurve::InOutCubic, this)) {
+    connect(_change, &ScheduledAnimation::valueChanged, this, [this] { restyle(); });
     setObjectName(QStringLiteral("section_") + sectionKeyName(key));
     _switch->setParent(this);
     _label->setTextFormat(Qt::PlainText);
@@ -213,15 +238,24 @@ void ModalSectionTile::retranslate() {
 }
 
 void ModalSectionTile::setShown(bool visible) {
+    const bool changed = visible != _visible;
     _visible = visible;
     _switch->setValue(visible);
+    if (!_placed || !changed)
+        _change->setValue(visible ? 1.0 : 0.0);
+    else if (visible)
+        _change->forward();
+    else
+        _change->reverse();
+    _placed = true;
     restyle();
 }
 
 void ModalSectionTile::restyle() {
     const ThemeTokens& t = Themes::tokens();
-    _icon->setStrength(_visible ? 1.0 : 0.45);
-    colourLabel(_label, t.primaryAt(_visible ? 1.0 : 0.55));
+    const double v = _change->value();  // 0 hidden .. 1 shown
+    _icon->setStrength(0.45 + 0.55 * v);
+    colourLabel(_label, t.primaryAt(0.55 + 0.45 * v));
     update();
 }
 
@@ -229,8 +263,9 @@ void ModalSectionTile::paintEvent(QPaintEvent*) {
     const ThemeTokens& t = Themes::tokens();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(t.primaryAt(_visible ? 0.14 : 0.07), 1));
-    p.setBrush(_visible ? t.background : t.primaryAt(0.04));
+    const double v = _change->value();
+    p.setPen(QPen(t.primaryAt(0.07 + 0.07 * v), 1));
+    p.setBrush(mix(mix(t.background, t.primary, 0.04), t.background, v));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), t.radius.large,
                       t.radius.large);
 }

@@ -22,6 +22,7 @@ namespace brevola {
 
 class AppScope;
 class AppSwitch;
+class ScheduledAnimation;
 class CustomizationAppBar;
 class IconBox;
 
@@ -40,6 +41,8 @@ protected:
 private:
     QString _glyph;
     bool _selected = false;
+    bool _placed = false;  // the first state is shown at once, later ones animate
+    ScheduledAnimation* _change;
 };
 
 // One section's row: icon box, label and switch; dimmed while the section is hidden.
@@ -68,10 +71,12 @@ private:
     SectionKey _key;
     std::function<void(bool)> _onChanged;
     bool _visible = true;
+    bool _placed = false;
     bool _tapCancelled = false;
     IconBox* _icon;
     QLabel* _label;
     AppSwitch* _switch;
+    ScheduledAnimation* _change;
 };
 
 // The sections of one entity: the summary header and one row per section.

@@ -37,12 +37,13 @@ protected:
 TEST_F(AccessibilityPageTest, NothingStoredShowsOneHundredPercentAndBothSwitchesOff) {
     AccessibilityPage* page = open();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->appBar()->titleLabel()->text(), QStringLiteral("Accessibility"));
+    EXPECT_EQ(page->appBar()->title(), QStringLiteral("Accessibility"));
     EXPECT_EQ(page->badge()->text(), QStringLiteral("100%"));
     EXPECT_EQ(page->slider()->value(), 100);
     EXPECT_FALSE(page->boldRow()->switchControl()->value());
     EXPECT_FALSE(page->tapRow()->switchControl()->value());
-    EXPECT_EQ(page->previewText()->text(), QStringLiteral("Preview: this is how text will look."));
+    EXPECT_EQ(page->previewText()->accessibleName(),
+              QStringLiteral("Preview: this is how text will look."));
     EXPECT_EQ(page->previewText()->font().weight(), QFont::Medium);
     EXPECT_EQ(page->previewText()->font(), Themes::tokens().text(15, 500));
     EXPECT_EQ(page->resetButton()->accessibleName(), QStringLiteral("Reset to defaults"));
@@ -116,7 +117,8 @@ TEST_F(AccessibilityPageTest, SwitchesStoreAtOnceAndTheResetAsksFirst) {
     }
     click(page->resetButton());
     answerDialog(QStringLiteral("Reset to defaults"));
-    EXPECT_TRUE(until([&] { return stored() == AccessibilityPrefs{}; }));
+    EXPECT_TRUE(until([&] { return scope->accessibility().state() == AccessibilityPrefs{}; }));
+    EXPECT_EQ(stored(), AccessibilityPrefs{});
     EXPECT_EQ(page->badge()->text(), QStringLiteral("100%"));
     EXPECT_FALSE(page->boldRow()->switchControl()->value());
     EXPECT_FALSE(page->tapRow()->switchControl()->value());

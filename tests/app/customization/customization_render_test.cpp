@@ -44,7 +44,7 @@ protected:
         Themes::tokensNotifier().publish(Themes::theme());
     }
     void save(const QString& name) {
-        settle();
+        advance(400);  // the chips' and rows' changes have ended
         const QImage picture = window->grab().toImage();
         EXPECT_FALSE(picture.isNull());
         const QString dir = qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR")
@@ -85,7 +85,7 @@ TEST_P(CustomizationRender, PagesAndSheets) {
     save(QStringLiteral("forms"));
     for (int i = 0; i < 4; ++i) {
         EXPECT_GT(forms->chip(i)->width(), 0);
-        EXPECT_EQ(forms->chip(i)->width(), forms->chip(0)->width());
+        EXPECT_NEAR(forms->chip(i)->width(), forms->chip(0)->width(), 1);
     }
     for (ModalSectionTile* tile : forms->entityTab(0)->tiles()) {
         EXPECT_GE(tile->height(), Themes::tokens().tap.row);

@@ -44,7 +44,7 @@ protected:
 TEST_F(ModalCustomizationTest, DefaultsCountEveryTabAndTheEventTabStartsWithItsType) {
     ModalCustomizationPage* page = open();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->appBar()->titleLabel()->text(), QStringLiteral("Customize Creation Forms"));
+    EXPECT_EQ(page->appBar()->title(), QStringLiteral("Customize Creation Forms"));
     EXPECT_EQ(count(page, 0), QStringLiteral("8 / 8 visibility"));
     EXPECT_EQ(count(page, 1), QStringLiteral("3 / 3 visibility"));
     EXPECT_EQ(count(page, 2), QStringLiteral("5 / 5 visibility"));
