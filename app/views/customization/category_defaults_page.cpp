@@ -65,8 +65,9 @@ RowGeometry rowGeometry(const ThemeTokens& t, int width, const QList<DefaultChip
     } else {
         int x = textLeft;
         for (const DefaultChip& c : chips) {
+            // A little slack: the painted text must not elide a label that fits.
             const int w = std::min(textWidth, t.space.s * 2 + kChipIcon + t.space.xs +
-                                                  chipFm.horizontalAdvance(c.label));
+                                                  chipFm.horizontalAdvance(c.label) + 4);
             if (x > textLeft && x + w > textLeft + textWidth) {
                 x = textLeft;
                 y += chipHeight + t.space.xs;
@@ -192,7 +193,7 @@ void CategoryDefaultsDelegate::paint(QPainter* p, const QStyleOptionViewItem& op
             p->drawText(icon, Qt::AlignCenter, glyph(chips.at(i).icon));
             p->setFont(cf);
             const QRect text(icon.right() + 1 + t.space.xs, r.top(),
-                             r.right() - icon.right() - t.space.xs - t.space.s, r.height());
+                             r.right() - icon.right() - t.space.xs - t.space.s + 4, r.height());
             p->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
                         cfm.elidedText(chips.at(i).label, Qt::ElideRight, text.width()));
         }
