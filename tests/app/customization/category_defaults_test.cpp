@@ -118,8 +118,7 @@ TEST_F(CategoryDefaultsTest, FromARowThroughTheEditorToStoredChipsAndBackToNone)
     key(page->listView(), Qt::Key_Return);
     auto* editor = top<CategoryDefaultsEditor>();
     ASSERT_TRUE(editor);
-    EXPECT_EQ(editor->findChild<CustomizationAppBar*>()->title(),
-              QStringLiteral("Work"));
+    EXPECT_EQ(editor->findChild<CustomizationAppBar*>()->title(), QStringLiteral("Work"));
     EXPECT_EQ(editor->reminderBox()->currentText(), QStringLiteral("None"));
     EXPECT_EQ(editor->priorityBox()->currentText(), QStringLiteral("None"));
     EXPECT_EQ(editor->repeatBox()->currentText(), QStringLiteral("None"));
