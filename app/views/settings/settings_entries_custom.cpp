@@ -1,51 +1,40 @@
-#include "generated/current_texts.h"
+#include "app_scope.h"
+#include "base/async/fire_and_forget.h"
 #include "shell/navigator.h"
-#include "views/common/later_page.h"
+#include "views/customization/accessibility_page.h"
+#include "views/customization/category_defaults_page.h"
+#include "views/customization/modal_customization_page.h"
+#include "views/customization/start_screen_sheet.h"
 #include "views/settings/settings_entries.h"
+
+#include <QPointer>
 
 namespace brevola {
 
-namespace {
-
-void openLater(QWidget* context, const char* name, QString (S::*title)() const) {
-    if (Navigator* nav = Navigator::of(context))
-        nav->open(new LaterPage(QString::fromLatin1(name),
-                                [title] { return (currentTexts().*title)(); }));
-}
-
-}  // namespace
-
 void showModalCustomizationPage(QWidget* context) {
-    openLater(context, "modalCustomizationPage", &S::customizeCreationForms);
+    async::fireAndForget(ModalCustomizationPage::show(QPointer<QWidget>(context)));
 }
 
 void showCategoryDefaultsPage(QWidget* context) {
-    openLater(context, "categoryDefaultsPage", &S::perCategoryDefaults);
+    async::fireAndForget(CategoryDefaultsPage::show(QPointer<QWidget>(context)));
 }
 
 void showDefaultCategorySheet(QWidget* context) {
-    openLater(context, "defaultCategorySheet", &S::defaultCategory);
+    async::fireAndForget(DefaultCategorySheet::show(QPointer<QWidget>(context)));
 }
 
 void showStartScreenSheet(QWidget* context) {
-    openLater(context, "startScreenSheet", &S::startScreen);
+    async::fireAndForget(StartScreenSheet::show(QPointer<QWidget>(context)));
 }
 
 void showAccessibilityPage(QWidget* context) {
-    openLater(context, "accessibilityPage", &S::accessibility);
+    if (Navigator* nav = context ? Navigator::of(context) : nullptr)
+        nav->open(new AccessibilityPage(AppScope::current()));
 }
 
+// The label of the start tab's row; StartScreenSheet::describe also gives its icon.
 QString describeStartScreen(int value) {
-    switch (value) {
-        case 1:
-            return currentTexts().favorites();
-        case 2:
-            return currentTexts().completed();
-        case 3:
-            return currentTexts().calendar();
-        default:
-            return currentTexts().allTasks();
-    }
+    return StartScreenSheet::describe(value).label;
 }
 
 }  // namespace brevola
