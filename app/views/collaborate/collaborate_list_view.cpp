@@ -239,8 +239,13 @@ QCoro::Task<void> CollaborateListView::runLoad() {
     const std::shared_ptr<CollaborationSession> session = _session;
     const CollaborateTab tab = _tabIndex == 1 ? CollaborateTab::sent : CollaborateTab::received;
     ++_queries;
-    auto loading = session->store->load(tab, session->email);
-    QList<CollaborateModel> records = co_await std::move(loading);
+    QList<CollaborateModel> records;
+    try {
+        auto loading = session->store->load(tab, session->email);
+        records = co_await std::move(loading);
+    } catch (...) {
+        records.clear();  // the store reports its own failures; an empty list shows
+    }
     if (!self)
         co_return;
     _records = std::move(records);

@@ -154,6 +154,7 @@ protected:
         return dialog ? dialog->titleLabel()->text() : QString();
     }
     void pressOn(QWidget* w, int key) {
+        ASSERT_NE(w, nullptr);
         w->setFocus();
         QTest::keyClick(w, Qt::Key(key));
         settle();

@@ -37,7 +37,7 @@ TEST_F(ItemPagesTest, AReceiverWithoutTheRightOnlyTicksAndThePageThenReloadsTheL
     EXPECT_EQ(button(QStringLiteral("Remove")), nullptr);
     ASSERT_NE(button(QStringLiteral("Leave")), nullptr);
 
-    click(item(QStringLiteral("milk")));
+    pressOn(item(QStringLiteral("milk")), Qt::Key_Space);
     EXPECT_EQ(store->writes, QStringList{"items l1 2"});
     EXPECT_FALSE(store->itemWrites[0][0].isDone);
     EXPECT_EQ(store->itemWrites[0][1], (CollaborateItemModel{"www.shop.example", false, 1}));
@@ -79,7 +79,7 @@ TEST_F(ItemPagesTest, TheSenderRemovesItemsGrantsTheRightAndDeletes) {
     click(button(QStringLiteral("Remove")));
     ASSERT_EQ(page->items().size(), 1);
     EXPECT_EQ(page->items()[0].order, 1);  // the others keep their order
-    click(page->canEditBox());
+    pressOn(page->canEditBox(), Qt::Key_Space);
     EXPECT_EQ(store->writes.last(), QStringLiteral("canEdit l1 1"));
     EXPECT_TRUE(page->record().receiverCanEdit);
 

@@ -61,7 +61,9 @@ TEST_F(CollaboratePageTest, TabsKindsAndSearchShowTheMatchingCardsNewestFirst) {
     EXPECT_EQ(titles(received), QStringList{"Buy Milk"});
     page->searchField()->setText(QStringLiteral("zed@"));
     EXPECT_EQ(titles(received), QStringList{"Call"});
-    page->searchField()->setText(QStringLiteral(" "));
+    page->searchField()->setText(QStringLiteral(" "));  // blanks match only titles with blanks
+    EXPECT_EQ(titles(received), QStringList{"Buy Milk"});
+    page->searchField()->setText(QStringLiteral("nothing like it"));
     EXPECT_TRUE(titles(received).isEmpty());
     EXPECT_TRUE(received->emptyState()->isVisible());
     clickButton(currentTexts().notes());

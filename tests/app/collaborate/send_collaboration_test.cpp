@@ -21,14 +21,22 @@ protected:
         sheet = window->findChild<SendCollaboration*>();
         ASSERT_NE(sheet, nullptr);
     }
+    // The lookup remembers found addresses in the preferences file (on its writer thread).
     void addReceiver(const QString& typed) {
         sheet->receiverField()->field()->setText(typed);
-        clickButton(QStringLiteral("Add receiver"));
+        test::waitFor(sheet->addReceiver());
         settle();
     }
-    QLineEdit* titleField() {
-        return qobject_cast<QLineEdit*>(
-            find(currentTexts().shareTask(), QAccessible::EditableText));
+    // A control of the sheet by name (the page below has chips of the same names).
+    void clickInSheet(const QString& name) {
+        for (QWidget* w : sheet->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            if (w->isVisible() && iface && iface->text(QAccessible::Name) == name) {
+                click(w);
+                return;
+            }
+        }
+        FAIL() << "no control " << name.toStdString();
     }
 
     CollaboratePage* page = nullptr;
@@ -36,7 +44,12 @@ protected:
 };
 
 TEST_F(SendCollaborationTest, ReceiversAreConfirmedTrimmedLowerCasedAndAddedOnce) {
-    addReceiver(QStringLiteral(" ANN@Example.com "));
+    sheet->receiverField()->field()->setText(QStringLiteral(" ANN@Example.com "));
+    clickButton(QStringLiteral("Add receiver"));
+    EXPECT_TRUE(waitUntil([&] {
+        settle();
+        return !sheet->receivers().isEmpty();
+    }));
     EXPECT_EQ(sheet->receivers(), QStringList{"ann@example.com"});
     EXPECT_TRUE(sheet->receiverField()->text().isEmpty());
     addReceiver(QStringLiteral("ann@example.com"));
@@ -70,24 +83,24 @@ TEST_F(SendCollaborationTest, ReceiversAreConfirmedTrimmedLowerCasedAndAddedOnce
 TEST_F(SendCollaborationTest, TheChecksComeInOrderAndSendWritesTheWholeDocument) {
     clickButton(currentTexts().send());
     EXPECT_EQ(snackbarTitle(), currentTexts().emptyTaskMessage());
-    typeInto(titleField(), QStringLiteral("   "));
+    sheet->title()->setText(QStringLiteral("   "));
     addReceiver(QStringLiteral("bob@example.com"));
     clickButton(currentTexts().send());
     EXPECT_EQ(snackbarTitle(), currentTexts().emptyTaskMessage());
     EXPECT_TRUE(store->created.isEmpty());
 
     // Items added under Lists are still sent when the kind goes back to Task.
-    clickButton(currentTexts().lists());
+    clickInSheet(currentTexts().lists());
     QLineEdit* add = sheet->addItemField();
     typeInto(add, QStringLiteral(" milk "));
     QTest::keyClick(add, Qt::Key_Return);
     typeInto(add, QStringLiteral("eggs"));
     clickButton(QStringLiteral("Add item"));
     EXPECT_EQ(sheet->items(), (QStringList{"milk", "eggs"}));
-    clickButton(currentTexts().tasks());
+    clickInSheet(currentTexts().tasks());
     sheet->title()->setText(QStringLiteral(" Shopping "));
     sheet->text()->setText(QStringLiteral("for the weekend"));
-    click(find(currentTexts().receiverCanEdit(), QAccessible::CheckBox));
+    pressOn(find(currentTexts().receiverCanEdit(), QAccessible::CheckBox), Qt::Key_Space);
     const int loads = store->loads;
     clickButton(currentTexts().send());
     ASSERT_EQ(store->created.size(), 1);
@@ -107,7 +120,7 @@ TEST_F(SendCollaborationTest, TheChecksComeInOrderAndSendWritesTheWholeDocument)
 }
 
 TEST_F(SendCollaborationTest, NoReceiversIsRefusedAListSendsNoTextAndAFailedSendStaysBusy) {
-    clickButton(currentTexts().lists());
+    clickInSheet(currentTexts().lists());
     sheet->title()->setText(QStringLiteral("List"));
     sheet->receiverField()->field()->setText(QStringLiteral("bob@example.com"));  // not added
     clickButton(currentTexts().send());

@@ -30,7 +30,8 @@ public:
         calls << data;
         if (!reply)
             throw cloud::FunctionError(QStringLiteral("unavailable"), QStringLiteral("down"));
-        co_return *reply;
+        const QJsonValue answer = *reply;  // co_return would move the member
+        co_return answer;
     }
 };
 
@@ -120,9 +121,9 @@ TEST_F(ReceiverLookupTest, OnlyAnExistsOfTrueIsFoundAndOnlyFoundAddressesAreReme
 }
 
 TEST_F(ReceiverLookupTest, RecentIsNewestFirstCaseInsensitivelyUniqueAndAtMostTwenty) {
-    check(QStringLiteral("ann@example.com"));
-    check(QStringLiteral("bob@example.com"));
-    check(QStringLiteral("ANN@example.com"));
+    EXPECT_EQ(check(QStringLiteral("ann@example.com")), ReceiverLookupResult::found);
+    EXPECT_EQ(check(QStringLiteral("bob@example.com")), ReceiverLookupResult::found);
+    EXPECT_EQ(check(QStringLiteral("ANN@example.com")), ReceiverLookupResult::found);
     EXPECT_EQ(lookup->recent(),
               (QStringList{QStringLiteral("ANN@example.com"), QStringLiteral("bob@example.com")}));
     for (int i = 0; i < 20; ++i) check(QStringLiteral("u%1@example.com").arg(i));
