@@ -183,6 +183,15 @@ void CollaborateNoteScreen::retranslate() {
 
 void CollaborateNoteScreen::applyTheme(const ThemeTokens& t) {
     Page::applyTheme(t);
+    setStyleSheet(
+        QStringLiteral(
+            "QWidget#%6{background:%1;}QLabel,QCheckBox{color:%2;}"
+            "QLineEdit,QPlainTextEdit{background:%3;color:%2;border:1px solid %4;"
+            "border-radius:%5px;}QLineEdit:focus,QPlainTextEdit:focus{border:2px solid %2;}")
+            .arg(cssColour(t.background), cssColour(t.primary), cssColour(t.primaryAt(0.06)),
+                 cssColour(t.primaryAt(0.3)))
+            .arg(t.radius.medium)
+            .arg(QStringLiteral("collaborateNoteScreen")));
     for (QToolButton* b : {_back, _copy, _remove}) styleCollaborateIconButton(b, t, t.primary);
     for (QToolButton* b : _formatButtons) styleCollaborateIconButton(b, t, t.primary);
     _title->setFont(t.font(TextRole::titleLarge));

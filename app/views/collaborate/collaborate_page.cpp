@@ -86,6 +86,7 @@ CollaboratePage::CollaboratePage(std::shared_ptr<CollaborationSession> session, 
     column->addWidget(_lists, 1);
 
     auto* addRow = new QHBoxLayout;
+    addRow->setContentsMargins(0, 0, 16, 16);
     addRow->addStretch(1);
     _add = new QPushButton(glyph(u"add"), this);
     _add->setObjectName(QStringLiteral("collaborateAdd"));

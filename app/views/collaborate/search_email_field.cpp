@@ -62,6 +62,14 @@ SearchEmailField::SearchEmailField(QString label, std::function<QStringList(QStr
         _icon->setStyleSheet(QStringLiteral("color:%1;").arg(cssColour(t.fontColor)));
         _field->setFont(t.font(TextRole::bodyLarge));
         _field->setMinimumHeight(t.tap.button);
+        _field->setStyleSheet(QStringLiteral("QLineEdit{background:%1;color:%2;border:1px solid %3;"
+                                             "border-radius:%4px;padding:0 %5px;}"
+                                             "QLineEdit:focus{border:2px solid %2;}")
+                                  .arg(cssColour(ThemeTokens::withAlpha(t.fontColor, 0.06)),
+                                       cssColour(t.fontColor),
+                                       cssColour(ThemeTokens::withAlpha(t.fontColor, 0.3)))
+                                  .arg(t.radius.medium)
+                                  .arg(t.space.s));
         styleCollaborateIconButton(_add, t, t.fontColor);
         _panel->setFont(t.font(TextRole::bodyMedium));
         _panel->setStyleSheet(

@@ -144,6 +144,15 @@ SendCollaboration::SendCollaboration(std::shared_ptr<CollaborationSession> sessi
         _canEdit->setStyleSheet(QStringLiteral("color:%1;").arg(cssColour(tokens.fontColor)));
         _addItem->setFont(tokens.font(TextRole::bodyLarge));
         _addItem->setMinimumHeight(tokens.tap.button);
+        _addItem->setStyleSheet(
+            QStringLiteral("QLineEdit{background:%1;color:%2;border:1px solid %3;"
+                           "border-radius:%4px;padding:0 %5px;}"
+                           "QLineEdit:focus{border:2px solid %2;}")
+                .arg(cssColour(ThemeTokens::withAlpha(tokens.fontColor, 0.06)),
+                     cssColour(tokens.fontColor),
+                     cssColour(ThemeTokens::withAlpha(tokens.fontColor, 0.3)))
+                .arg(tokens.radius.medium)
+                .arg(tokens.space.s));
         styleCollaborateIconButton(_addItemButton, tokens, tokens.fontColor);
         chipScroll->setStyleSheet(QStringLiteral("background:transparent;"));
         rebuild();
