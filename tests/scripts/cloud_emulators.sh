@@ -17,10 +17,11 @@ command -v java >/dev/null || { echo "FAIL: java is missing (scripts/install-dep
 command -v node >/dev/null || { echo "FAIL: node is missing (scripts/install-deps.sh installs it)"; exit 1; }
 [ -x "$firebase" ] || { echo "FAIL: firebase-tools is missing: run scripts/install-test-peers.sh"; exit 1; }
 
-# Without a command: the cloud clients' tests, then the synchronisation engine's.
+# Without a command: the cloud clients' tests, then the synchronisation engine's and the
+# shared items'.
 programs=()
 if [ $# -eq 0 ]; then
-  for p in cloud_emulator_tests sync_emulator_tests; do
+  for p in cloud_emulator_tests sync_emulator_tests collaboration_emulator_tests; do
     [ -x "$build_dir/tests/$p" ] || { echo "FAIL: $build_dir/tests/$p not built"; exit 1; }
     programs+=("$build_dir/tests/$p")
   done

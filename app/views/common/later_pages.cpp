@@ -1,7 +1,10 @@
 #include "views/common/later_pages.h"
 
+#include "app_scope.h"
 #include "generated/current_texts.h"
+#include "services/collaboration/collaboration_session.h"
 #include "views/categories/category_page.h"
+#include "views/collaborate/collaborate_page.h"
 #include "views/common/later_page.h"
 #include "views/list_screen/list_screen.h"
 #include "views/locked/locked_notes.h"
@@ -18,8 +21,8 @@ QWidget* makeLockedNotes() {
 }
 
 QWidget* makeCollaboratePage() {
-    return new LaterPage(QStringLiteral("collaboratePage"),
-                         [] { return currentTexts().collaborate(); });
+    AppScope* scope = AppScope::current();
+    return new CollaboratePage(CollaborationSession::fromScope(scope), scope);
 }
 
 QWidget* makeCategoryPage(const CategoriesModel& category) {

@@ -1,0 +1,147 @@
+// The shared-item store against the Cloud Firestore and Authentication emulators, with the
+// project's rules: a sender, a receiver and a third user who was given nothing.
+#include "services/collaboration/collaboration_store.h"
+#include "tests/cloud/emulator/emulator_fixture.h"
+
+namespace brevola::test {
+namespace {
+
+const QString kDenied = QStringLiteral("PERMISSION_DENIED");
+
+class CollaborationStoreEmulatorTest : public EmulatorTest {
+protected:
+    void SetUp() override {
+        EmulatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (EmulatorUser* user : {&sender, &receiver, &stranger}) {
+            *user = signUp();
+            clients << std::shared_ptr<cloud::FirestoreClient>(std::move(user->db));
+        }
+        senderStore = std::make_unique<CollaborationStore>(clients[0]);
+        receiverStore = std::make_unique<CollaborationStore>(clients[1]);
+        strangerStore = std::make_unique<CollaborationStore>(clients[2]);
+    }
+
+    CollaborateModel item(const QString& title, DateTime date) const {
+        CollaborateModel m;
+        m.type = CollaborateType::list;
+        m.title = title;
+        m.date = date;
+        m.updatedAt = date;
+        m.receivers = {receiver.email};
+        m.sender = sender.email;
+        m.senderUid = sender.uid;
+        m.items = {{QStringLiteral("milk"), false, 0}, {QStringLiteral("eggs"), false, 1}};
+        return m;
+    }
+
+    QList<CollaborateModel> load(CollaborationStore& store, CollaborateTab tab,
+                                 const QString& email) {
+        return test::waitFor(store.load(tab, email), std::chrono::seconds(20));
+    }
+    CollaborateModel readBack(CollaborationStore& store, CollaborateTab tab, const QString& email,
+                              const QString& id) {
+        for (const CollaborateModel& m : load(store, tab, email)) {
+            if (m.id == id)
+                return m;
+        }
+        ADD_FAILURE() << "not found: " << id.toStdString();
+        return {};
+    }
+
+    EmulatorUser sender;
+    EmulatorUser receiver;
+    EmulatorUser stranger;
+    QList<std::shared_ptr<cloud::FirestoreClient>> clients;
+    std::unique_ptr<CollaborationStore> senderStore;
+    std::unique_ptr<CollaborationStore> receiverStore;
+    std::unique_ptr<CollaborationStore> strangerStore;
+};
+
+TEST_F(CollaborationStoreEmulatorTest, BothTabsListTheSharesNewestFirstAndOnlyToThoseInvolved) {
+    const QString older = test::waitFor(senderStore->create(item("Older", DateTime(2024, 1, 1))));
+    const QString newer = test::waitFor(senderStore->create(item("Newer", DateTime(2024, 6, 1))));
+    EXPECT_TRUE(CollaborationStore::isValidId(older));
+
+    const auto received = load(*receiverStore, CollaborateTab::received, receiver.email);
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received[0].id, newer);
+    EXPECT_EQ(received[1].id, older);
+    // The document as the send sheet wrote it comes back field for field.
+    CollaborateModel expected = item("Newer", DateTime(2024, 6, 1));
+    expected.id = newer;
+    EXPECT_EQ(received[0], expected);
+    EXPECT_EQ(load(*senderStore, CollaborateTab::sent, sender.email).size(), 2);
+
+    // A user who was given nothing finds nothing, and asking for another user's shares is
+    // refused by the store (read as an empty list).
+    EXPECT_TRUE(load(*strangerStore, CollaborateTab::received, stranger.email).isEmpty());
+    EXPECT_TRUE(load(*strangerStore, CollaborateTab::received, receiver.email).isEmpty());
+    EXPECT_TRUE(load(*strangerStore, CollaborateTab::sent, sender.email).isEmpty());
+    EXPECT_TRUE(load(*receiverStore, CollaborateTab::sent, receiver.email).isEmpty());
+}
+
+TEST_F(CollaborationStoreEmulatorTest, AReceiverTicksAndEditsOnlyWithTheRightAndLeaves) {
+    const QString id = test::waitFor(senderStore->create(item("Shopping", DateTime(2024, 1, 1))));
+
+    // Without the edit right: ticks pass, edits are refused.
+    test::waitFor(receiverStore->writeDone(id, true));
+    QList<CollaborateItemModel> ticked = {{QStringLiteral("milk"), true, 0},
+                                          {QStringLiteral("eggs"), false, 1}};
+    test::waitFor(receiverStore->writeItems(id, ticked));
+    EXPECT_EQ(failureCode(receiverStore->writeText(id, QStringLiteral("Mine"), QString())),
+              kDenied);
+    EXPECT_EQ(failureCode(receiverStore->writeReceiverCanEdit(id, true)), kDenied);
+    EXPECT_EQ(failureCode(receiverStore->remove(id)), kDenied);
+    CollaborateModel seen = readBack(*senderStore, CollaborateTab::sent, sender.email, id);
+    EXPECT_TRUE(seen.isDone);
+    EXPECT_EQ(seen.items, ticked);
+    EXPECT_EQ(seen.title, QStringLiteral("Shopping"));
+
+    // The sender allows editing: title, text and a new item pass.
+    test::waitFor(senderStore->writeReceiverCanEdit(id, true));
+    test::waitFor(receiverStore->writeText(id, QStringLiteral("Groceries"), QStringLiteral("t")));
+    ticked << CollaborateItemModel{QStringLiteral("bread"), false, 2};
+    test::waitFor(receiverStore->writeItems(id, ticked));
+    seen = readBack(*receiverStore, CollaborateTab::received, receiver.email, id);
+    EXPECT_EQ(seen.title, QStringLiteral("Groceries"));
+    EXPECT_EQ(seen.items.size(), 3);
+    EXPECT_TRUE(seen.receiverCanEdit);
+
+    // Leaving takes the own address out; the item is gone from the receiver's tab.
+    test::waitFor(receiverStore->leave(id, seen.receivers, receiver.email));
+    EXPECT_TRUE(load(*receiverStore, CollaborateTab::received, receiver.email).isEmpty());
+    EXPECT_TRUE(readBack(*senderStore, CollaborateTab::sent, sender.email, id).receivers.isEmpty());
+}
+
+TEST_F(CollaborationStoreEmulatorTest, AThirdUserChangesNothingAndTheSenderDeletes) {
+    const QString id = test::waitFor(senderStore->create(item("Shopping", DateTime(2024, 1, 1))));
+    EXPECT_EQ(failureCode(strangerStore->writeDone(id, true)), kDenied);
+    EXPECT_EQ(failureCode(strangerStore->writeItems(id, {})), kDenied);
+    EXPECT_EQ(failureCode(strangerStore->leave(id, {receiver.email}, receiver.email)), kDenied);
+    EXPECT_EQ(failureCode(strangerStore->remove(id)), kDenied);
+    // Nobody creates a share in another sender's name.
+    EXPECT_EQ(failureCode(strangerStore->create(item("Forged", DateTime(2024, 1, 1)))), kDenied);
+    const CollaborateModel seen = readBack(*senderStore, CollaborateTab::sent, sender.email, id);
+    EXPECT_FALSE(seen.isDone);
+    EXPECT_EQ(seen.items.size(), 2);
+
+    test::waitFor(senderStore->remove(id));
+    EXPECT_TRUE(load(*senderStore, CollaborateTab::sent, sender.email).isEmpty());
+    EXPECT_TRUE(load(*receiverStore, CollaborateTab::received, receiver.email).isEmpty());
+}
+
+TEST_F(CollaborationStoreEmulatorTest, AnIdThatIsNoSingleDocumentIsRefusedBeforeAnyCall) {
+    const int before = int(network.paths.size());
+    for (const QString& id : {QString(), QStringLiteral("a/b"), QStringLiteral(".."),
+                              QStringLiteral("__x__"), QStringLiteral("../sync/x")}) {
+        SCOPED_TRACE(id.toStdString());
+        EXPECT_THROW(test::waitFor(senderStore->writeDone(id, true)), std::invalid_argument);
+        EXPECT_THROW(test::waitFor(senderStore->remove(id)), std::invalid_argument);
+    }
+    EXPECT_EQ(int(network.paths.size()), before);
+}
+
+}  // namespace
+}  // namespace brevola::test
