@@ -1,14 +1,17 @@
 #include "views/common/later_pages.h"
 
+#include "app_scope.h"
+
 #include "generated/current_texts.h"
 #include "views/categories/category_page.h"
 #include "views/common/later_page.h"
+#include "views/settings/settings_page.h"
 #include "views/task_screen/full_screen_task/full_screen_task.h"
 
 namespace brevola {
 
 QWidget* makeSettingsPage() {
-    return new LaterPage(QStringLiteral("settingsPage"), [] { return currentTexts().settings(); });
+    return new SettingsPage(AppScope::current());
 }
 
 QWidget* makeLockedNotes() {
