@@ -6,6 +6,7 @@
 // mounts it. Controls are found as a screen reader finds them.
 
 #include "cloud/auth/auth_client.h"
+#include "cloud/firestore/firestore_client.h"
 #include "cloud/functions/callable_functions.h"
 #include "cloud/secrets/memory_secret_store.h"
 #include "platform/fakes/fake_image_picker.h"
@@ -48,12 +49,7 @@ protected:
         HomeFrameTest::SetUp();
         test::waitFor(ImageStorage::init());
         scope.reset();
-        cloud::CloudConfig config;
-        config.projectId = QStringLiteral("demo-brevola");
-        config.apiKey = QStringLiteral("k");
-        config.identityToolkitUrl = QStringLiteral("http://127.0.0.1:9/v1");
-        config.secureTokenUrl = QStringLiteral("http://127.0.0.1:9/v1");
-        session = std::make_shared<CloudSession>(config, secrets);
+        session = std::make_shared<CloudSession>(cloudConfig(), secrets);
         AppScope::Options options;
         options.prefs = prefs;
         options.platform.deviceAuthentication = auth;
@@ -77,8 +73,9 @@ protected:
                 return client->currentUser()->uid;
             return std::nullopt;
         };
-        engineOptions.firestore = [] {
-            return static_cast<cloud::FirestoreClient*>(nullptr);
+        makeFirestore();
+        engineOptions.firestore = [this] {
+            return firestore.get();
         };
         engineOptions.prefs = prefs;
         engineOptions.effects = [](PullEffects) -> QCoro::Task<void> {
@@ -94,9 +91,22 @@ protected:
         window.reset();
         settle();
         engine.reset();
+        firestore.reset();
         HomeFrameTest::TearDown();
         session.reset();
     }
+
+    // The cloud project: nothing listens at its addresses, so every request fails.
+    virtual cloud::CloudConfig cloudConfig() {
+        cloud::CloudConfig config;
+        config.projectId = QStringLiteral("demo-brevola");
+        config.apiKey = QStringLiteral("k");
+        config.identityToolkitUrl = QStringLiteral("http://127.0.0.1:9/v1");
+        config.secureTokenUrl = QStringLiteral("http://127.0.0.1:9/v1");
+        return config;
+    }
+    // The engine's cloud client (none: every pass fails).
+    virtual void makeFirestore() {}
 
     // A user restored from the secret store, as at a start with a stored session.
     void signIn(QString uid = QStringLiteral("user-1")) {
@@ -175,6 +185,7 @@ protected:
     std::shared_ptr<cloud::MemorySecretStore> secrets =
         std::make_shared<cloud::MemorySecretStore>();
     std::shared_ptr<CloudSession> session;
+    std::unique_ptr<cloud::FirestoreClient> firestore;
     std::unique_ptr<SyncService> engine;
     std::shared_ptr<RecordingCallables> callables = std::make_shared<RecordingCallables>();
     std::shared_ptr<fakes::FakeImagePicker> picker = std::make_shared<fakes::FakeImagePicker>();
