@@ -32,7 +32,7 @@ TEST_F(SettingsAccountTest, AGuestSignsOutKeepingTheDataAndGetsTheLoginIconBack)
     click(page->appBar()->actionButton());
     EXPECT_TRUE(find(s.logoutKeepDataInfo(), QAccessible::StaticText));
     clickButton(s.yes());
-    advance(100);
+    ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("homeFrame"); }));
     EXPECT_EQ(engine->passes(), 0);  // no push for a guest
     EXPECT_EQ(tasks(), 1);
     EXPECT_FALSE(prefs->containsKey(QString::fromLatin1(prefkeys::isGuest)));
@@ -49,7 +49,7 @@ TEST_F(SettingsAccountTest, CancelKeepsEverything) {
     click(page->appBar()->actionButton());
     ASSERT_TRUE(shows(currentTexts().cancel()));
     clickButton(currentTexts().cancel());
-    advance(100);
+    eventually([] { return false; }, 200);
     EXPECT_TRUE(session->auth()->currentUser().has_value());
     EXPECT_EQ(topName(), QStringLiteral("settingsPage"));
 }
@@ -61,8 +61,7 @@ TEST_F(SettingsAccountTest, AUserWhoseChangesCannotBePushedKeepsTheDataAndIsReme
     click(page->appBar()->actionButton());
     clickButton(currentTexts().yes());
     EXPECT_TRUE(page->isBusy());
-    advance(6000);
-    advance(100);
+    ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("homeFrame"); }));
     EXPECT_EQ(tasks(), 1);
     EXPECT_FALSE(session->auth()->currentUser().has_value());
     EXPECT_EQ(engine->currentStatus().phase, SyncPhase::needsSignIn);
@@ -78,7 +77,7 @@ TEST_F(SettingsAccountTest, DeletionWithoutTheConfirmBoxClosesTheDialogAndDelete
     ASSERT_EQ(topName(), QStringLiteral("deleteAccountDialog"));
     EXPECT_TRUE(unnamedControlsIn(nav->top()).isEmpty());
     clickButton(currentTexts().yes());
-    advance(50);
+    ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("settingsPage"); }));
     EXPECT_TRUE(callables->calls.isEmpty());
     EXPECT_EQ(topName(), QStringLiteral("settingsPage"));
     EXPECT_EQ(tasks(), 1);
@@ -96,7 +95,7 @@ TEST_F(SettingsAccountTest, AFailedDeletionSaysSoAndLeavesTheUserSignedIn) {
     QTest::keyClick(dialog->confirmBox(), Qt::Key_Space);
     ASSERT_TRUE(dialog->confirmBox()->isChecked());
     clickButton(currentTexts().yes());
-    advance(50);
+    ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("settingsPage"); }));
     EXPECT_EQ(callables->calls, QStringList{QStringLiteral("deleteAccount")});
     EXPECT_EQ(snackbarTitle(), QStringLiteral("Something went wrong"));
     EXPECT_EQ(topName(), QStringLiteral("settingsPage"));
@@ -115,7 +114,7 @@ TEST_F(SettingsAccountTest, ASuccessfulDeletionEmptiesTheDeviceSignsOutAndRestar
     dialog->confirmBox()->setChecked(true);
     clickButton(currentTexts().yes());
     EXPECT_TRUE(dialog->isLoading());
-    advance(50);
+    ASSERT_TRUE(eventually([&] { return restart->restarts == 1; }));
     EXPECT_EQ(tasks(), 0);
     EXPECT_FALSE(session->auth()->currentUser().has_value());
     EXPECT_FALSE(prefs->containsKey(QString::fromLatin1(prefkeys::recentShareReceivers)));

@@ -47,6 +47,7 @@ class SettingsTest : public HomeFrameTest {
 protected:
     void SetUp() override {
         HomeFrameTest::SetUp();
+        ImageStorage::resetForTests();
         test::waitFor(ImageStorage::init());
         scope.reset();
         session = std::make_shared<CloudSession>(cloudConfig(), secrets);
@@ -89,7 +90,8 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        settle();
+        // A pass still running ends before its engine goes.
+        eventually([this] { return !engine->isSyncing(); });
         engine.reset();
         firestore.reset();
         HomeFrameTest::TearDown();
@@ -151,12 +153,23 @@ protected:
     }
     // Focuses the control and presses a key on it, as the keyboard user does.
     void press(const QString& name, Qt::Key key = Qt::Key_Space,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* w = find(name);
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               QAccessible::Role role = QAccessible::Button) {
+        QWidget* w = find(name, role);
         ASSERT_NE(w, nullptr) << name.toStdString();
         w->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w, key, modifiers);
         settle();
+    }
+    // Runs the loop (real time: preference and database writes finish on their worker
+    // threads) and the due fake timers until the condition holds.
+    bool eventually(const std::function<bool()>& done, int timeoutMs = 10000) {
+        return waitUntil(
+            [&] {
+                settle();
+                return done();
+            },
+            timeoutMs);
     }
     QString topName() const {
         Route* r = nav->topRoute();

@@ -95,12 +95,14 @@ TEST_F(SettingsPageTest, TheLanguageSheetStoresTheCodeAndClosesAndTheSameCodeBum
     for (const char* label : {"Deutsch", "Ελληνικά", "English (US)", "Português"})
         EXPECT_TRUE(shows(QString::fromUtf8(label))) << label;
     clickButton(QStringLiteral("English (US)"));
+    eventually([&] { return topName() != QStringLiteral("languageSheet"); });
     EXPECT_EQ(prefs->getString(QStringLiteral("locale")), QStringLiteral("en_US"));
     EXPECT_NE(topName(), QStringLiteral("languageSheet"));
 
     press(currentTexts().languageSelect());
     const int version = Themes::versionNotifier().value();
     clickButton(QStringLiteral("English (US)"));
+    eventually([&] { return topName() != QStringLiteral("languageSheet"); });
     EXPECT_EQ(Themes::versionNotifier().value(), version);
     EXPECT_NE(topName(), QStringLiteral("languageSheet"));
     S::load(AppLocale::fromName(QStringLiteral("en")));
@@ -109,7 +111,7 @@ TEST_F(SettingsPageTest, TheLanguageSheetStoresTheCodeAndClosesAndTheSameCodeBum
 TEST_F(SettingsPageTest, LinksOpenTheBuildSettingsAddresses) {
     const S& s = currentTexts();
     showSettings();
-    press(s.website(), Qt::Key_Return);
+    press(s.website());
     press(s.contact());
     for (const QString& name : {frameNames::facebook(), frameNames::instagram(),
                                 frameNames::tiktok(), frameNames::linkedin(), frameNames::x()})

@@ -32,13 +32,13 @@ TEST_F(SyncTileTest, EveryPhaseHasItsTextAndNobodySignedInAlwaysReadsSignIn) {
     };
     for (const auto& [phase, text] : cases) {
         publish(phase);
-        EXPECT_EQ(subtitle(), s.syncStatusSignIn()) << syncPhaseName(phase).toStdString();
+        EXPECT_EQ(subtitle(), s.syncStatusSignIn()) << static_cast<int>(phase);
     }
     signIn();
     settle();
     for (const auto& [phase, text] : cases) {
         publish(phase);
-        EXPECT_EQ(subtitle(), text) << syncPhaseName(phase).toStdString();
+        EXPECT_EQ(subtitle(), text) << static_cast<int>(phase);
     }
     EXPECT_EQ(tile()->tile()->accessibleName(), QStringLiteral("Sync across devices"));
 }
@@ -46,10 +46,15 @@ TEST_F(SyncTileTest, EveryPhaseHasItsTextAndNobodySignedInAlwaysReadsSignIn) {
 TEST_F(SyncTileTest, TheLastTimeShowsHoursTodayAndTheDayBeforeThemOtherwise) {
     const DateTime now(2026, 3, 5, 18, 0);
     EXPECT_EQ(SyncSettingsTile::_when(DateTime(2026, 3, 5, 9, 7), now), QStringLiteral("09:07"));
-    EXPECT_EQ(SyncSettingsTile::_when(DateTime(2026, 3, 4, 23, 59), now),
-              QStringLiteral("Mar 4 23:59"));
-    EXPECT_EQ(SyncSettingsTile::_when(DateTime(2025, 3, 5, 9, 7), now),
-              QStringLiteral("Mar 5 09:07"));
+    // Another day (also the same day of another year): the abbreviated month and the day
+    // in the language's order, then the time.
+    for (const DateTime& earlier : {DateTime(2026, 3, 4, 23, 59), DateTime(2025, 3, 5, 9, 7)}) {
+        const QString text = SyncSettingsTile::_when(earlier, now);
+        EXPECT_TRUE(text.contains(QStringLiteral("Mar"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(earlier.hour() == 23 ? QStringLiteral(" 23:59")
+                                                       : QStringLiteral(" 09:07")))
+            << text.toStdString();
+    }
     signIn();
     showSettings();
     const DateTime today = DateTime::now();
@@ -70,13 +75,15 @@ TEST_F(SyncTileTest, ATapInPhaseOffStartsOneManualSyncPer30Seconds) {
     publish(SyncPhase::off);
     const int before = engine->passes();
     press(currentTexts().syncAcrossDevices());
-    advance(100);
+    ASSERT_TRUE(eventually([&] {
+        return engine->currentStatus().phase == SyncPhase::offline && !engine->isSyncing();
+    }));
     const int afterFirst = engine->passes();
     EXPECT_EQ(afterFirst, before + 1);
     // The failed pass shows as offline; a second tap at once starts nothing.
     EXPECT_EQ(subtitle(), currentTexts().syncStatusOffline());
     press(currentTexts().syncAcrossDevices());
-    advance(100);
+    eventually([] { return false; }, 300);
     EXPECT_EQ(engine->passes(), afterFirst);
 }
 
@@ -92,7 +99,7 @@ TEST_F(SyncTileTest, CancelInEitherDialogChangesNothing) {
         ASSERT_TRUE(shows(phase == SyncPhase::accountMismatch ? s.syncMergeOption()
                                                               : s.syncLocalOnlyAdd()));
         clickButton(s.cancel());
-        advance(100);
+        eventually([] { return false; }, 200);
         EXPECT_EQ(subtitle(), text);
         EXPECT_EQ(engine->passes(), passes);
         EXPECT_EQ(engine->currentStatus().phase, phase);
@@ -106,9 +113,8 @@ TEST_F(SyncTileTest, AChoiceInTheLocalOnlyDialogGoesToTheEngine) {
     const int passes = engine->passes();
     press(currentTexts().syncAcrossDevices());
     clickButton(currentTexts().syncLocalOnlyAdd());
-    advance(100);
     // The engine forgets the items and asks for a forced pass.
-    EXPECT_GT(engine->passes(), passes);
+    EXPECT_TRUE(eventually([&] { return engine->passes() > passes && !engine->isSyncing(); }));
 }
 
 }  // namespace

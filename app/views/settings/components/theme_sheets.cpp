@@ -10,6 +10,7 @@
 #include "widgets/empty_state.h"
 #include "widgets/themed.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -86,8 +87,7 @@ public:
         setText(theme.name);
         setAccessibleName(theme.name);
         setAccessibleDescription(QStringLiteral("Ctrl+Up and Ctrl+Down move the theme"));
-        setCheckable(true);
-        setChecked(open);
+        setProperty("open", open);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         auto* row = new QHBoxLayout(this);
@@ -212,7 +212,9 @@ void SavedThemesSheet::toggle(const QString& key) {
 }
 
 void SavedThemesSheet::rebuild() {
-    QWidget* focused = focusWidget();
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && !isAncestorOf(focused))
+        focused = nullptr;
     const QString focusedName = focused ? focused->accessibleName() : QString();
     while (QLayoutItem* item = _rows->takeAt(0)) {
         if (QWidget* w = item->widget()) {

@@ -37,9 +37,9 @@ public:
             _config.identityToolkitUrl + QStringLiteral("/accounts:delete?key=") + _config.apiKey;
         const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("idToken"), token}})
                                     .toJson(QJsonDocument::Compact);
-        auto sending =
-            net::send(_session->network(), net::jsonRequest(url), net::Method::post, body);
-        const net::HttpReply reply = co_await std::move(sending);
+        auto sending = cloud::net::send(_session->network(), cloud::net::jsonRequest(url),
+                                        cloud::net::Method::post, body);
+        const cloud::net::HttpReply reply = co_await std::move(sending);
         if (reply.status != 200)
             throw std::runtime_error("accounts:delete answered " + std::to_string(reply.status));
         co_return QJsonValue();
@@ -83,16 +83,6 @@ protected:
         return email;
     }
     qint64 tasks() { return count(QStringLiteral("SELECT COUNT(*) FROM tasks")); }
-    // Runs the loop with the real clock until the condition holds (the emulators answer on
-    // their own time), at most a minute.
-    bool eventually(const std::function<bool()>& done) {
-        return waitUntil(
-            [&] {
-                settle();
-                return done();
-            },
-            60000);
-    }
 };
 
 TEST_F(SettingsEmulatorTest, AFullySynchronisedUserSignsOutAndTheDeviceIsEmptied) {
@@ -106,7 +96,7 @@ TEST_F(SettingsEmulatorTest, AFullySynchronisedUserSignsOutAndTheDeviceIsEmptied
     click(page->appBar()->actionButton());
     ASSERT_TRUE(find(currentTexts().logoutCloudDataInfo(), QAccessible::StaticText));
     clickButton(currentTexts().yes());
-    ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("homeFrame"); }));
+    ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("homeFrame"); }, 60000));
     EXPECT_EQ(tasks(), 0);
     EXPECT_FALSE(session->auth()->currentUser().has_value());
     EXPECT_EQ(engine->currentStatus().phase, SyncPhase::needsSignIn);
@@ -124,7 +114,7 @@ TEST_F(SettingsEmulatorTest, ADeletedAccountIsGoneAndTheDeviceIsEmptiedAndRestar
     ASSERT_NE(dialog, nullptr);
     dialog->confirmBox()->setChecked(true);
     clickButton(currentTexts().yes());
-    ASSERT_TRUE(eventually([&] { return restart->restarts == 1; }));
+    ASSERT_TRUE(eventually([&] { return restart->restarts == 1; }, 60000));
     EXPECT_EQ(deleting->calls, QStringList{QStringLiteral("deleteAccount")});
     EXPECT_EQ(tasks(), 0);
     EXPECT_FALSE(session->auth()->currentUser().has_value());
