@@ -18,7 +18,7 @@ void LiveTile::refresh() {
     next->setParent(this);
     const bool focused = _tile && _tile->hasFocus();
     if (_tile) {
-        _column->replaceWidget(_tile, next);
+        delete _column->replaceWidget(_tile, next);
         _tile->hide();
         _tile->deleteLater();
     } else {
