@@ -1,6 +1,7 @@
 #include "views/common/later_pages.h"
 
 #include "app_scope.h"
+
 #include "generated/current_texts.h"
 #include "services/collaboration/collaboration_session.h"
 #include "views/categories/category_page.h"
@@ -8,12 +9,13 @@
 #include "views/common/later_page.h"
 #include "views/list_screen/list_screen.h"
 #include "views/locked/locked_notes.h"
+#include "views/settings/settings_page.h"
 #include "views/task_screen/full_screen_task/full_screen_task.h"
 
 namespace brevola {
 
 QWidget* makeSettingsPage() {
-    return new LaterPage(QStringLiteral("settingsPage"), [] { return currentTexts().settings(); });
+    return new SettingsPage(AppScope::current());
 }
 
 QWidget* makeLockedNotes() {

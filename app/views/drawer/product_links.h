@@ -1,6 +1,6 @@
 #pragma once
-// Build settings of the drawer: the product's pages on five social networks and the store
-// page that the share action sends.
+// Build settings of the drawer and the settings page: the product's pages on five social
+// networks, the store page that the share action sends, the web site and the support mail.
 
 #include <QUrl>
 
@@ -23,6 +23,13 @@ inline QUrl x() {
 }
 inline QUrl storePage() {
     return QUrl(QStringLiteral("https://brevola.app/download"));
+}
+inline QUrl website() {
+    return QUrl(QStringLiteral("https://brevola.app/"));
+}
+// The bare address; the settings page's contact row makes the "mailto:" link.
+inline QString supportMail() {
+    return QStringLiteral("support@brevola.app");
 }
 
 }  // namespace brevola::productLinks
