@@ -14,6 +14,7 @@
 #include "platform/services/restart_service.h"
 #include "services/database/database.h"
 #include "services/debug_console.h"
+#include "services/locked/to_do_builder.h"
 #include "services/preferences/preference_keys.h"
 #include "services/shared_preferences_service.h"
 #include "services/synchronization/sync_service.h"
@@ -52,15 +53,22 @@ QCoro::Task<void> forgetAccountPreferences(std::shared_ptr<SharedPreferencesServ
     co_await std::move(receivers);
 }
 
-// The sign-out's clean-up, each step awaited in order. The locked-tasks store has no file of
-// its own in this build, so emptying "database.db" empties everything the device keeps.
+// Both stores of the device: the records and the locked tasks.
+QCoro::Task<void> emptyDeviceStores() {
+    auto emptying = emptyDatabase();
+    co_await std::move(emptying);
+    auto locked = ToDoBuilder::deleteLockTasksDB();
+    co_await std::move(locked);
+}
+
+// The sign-out's clean-up, each step awaited in order.
 QCoro::Task<void> signOutCleanup(std::shared_ptr<SharedPreferencesService> prefs,
                                  QPointer<SyncService> sync, QPointer<cloud::AuthClient> auth,
                                  bool emptyDevice) {
     auto forgetting = forgetAccountPreferences(prefs);
     co_await std::move(forgetting);
     if (emptyDevice) {
-        auto emptying = emptyDatabase();
+        auto emptying = emptyDeviceStores();
         co_await std::move(emptying);
     }
     if (sync) {
@@ -190,7 +198,7 @@ QCoro::Task<bool> SettingsPage::deleteAccount(QPointer<SettingsPage> self, bool 
     }
     auto forgetting = forgetAccountPreferences(prefs);
     co_await std::move(forgetting);
-    auto emptying = emptyDatabase();
+    auto emptying = emptyDeviceStores();
     co_await std::move(emptying);
     if (sync) {
         auto leaving = sync->signedOut(true);

@@ -4,6 +4,7 @@
 
 #include "tests/app/settings/settings_fixture.h"
 
+#include "services/locked/to_do_builder.h"
 #include "services/preferences/preference_keys.h"
 #include "views/settings/components/delete_account_dialog.h"
 
@@ -16,8 +17,12 @@ namespace {
 class SettingsAccountTest : public SettingsTest {
 protected:
     qint64 tasks() { return count(QStringLiteral("SELECT COUNT(*) FROM tasks")); }
+    qsizetype lockedTasks() { return test::waitFor(ToDoBuilder::getToDos()).size(); }
     void someData() {
         addTask(task(QStringLiteral("Keep me")));
+        test::waitFor(ToDoBuilder::createToDo(QStringLiteral("Private"), QString(),
+                                              QStringLiteral("2026-12-31"),
+                                              QStringLiteral("false")));
         test::waitFor(prefs->setString(QString::fromLatin1(prefkeys::recentShareReceivers),
                                        QStringLiteral("[\"a@b.c\"]")));
     }
@@ -35,6 +40,7 @@ TEST_F(SettingsAccountTest, AGuestSignsOutKeepingTheDataAndGetsTheLoginIconBack)
     ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("homeFrame"); }));
     EXPECT_EQ(engine->passes(), 0);  // no push for a guest
     EXPECT_EQ(tasks(), 1);
+    EXPECT_EQ(lockedTasks(), 1);
     EXPECT_FALSE(prefs->containsKey(QString::fromLatin1(prefkeys::isGuest)));
     EXPECT_FALSE(prefs->containsKey(QString::fromLatin1(prefkeys::recentShareReceivers)));
     EXPECT_EQ(nav->count(), 1);
@@ -116,6 +122,7 @@ TEST_F(SettingsAccountTest, ASuccessfulDeletionEmptiesTheDeviceSignsOutAndRestar
     EXPECT_TRUE(dialog->isLoading());
     ASSERT_TRUE(eventually([&] { return restart->restarts == 1; }));
     EXPECT_EQ(tasks(), 0);
+    EXPECT_EQ(lockedTasks(), 0);
     EXPECT_FALSE(session->auth()->currentUser().has_value());
     EXPECT_FALSE(prefs->containsKey(QString::fromLatin1(prefkeys::recentShareReceivers)));
     EXPECT_EQ(engine->currentStatus().phase, SyncPhase::needsSignIn);

@@ -4,8 +4,8 @@
 #include "view_models/notifiers/theme_notifier.h"
 #include "views/common/view_icons.h"
 #include "views/settings/components/live_tile.h"
-#include "views/settings/components/phone_widget.h"
 #include "views/settings/components/settings_parts.h"
+#include "views/theme_editor/phone_widget.h"
 #include "widgets/c_button.h"
 #include "widgets/empty_state.h"
 #include "widgets/themed.h"
@@ -23,6 +23,13 @@
 namespace brevola {
 
 namespace {
+
+// The phone mock of a theme, `width` wide and twice as high.
+QWidget* phonePreview(const ThemeModel& theme, bool alternativeAppbar, int width, QWidget* parent) {
+    auto* phone = new PhoneWidget(theme, alternativeAppbar, parent);
+    phone->setFixedSize(width, 2 * width);
+    return phone;
+}
 
 QString editName() {
     return QStringLiteral("Edit");
@@ -265,7 +272,7 @@ QWidget* SavedThemesSheet::card(const ThemeModel& theme, int index) {
     if (!open)
         return card;
     const int width = std::clamp(static_cast<int>(window()->width() / 1.5), 0, 320);
-    column->addWidget(new PhoneWidget(theme, theme.alternativeAppbar, width, card), 0,
+    column->addWidget(phonePreview(theme, theme.alternativeAppbar, width, card), 0,
                       Qt::AlignHCenter);
     QPointer<SavedThemesSheet> self = this;
     auto run = [self, theme](const SavedThemesSheet::Action& action) {
@@ -318,7 +325,7 @@ DefaultThemesSheet::DefaultThemesSheet(QList<ThemeModel> themes, SavedThemesShee
         name->setPalette(p);
         column->addWidget(name);
         column->addSpacing(4);
-        column->addWidget(new PhoneWidget(theme, false, height / 2, content), 0, Qt::AlignHCenter);
+        column->addWidget(phonePreview(theme, false, height / 2, content), 0, Qt::AlignHCenter);
         column->addSpacing(4);
         auto* button = new CButton(CButton::glyph(settingsIcon(u"check_circle")),
                                    currentTexts().apply(), [self, apply, theme] {
