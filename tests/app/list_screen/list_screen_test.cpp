@@ -3,8 +3,9 @@
 // chip, sharing and export, and the links of items.
 #include "tests/app/list_screen/list_screen_fixture.h"
 
+#include "views/ai/ai_sheet_parts.h"
 #include "views/common/later_pages.h"
-#include "widgets/tasks_bottom_sheet_ai_text.h"
+#include "widgets/require_ai_sign_in.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -266,11 +267,19 @@ TEST_F(ListScreenTest, TheAiFillAddsTheCommaPiecesByOrderAndSetsTheTitleForLater
     ListScreen* page = open(l);
     listAi->list =
         AiListProposal{QStringLiteral("Trip"), {QStringLiteral("Tent"), QStringLiteral(" Rope")}};
+    AiSignInGate signedIn;
+    signedIn.isSignedIn = [] {
+        return true;
+    };
+    const AiSignInGate previousGate = setAiSignInGate(std::move(signedIn));
     clickButton(QStringLiteral("AI"));
-    auto* prompt = window->findChild<TasksBottomSheetAiText*>();
+    auto* sheet = window->findChild<AiRequestSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    auto* prompt = sheet->findChild<QPlainTextEdit*>();
     ASSERT_NE(prompt, nullptr);
-    prompt->prompt()->setPlainText(QStringLiteral("camping"));
-    prompt->generateButton()->click();
+    QTest::keyClicks(prompt, QStringLiteral("camping"));
+    sheet->generateButton()->click();
+    setAiSignInGate(previousGate);
     ASSERT_TRUE(eventually([&] { return storedItems(*l.id).size() == 2; }));
     EXPECT_EQ(storedItems(*l.id),
               (QStringList{QStringLiteral("Tent|1|false"), QStringLiteral(" Rope|2|false")}));
