@@ -20,6 +20,7 @@
 #include "views/common/view_icons.h"
 #include "views/drawer/drawer_actions.h"
 #include "views/drawer/product_links.h"
+#include "views/quick_add/quick_add_setup_page.h"
 #include "views/register/register.h"
 #include "views/settings/components/settings_parts.h"
 #include "views/settings/components/sync_settings_tile.h"
@@ -363,10 +364,8 @@ void SettingsPage::rebuild() {
     }
     addRow(column, settingsIcon(u"bolt"), s.quickAdd(), s.quickAddSubtitle(), [self] {
         logEvent(SettingsEvents::quick_add_open);
-        // The quick-add setup page is not built yet: a page that says what it will be.
-        if (Navigator* nav = self ? Navigator::of(self) : nullptr)
-            nav->open(new LaterPage(QStringLiteral("quickAddSetupPage"),
-                                    [] { return currentTexts().quickAdd(); }));
+        if (self)
+            QuickAddSetupPage::show(self);
     });
     addRow(column, settingsIcon(u"accessibility_new"), s.accessibility(), s.accessibilitySubtitle(),
            [self] {

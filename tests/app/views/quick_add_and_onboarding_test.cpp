@@ -12,6 +12,9 @@
 #include "views/onboarding_screen/components/select_language_screen.h"
 #include "views/onboarding_screen/onboarding_screen.h"
 #include "views/quick_add/quick_add_bar.h"
+#include "views/quick_add/quick_add_setup_page.h"
+#include "widgets/app_switch.h"
+#include "widgets/app_switch_list_tile.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -102,6 +105,42 @@ TEST_F(QuickAdd, TheDefaultCategoryUnlessNoCategoryIsPicked) {
     EXPECT_EQ(bar->currentCategoryId(), key);
     bar->pickCategory(std::nullopt);  // "No category" overrides the default
     EXPECT_FALSE(bar->currentCategoryId());
+}
+
+TEST_F(QuickAdd, TheSetupSwitchHidesTheBarAtOnceAndForTheNextStart) {
+    Home* home = showHome();
+    EXPECT_TRUE(home->quickAdd()->isVisibleTo(home));
+    auto* page = new QuickAddSetupPage(scope.get());
+    nav->open(page);
+    settle();
+    AppSwitch* toggle = page->enableRow()->switchControl();
+    EXPECT_EQ(toggle->accessibleName(), QStringLiteral("Show quick add bar on Home"));
+    EXPECT_TRUE(toggle->isChecked());
+    for (const bool on : {false, true}) {
+        toggle->setFocus();
+        QTest::keyClick(toggle, Qt::Key_Space);
+        EXPECT_TRUE(waitUntil([&] {
+            settle();
+            return toggle->isChecked() == on;
+        }));
+        EXPECT_EQ(home->quickAdd()->isVisibleTo(home), on);
+        // What the next start reads.
+        SharedPreferencesService::Seams seams;
+        const QString support = folders.applicationSupport();
+        seams.folder = [support] {
+            return support;
+        };
+        SharedPreferencesService next(std::move(seams));
+        test::waitFor(next.init());
+        EXPECT_EQ(next.quickAddEnabled(), on);
+    }
+    window->resize(420, 800);
+    settle();
+    const QImage picture = page->grab().toImage();
+    EXPECT_FALSE(picture.isNull());
+    if (qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR"))
+        picture.save(qEnvironmentVariable("BREVOLA_RENDER_DIR") +
+                     QStringLiteral("/quick_add_setup.png"));
 }
 
 TEST_F(Onboarding, FirstRunFlagLanguageSkipAndContinue) {
