@@ -4,6 +4,8 @@
 
 #include "widgets/material_icons.h"
 
+#include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QStringView>
 
@@ -13,5 +15,8 @@ inline QString glyph(QStringView name) {
     const std::optional<char32_t> code = materialIconCodePoint(name);
     return code ? iconText(*code) : QString();
 }
+
+// The glyph drawn as an icon of `px` logical pixels in a colour (for buttons with a text).
+QIcon glyphIcon(QStringView name, int px, const QColor& colour);
 
 }  // namespace brevola

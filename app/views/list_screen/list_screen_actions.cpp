@@ -21,6 +21,7 @@
 #include "views/common/later_page.h"
 #include "views/list_screen/list_add_area.h"
 #include "views/list_screen/lists_screen_app_bar.h"
+#include "views/share_preview/share_preview_modal.h"
 #include "views/task_screen/full_screen_task/ai_requests.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/share_position_origin.h"
@@ -163,12 +164,7 @@ QCoro::Task<void> ListScreen::shareList() {
 void ListScreen::shareToStory() {
     async::fireAndForget(AnalyticsService::logScreen(ShareEvents::share_story_list),
                          QStringLiteral("share story"));
-    // The share preview with its story card is a page of its own that is not built yet; this
-    // one says what it will be.
-    if (Navigator* nav = navigator())
-        nav->open(new LaterPage(QStringLiteral("sharePreview"),
-                                [] { return currentTexts().shareToStory(); }),
-                  {.name = QStringLiteral("sharePreview")});
+    async::fireAndForget(SharePreviewModal::showScreenshot(this), QStringLiteral("share story"));
 }
 
 QCoro::Task<void> ListScreen::exportPdf() {

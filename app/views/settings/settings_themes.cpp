@@ -24,6 +24,8 @@
 #include "views/settings/components/settings_parts.h"
 #include "views/settings/components/theme_sheets.h"
 #include "views/settings/settings_entries.h"
+#include "views/share_preview/share_preview_modal.h"
+#include "views/theme_editor/phone_widget.h"
 #include "widgets/generic_dialog.h"
 #include "widgets/share_position_origin.h"
 
@@ -135,12 +137,11 @@ QCoro::Task<void> SettingsPage::savedThemesSheet(QPointer<SettingsPage> self) {
         async::fireAndForget(
             DeepLinkService::shareTheme(sharePositionOriginFromContext(sheet), theme));
     };
-    actions.sharePicture = [](QWidget* sheet, const ThemeModel&) {
+    actions.sharePicture = [scope](QWidget* sheet, const ThemeModel& theme) {
         async::fireAndForget(AnalyticsService::logScreen(ShareEvents::share_story_theme));
-        // The story picture and its share preview are not built yet: a page that says so.
-        if (Navigator* n = Navigator::of(sheet))
-            n->open(new LaterPage(QStringLiteral("sharePreview"),
-                                  [] { return currentTexts().shareToStory(); }));
+        std::optional<BackgroundImage> background = readBackgroundImage(scope->prefs());
+        async::fireAndForget(SharePreviewModal::show(
+            sheet, [theme, background] { return new ThemeStoryCard(theme, background); }));
     };
     actions.remove = [scope](QWidget*, const ThemeModel& theme) {
         async::fireAndForget(scope->themes().deleteTheme(theme));

@@ -355,9 +355,13 @@ TEST_F(ListScreenTest, ShareSendsTheLinkAndExportSendsAPdfOrSaysItWentWrong) {
         eventually([&] { return snackbarTitle() == QStringLiteral("Something went wrong"); }));
 }
 
-TEST_F(ListScreenTest, ShareToStoryOpensThePageThatSaysWhatItIs) {
+TEST_F(ListScreenTest, ShareToStoryOpensThePreviewOfThePagesPicture) {
     ListScreen* page = open(addList(QStringLiteral("L"), {}));
     triggerMenuEntry(page->appBar()->shareMenu(), QStringLiteral("Share to Story"));
+    time.advance(std::chrono::milliseconds(100));
+    settle();
+    time.advance(std::chrono::milliseconds(300));
+    settle();
     ASSERT_NE(nav->top(), page);
     EXPECT_EQ(nav->top()->objectName(), QStringLiteral("sharePreview"));
     nav->pop();

@@ -1,0 +1,125 @@
+// The share preview as a user meets it: a card or the page's screenshot captured after its
+// wait, the dark page with Save and Share, the gallery and the share sheet behind them.
+
+#include "tests/app/task_screen/sheet_fixture.h"
+
+#include "platform/fakes/fake_gallery_saver.h"
+#include "platform/fakes/fake_share_sheet.h"
+#include "services/media_platform.h"
+#include "views/share_preview/share_preview_modal.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace brevola::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class SharePreviewTest : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        scope.reset();
+        AppScope::Options options;
+        options.prefs = prefs;
+        options.platform.gallery = gallery;
+        options.platform.shareSheet = share;
+        scope = std::make_unique<AppScope>(std::move(options));
+    }
+
+    // A page the user stands on.
+    Page* standingPage() {
+        auto* page = new Page;
+        page->setObjectName(QStringLiteral("standing"));
+        page->setAutoFillBackground(true);
+        nav->open(page);
+        settle();
+        return page;
+    }
+
+    SharePreviewPage* previewAfter(std::chrono::milliseconds wait) {
+        time.advance(wait);
+        settle();
+        return qobject_cast<SharePreviewPage*>(nav->top());
+    }
+
+    std::shared_ptr<fakes::FakeGallerySaver> gallery = std::make_shared<fakes::FakeGallerySaver>();
+    std::shared_ptr<fakes::FakeShareSheet> share = std::make_shared<fakes::FakeShareSheet>();
+};
+
+TEST_F(SharePreviewTest, ACardIsCapturedAtThreeTimesItsSizeAfter300ms) {
+    Page* page = standingPage();
+    auto showing = SharePreviewModal::show(page, [] {
+        auto* card = new QWidget;
+        card->setFixedSize(40, 20);
+        return card;
+    });
+    EXPECT_FALSE(previewAfter(299ms));
+    SharePreviewPage* preview = previewAfter(1ms);
+    ASSERT_TRUE(preview);
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
+    EXPECT_EQ(picture.size(), QSize(120, 60));
+    click(preview->closeButton());
+    EXPECT_EQ(nav->top(), page);
+}
+
+TEST_F(SharePreviewTest, AScreenshotIsFramedAndAContextWithoutAPageGetsNoPreview) {
+    Page* page = standingPage();
+    auto shot = SharePreviewModal::showScreenshot(page);
+    SharePreviewPage* preview = previewAfter(400ms);
+    ASSERT_TRUE(preview);
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
+    EXPECT_EQ(picture.size(),
+              QSize(BrandedScreenshotCard::kWidth * 3, BrandedScreenshotCard::kHeight * 3));
+    if (qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR"))
+        window->grab().save(qEnvironmentVariable("BREVOLA_RENDER_DIR") +
+                            QStringLiteral("/share_preview.png"));
+    nav->pop();
+    settle();
+
+    QWidget loose;
+    auto none = SharePreviewModal::showScreenshot(&loose);
+    EXPECT_EQ(previewAfter(1000ms), nullptr);
+    EXPECT_EQ(nav->top(), page);
+}
+
+TEST_F(SharePreviewTest, SaveStoresInTheAlbumAndSharingTwiceReplacesTheSameFile) {
+    Page* page = standingPage();
+    auto makeCard = [] {
+        auto* card = new QWidget;
+        card->setFixedSize(10, 10);
+        return card;
+    };
+    auto first = SharePreviewModal::show(page, makeCard);
+    SharePreviewPage* preview = previewAfter(300ms);
+    ASSERT_TRUE(preview);
+    click(preview->saveButton());
+    EXPECT_EQ(nav->top(), page);
+    ASSERT_EQ(gallery->saved.size(), 1);
+    EXPECT_EQ(gallery->saved[0].album, QStringLiteral("Brevola"));
+    EXPECT_TRUE(gallery->saved[0].name.startsWith(QStringLiteral("brevola_")));
+    EXPECT_EQ(snackbarTitle(), QStringLiteral("Saved"));
+
+    gallery->failSaves = true;
+    auto failing = SharePreviewModal::show(page, makeCard);
+    click(previewAfter(300ms)->saveButton());
+    EXPECT_EQ(snackbarTitle(), QStringLiteral("Something went wrong"));
+
+    for (int i = 0; i < 2; ++i) {
+        auto again = SharePreviewModal::show(page, makeCard);
+        click(previewAfter(300ms)->shareButton());
+        EXPECT_EQ(nav->top(), page);
+    }
+    ASSERT_EQ(share->shares.size(), 2);
+    EXPECT_EQ(share->shares[0].paths, QStringList{SharePreviewPage::shareFile()});
+    EXPECT_EQ(share->shares[1].paths, share->shares[0].paths);
+    EXPECT_TRUE(QFile::exists(SharePreviewPage::shareFile()));
+}
+
+}  // namespace
+}  // namespace brevola::test
