@@ -21,6 +21,7 @@
 #include "views/notes/note_delta.h"
 #include "views/notes/note_screen.h"
 #include "views/notes/note_text_edit.h"
+#include "views/share_preview/share_preview_modal.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/share_position_origin.h"
 
@@ -103,22 +104,11 @@ QCoro::Task<void> NoteScreen::imageToText() {
 }
 
 QCoro::Task<void> NoteScreen::shareToStory() {
-    // The picture of the page goes to the share sheet ("story_share.png").
-    QPointer<NoteScreen> self(this);
+    // The page's picture in the share preview.
     async::fireAndForget(AnalyticsService::logScreen(ShareEvents::share_story_note),
                          QStringLiteral("analytics"));
-    const QString file =
-        QDir(StandardPaths::temporary()).filePath(QStringLiteral("story_share.png"));
-    if (!grab().toImage().save(file, "png")) {
-        AppSnackbar::show(currentTexts().somethingWentWrong(), {.type = SnackType::error});
-        co_return;
-    }
-    std::shared_ptr<ShareSheet> sheet = mediaPlatform().requireShareSheet();
-    auto sharing = sheet->shareFiles(
-        {file}, _title->text(),
-        {.subject = _title->text(), .sharePositionOrigin = sharePositionOriginFromContext(this)});
-    auto shown = shareOrThrow(std::move(sharing));
-    co_await std::move(shown);
+    auto showing = SharePreviewModal::showScreenshot(this);
+    co_await std::move(showing);
 }
 
 QCoro::Task<void> NoteScreen::exportPdf() {
