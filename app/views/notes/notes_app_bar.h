@@ -1,67 +1,15 @@
 #pragma once
-// The app bar of the notes section: 56 high, the menu button, today's date ("yMd" in the
-// display locale, hidden while searching), the expandable search over the note titles and
-// the settings button; below it, 50 high, the centred tabs "All Notes" and "Favorites". With
-// the alternative app-bar style the bar is the primary colour, otherwise the background.
+// The app bar of the notes section: the two-tab section app bar with the tabs "All Notes" and
+// "Favorites" and the search over the note titles.
 
-#include <QWidget>
-
-#include <functional>
-
-class QLabel;
-class QScrollArea;
-class QToolButton;
+#include "views/home_pages/section_tabs_app_bar.h"
 
 namespace brevola {
 
-class ExpandableSearchbar;
-class SelectableChip;
-class TextController;
-
-class NotesAppBar : public QWidget {
+class NotesAppBar : public SectionTabsAppBar {
     Q_OBJECT
 public:
-    struct Options {
-        TextController* search = nullptr;
-        std::function<void()> onMenu;
-        std::function<void()> onSettings;
-        std::function<void(bool searching)> onSearching;
-        std::function<void(int tab)> onTab;
-        int currentTab = 0;
-    };
-
     explicit NotesAppBar(Options options, QWidget* parent = nullptr);
-
-    void setCurrentTab(int tab);
-    bool searching() const { return _searching; }
-
-    QToolButton* menuButton() const { return _menu; }
-    QToolButton* settingsButton() const { return _settings; }
-    ExpandableSearchbar* searchBar() const { return _searchBar; }
-    SelectableChip* chip(int tab) const { return _chips[tab]; }
-    QLabel* dateLabel() const { return _date; }
-
-protected:
-    void changeEvent(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void retranslate();
-    void applyTheme();
-    void rebuildSearch();
-    void rebuildChips();
-    void setSearching(bool searching);
-
-    Options _options;
-    bool _searching = false;
-    QToolButton* _menu;
-    QLabel* _date;
-    QWidget* _searchSlot;
-    ExpandableSearchbar* _searchBar = nullptr;
-    QToolButton* _settings;
-    QScrollArea* _chipScroll;
-    SelectableChip* _chips[2] = {};
 };
 
 }  // namespace brevola
