@@ -15,17 +15,6 @@
 namespace brevola {
 namespace {
 
-QIcon glyphIcon(QStringView name, const QColor& colour, int px) {
-    QPixmap pixmap(px * 2, px * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(colour);
-    p.setFont(Themes::tokens().iconFont(px));
-    p.drawText(QRect(0, 0, px, px), Qt::AlignCenter, glyph(name));
-    return QIcon(pixmap);
-}
-
 void outlined(QToolButton* b, const ThemeTokens& t) {
     b->setFont(t.text(13, 600));
     b->setMinimumHeight(t.tap.minimum - 4);
@@ -174,7 +163,7 @@ void ListAddArea::applyTheme(const ThemeTokens& t) {
                              .arg(cssColour(t.background), cssColour(t.primary))
                              .arg(t.radius.large - 2));
     for (QAction* a : _menu->actions())
-        a->setIcon(glyphIcon(u"document_scanner", t.primary, t.icon.small));
+        a->setIcon(glyphIcon(u"document_scanner", t.icon.small, t.primary));
 }
 
 void ListAddArea::retranslate() {

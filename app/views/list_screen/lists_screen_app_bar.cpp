@@ -16,17 +16,6 @@ namespace brevola {
 namespace {
 
 // A menu entry's icon: the glyph drawn in a colour.
-QIcon glyphIcon(QStringView name, const QColor& colour, int px) {
-    QPixmap pixmap(px * 2, px * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(colour);
-    p.setFont(Themes::tokens().iconFont(px));
-    p.drawText(QRect(0, 0, px, px), Qt::AlignCenter, glyph(name));
-    return QIcon(pixmap);
-}
-
 void run(const std::function<void()>& action) {
     if (action)
         action();
@@ -115,7 +104,7 @@ void ListsScreenAppBar::applyTheme(const ThemeTokens& t) {
                              .arg(cssColour(t.background), cssColour(t.primary))
                              .arg(t.radius.large - 2));
     for (QAction* a : _menu->actions())
-        a->setIcon(glyphIcon(a->property("iconName").toString(), t.primary, t.icon.small));
+        a->setIcon(glyphIcon(a->property("iconName").toString(), t.icon.small, t.primary));
     update();
 }
 

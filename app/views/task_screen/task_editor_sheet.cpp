@@ -11,6 +11,7 @@
 #include "view_models/notifiers/category_defaults_notifier.h"
 #include "view_models/notifiers/default_category_notifier.h"
 #include "view_models/notifiers/modal_customization_notifier.h"
+#include "views/common/view_icons.h"
 #include "views/task_screen/close_own_route.h"
 #include "views/task_screen/repeat_rule_controls.h"
 #include "views/task_screen/repeat_widget.h"
@@ -40,20 +41,6 @@
 
 namespace brevola {
 namespace {
-
-QIcon glyphIcon(const char16_t* name, int px, const QColor& colour) {
-    const auto code = materialIconCodePoint(name);
-    QPixmap pixmap(px * 2, px * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    if (code) {
-        QPainter p(&pixmap);
-        p.setPen(colour);
-        p.setFont(Themes::tokens().iconFont(px));
-        p.drawText(QRect(0, 0, px, px), Qt::AlignCenter, iconText(*code));
-    }
-    return QIcon(pixmap);
-}
 
 bool visible(AppScope* scope, SectionKey key) {
     return !scope || scope->modalCustomization().state().isVisible(key);

@@ -16,17 +16,6 @@ namespace brevola {
 namespace {
 
 // A menu entry's icon: the glyph drawn in a colour.
-QIcon glyphIcon(QStringView name, const QColor& colour, int px) {
-    QPixmap pixmap(px * 2, px * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setPen(colour);
-    p.setFont(ThemeTokens{}.iconFont(px));
-    p.drawText(QRect(0, 0, px, px), Qt::AlignCenter, glyph(name));
-    return QIcon(pixmap);
-}
-
 struct Entry {
     const char16_t* icon;
     std::function<void()> TaskToolBar::Actions::*action;
@@ -156,7 +145,7 @@ void TaskToolBar::applyTheme(const ThemeTokens& t) {
                                 .arg(cssColour(t.background), cssColour(t.primary))
                                 .arg(t.radius.large - 2));
         for (QAction* a : menu->actions())
-            a->setIcon(glyphIcon(a->property("iconName").toString(), t.primary, t.icon.small));
+            a->setIcon(glyphIcon(a->property("iconName").toString(), t.icon.small, t.primary));
     }
 }
 
