@@ -15,7 +15,6 @@
 namespace brevola {
 namespace {
 
-// A menu entry's icon: the glyph drawn in a colour.
 void run(const std::function<void()>& action) {
     if (action)
         action();

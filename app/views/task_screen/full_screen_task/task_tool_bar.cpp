@@ -15,7 +15,6 @@ namespace brevola {
 
 namespace {
 
-// A menu entry's icon: the glyph drawn in a colour.
 struct Entry {
     const char16_t* icon;
     std::function<void()> TaskToolBar::Actions::*action;
