@@ -96,7 +96,11 @@ class Step : public QWidget {
 public:
     static constexpr int kCircle = 28;
 
-    Step(int number, bool last, QWidget* parent) : QWidget(parent), _number(number), _last(last) {}
+    static constexpr int kIcon = 18;
+    static constexpr int kIconLeft = kCircle + 12;
+
+    Step(int number, bool last, QString icon, QWidget* parent)
+        : QWidget(parent), _number(number), _last(last), _icon(std::move(icon)) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -115,11 +119,16 @@ protected:
         p.setPen(t.primary);
         p.setFont(t.text(12, 700));
         p.drawText(circle, Qt::AlignCenter, QString::number(_number));
+        // The icon is drawn, not a label: a screen reader reads the step's text only.
+        p.setPen(t.primaryAt(0.7));
+        p.setFont(t.iconFont(kIcon));
+        p.drawText(QRect(kIconLeft, 4, kIcon, kIcon), Qt::AlignCenter, _icon);
     }
 
 private:
     int _number;
     bool _last;
+    QString _icon;
 };
 
 constexpr const char16_t* kStepIcons[] = {u"toggle_on", u"touch_app", u"keyboard", u"task_alt"};
@@ -201,17 +210,13 @@ QuickAddSetupPage::QuickAddSetupPage(AppScope* scope, QWidget* parent)
     steps->setSpacing(0);
     const int count = static_cast<int>(std::size(kStepIcons));
     for (int i = 0; i < count; ++i) {
-        auto* step = new Step(i + 1, i == count - 1, body);
+        auto* step = new Step(i + 1, i == count - 1, glyph(kStepIcons[i]), body);
         step->setObjectName(QStringLiteral("quickAddStep%1").arg(i + 1));
         auto* row = new QHBoxLayout(step);
-        row->setContentsMargins(Step::kCircle + 12, 4, 0, 16);
+        row->setContentsMargins(Step::kIconLeft + Step::kIcon + 10, 4, 0, 16);
         row->setSpacing(10);
-        auto* icon = new QLabel(glyph(kStepIcons[i]), step);
-        icon->setAlignment(Qt::AlignTop);
         auto* text = plainLabel(step);
-        row->addWidget(icon, 0, Qt::AlignTop);
         row->addWidget(text, 1);
-        _stepIcons.append(icon);
         _stepTexts.append(text);
         steps->addWidget(step);
     }
@@ -251,10 +256,6 @@ void QuickAddSetupPage::applyTheme(const ThemeTokens& t) {
     QFont caption = t.text(11, 600);
     caption.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     _howItWorks->setFont(caption);
-    for (QLabel* icon : _stepIcons) {
-        colourLabel(icon, t.primaryAt(0.7));
-        icon->setFont(t.iconFont(18));
-    }
     for (QLabel* text : _stepTexts) {
         colourLabel(text, t.primary);
         text->setFont(t.text(13, 400));
@@ -276,7 +277,6 @@ void QuickAddSetupPage::retranslate() {
     _howItWorks->setText(s.howItWorks());
     for (qsizetype i = 0; i < _stepTexts.size(); ++i) {
         _stepTexts[i]->setText(stepText(s, i));
-        _stepIcons[i]->setAccessibleName(QString());
     }
 }
 

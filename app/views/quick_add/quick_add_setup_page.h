@@ -42,7 +42,6 @@ private:
     AppSwitchListTile* _enable;
     QLabel* _howItWorks;
     QList<QLabel*> _stepTexts;
-    QList<QLabel*> _stepIcons;
 };
 
 }  // namespace brevola

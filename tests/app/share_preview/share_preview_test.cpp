@@ -6,6 +6,7 @@
 #include "platform/fakes/fake_gallery_saver.h"
 #include "platform/fakes/fake_share_sheet.h"
 #include "services/media_platform.h"
+#include "views/quick_add/quick_add_setup_page.h"
 #include "views/share_preview/share_preview_modal.h"
 
 #include <QFile>
@@ -63,6 +64,9 @@ TEST_F(SharePreviewTest, ACardIsCapturedAtThreeTimesItsSizeAfter300ms) {
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
     EXPECT_EQ(picture.size(), QSize(120, 60));
+    EXPECT_TRUE(unnamedControlsIn(preview).isEmpty())
+        << unnamedControlsIn(preview).join(u' ').toStdString();
+    EXPECT_EQ(preview->closeButton()->accessibleName(), QStringLiteral("Close"));
     click(preview->closeButton());
     EXPECT_EQ(nav->top(), page);
 }
@@ -119,6 +123,35 @@ TEST_F(SharePreviewTest, SaveStoresInTheAlbumAndSharingTwiceReplacesTheSameFile)
     EXPECT_EQ(share->shares[0].paths, QStringList{SharePreviewPage::shareFile()});
     EXPECT_EQ(share->shares[1].paths, share->shares[0].paths);
     EXPECT_TRUE(QFile::exists(SharePreviewPage::shareFile()));
+}
+
+TEST_F(SharePreviewTest, ThePreviewAndTheQuickAddPageDrawInTheDarkLookAtBothTextScales) {
+    for (const double scale : {0.85, 1.5}) {
+        publishDarkTheme(scale);
+        Page* page = standingPage();
+        auto showing = SharePreviewModal::show(page, [] {
+            auto* card = new QWidget;
+            card->setFixedSize(100, 180);
+            return card;
+        });
+        SharePreviewPage* preview = previewAfter(300ms);
+        ASSERT_TRUE(preview);
+        auto* quickAdd = new QuickAddSetupPage(scope.get());
+        nav->open(quickAdd);
+        settle();
+        for (QWidget* shown : {static_cast<QWidget*>(preview), static_cast<QWidget*>(quickAdd)}) {
+            EXPECT_TRUE(unnamedControlsIn(shown).isEmpty());
+            EXPECT_FALSE(shown->grab().isNull());
+        }
+        if (qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR")) {
+            const QString dir = qEnvironmentVariable("BREVOLA_RENDER_DIR");
+            preview->grab().save(dir + QStringLiteral("/share_preview_%1.png").arg(scale));
+            quickAdd->grab().save(dir + QStringLiteral("/quick_add_dark_%1.png").arg(scale));
+        }
+        nav->popUntil([page](const Route& r) { return r.content() == page; });
+        nav->pop();
+        settle();
+    }
 }
 
 }  // namespace

@@ -17,10 +17,14 @@
 #include "widgets/app_switch_list_tile.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace brevola::test {
 namespace {
@@ -133,6 +137,20 @@ TEST_F(QuickAdd, TheSetupSwitchHidesTheBarAtOnceAndForTheNextStart) {
         SharedPreferencesService next(std::move(seams));
         test::waitFor(next.init());
         EXPECT_EQ(next.quickAddEnabled(), on);
+    }
+    // A screen reader meets names, never an icon glyph, and every focusable control is named.
+    for (QWidget* w : page->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        const QString name = iface ? iface->text(QAccessible::Name) : QString();
+        const bool glyph = std::any_of(name.begin(), name.end(), [](QChar c) {
+            return c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF;
+        });
+        EXPECT_FALSE(glyph) << w->metaObject()->className() << " " << w->objectName().toStdString();
+        if ((w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QAbstractScrollArea*>(w)) {
+            EXPECT_FALSE(name.trimmed().isEmpty()) << w->metaObject()->className();
+        }
     }
     window->resize(420, 800);
     settle();
