@@ -9,7 +9,9 @@
 #include "widgets/c_button.h"
 #include "widgets/my_color_picker.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -346,8 +348,11 @@ TEST_F(CreateThemePageTest, BackLeavesWithNothingStoredOrApplied) {
 TEST_F(CreateThemePageTest, ASaveFinishingAfterThePageClosedStoresTheThemeWithoutASnackbar) {
     CreateThemePage* page = openEditor();
     ASSERT_NE(page, nullptr);
-    QTest::mouseClick(page->saveButton(), Qt::LeftButton);
-    QTest::keyClick(page->nameField(), Qt::Key_Escape);  // no turn of the loop in between
+    // Neither the click nor the key turns the event loop, so the store answers only after the
+    // page has gone.
+    page->saveButton()->click();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(page->nameField(), &escape);
     ASSERT_TRUE(eventually([&] { return themeRows() == 1; }));
     settle();
     EXPECT_EQ(nav->top(), base);
