@@ -18,6 +18,7 @@
 #include <qcoro/qcorofuture.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brevola {
 
@@ -178,17 +179,20 @@ void SyncService::publish(SyncPhase phase) {
     _status.publish({phase, lastSyncedAt(), _held});
 }
 
-QCoro::Task<SyncContext> SyncService::context(QString uid) {
+QCoro::Task<SyncContext> SyncService::context(QPointer<SyncService> self, QString uid) {
+    // The engine can go (sign-out, the program closing) while the database opens: everything
+    // read from it is taken before, and its end stops the pass.
     SyncContext ctx;
-    ctx.firestore = _options.firestore ? _options.firestore() : nullptr;
-    ctx.prefs = _prefs;
-    auto opening = _options.openDatabase();
-    ctx.db = co_await opening;
+    ctx.firestore = self->_options.firestore ? self->_options.firestore() : nullptr;
+    ctx.prefs = self->_prefs;
+    ctx.cloudLimit = self->_options.cloudLimit;
     ctx.uid = uid;
-    auto identifying = ensureDeviceId();
+    auto opening = self->_options.openDatabase();
+    ctx.db = co_await opening;
+    if (!self)
+        throw std::runtime_error("the synchronisation stopped");
+    auto identifying = self->ensureDeviceId();
     ctx.deviceId = co_await identifying;
-    ctx.cloudLimit = _options.cloudLimit;
-    QPointer<SyncService> self(this);
     ctx.announce = [self](const QSet<QString>& tables) {
         if (self)
             Q_EMIT self->changes(tables);
@@ -254,7 +258,7 @@ QCoro::Task<void> SyncService::syncOnce(QPointer<SyncService> self, bool pull) {
         if (pulls)
             self->publish(SyncPhase::syncing);
         try {
-            auto making = self->context(*uid);
+            auto making = context(self, *uid);
             const SyncContext ctx = co_await making;
             auto passing = runPass(self, ctx, pulls, owner, leaver);
             co_await passing;

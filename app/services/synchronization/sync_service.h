@@ -94,7 +94,7 @@ private:
     static QCoro::Task<void> runPass(QPointer<SyncService> self, SyncContext ctx, bool pulls,
                                      std::optional<QString> owner, std::optional<QString> leaver);
     static QCoro::Task<void> onTick(QPointer<SyncService> self);
-    QCoro::Task<SyncContext> context(QString uid);
+    static QCoro::Task<SyncContext> context(QPointer<SyncService> self, QString uid);
     QCoro::Task<QString> ensureDeviceId();
     void watchMeta(const QString& uid);
     void stopWatch();

@@ -13,6 +13,7 @@
 
 #include <qcoro/qcorofuture.h>
 #include <QDir>
+#include <QPromise>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,7 +42,7 @@ protected:
     }
 
     // An engine without a cloud client: any pass that reaches the cloud fails.
-    SyncService& engine() {
+    SyncService& engine(std::function<QCoro::Task<SqlDatabase>()> open = {}) {
         SyncService::Options options;
         options.currentUid = [this]() -> std::optional<QString> {
             return uid;
@@ -51,7 +52,7 @@ protected:
         };
         options.prefs = prefs;
         const SqlDatabase d = db;
-        options.openDatabase = [d]() -> QCoro::Task<SqlDatabase> {
+        options.openDatabase = open ? std::move(open) : [d]() -> QCoro::Task<SqlDatabase> {
             co_return d;
         };
         options.effects = [](PullEffects) -> QCoro::Task<void> {
@@ -206,6 +207,34 @@ TEST_F(SyncServiceTest, ARowTooLargeForTheCloudIsKeptAndStillCountsAsNotSent) {
         co_await updating;
     }(db));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")), 1);
+}
+
+}  // namespace
+}  // namespace brevola
+
+namespace brevola {
+namespace {
+
+QCoro::Task<SqlDatabase> openAfter(QFuture<void> gate, SqlDatabase db) {
+    co_await gate;
+    co_return db;
+}
+
+TEST_F(SyncServiceTest, AnEngineDestroyedWhileItsPassOpensTheDatabaseEndsThePassUntouched) {
+    uid = QStringLiteral("u1");
+    auto gate = std::make_shared<QPromise<void>>();
+    gate->start();
+    const SqlDatabase d = db;
+    const QFuture<void> opened = gate->future();
+    SyncService& sync = engine([d, opened] { return openAfter(opened, d); });
+    QCoro::Task<void> pass = sync.requestSync();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sync.passes(), 1) << "the pass waits for the database";
+    service.reset();
+    gate->finish();
+    EXPECT_NO_THROW(test::waitFor(std::move(pass)));
+    EXPECT_FALSE(prefs->getString(QLatin1String(prefkeys::syncDeviceId)))
+        << "nothing of the gone engine's pass is written";
 }
 
 }  // namespace
