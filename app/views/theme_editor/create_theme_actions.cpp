@@ -3,15 +3,14 @@
 // operation stops and the error reaches the app's error hooks (the callers start these
 // through fireAndForget).
 #include "app_scope.h"
-#include "base/standard_paths.h"
 #include "generated/current_texts.h"
 #include "helpers/color_extensions.h"
-#include "services/media_platform.h"
 #include "services/share/deep_link_service.h"
 #include "services/shared_preferences_service.h"
 #include "themes/background_image.h"
 #include "themes/themes.h"
 #include "view_models/notifiers/theme_notifier.h"
+#include "views/share_preview/share_preview_modal.h"
 #include "views/task_screen/close_own_route.h"
 #include "views/theme_editor/create_theme_page.h"
 #include "views/theme_editor/phone_widget.h"
@@ -20,10 +19,7 @@
 #include "widgets/app_snackbar.h"
 #include "widgets/share_position_origin.h"
 
-#include <QDir>
 #include <QLineEdit>
-
-#include <stdexcept>
 
 namespace brevola {
 
@@ -151,24 +147,14 @@ QCoro::Task<void> CreateThemePage::_shareTheme() {
 }
 
 QCoro::Task<void> CreateThemePage::_shareStory() {
-    // The share preview is not built yet: the story picture goes to the share sheet directly.
+    // The theme's story card, rendered off screen, in the share preview.
     const ThemeModel theme = _currentTheme();
     std::optional<BackgroundImage> background;
     if (_scope)
         background = readBackgroundImage(_scope->prefs());
-    const QString file =
-        QDir(StandardPaths::temporary()).filePath(QStringLiteral("theme_story.png"));
-    {
-        const ThemeStoryCard card(theme, background);
-        if (!card.render(3.0).save(file, "png"))
-            throw std::runtime_error("the story picture could not be written");
-    }
-    std::shared_ptr<ShareSheet> sheet = mediaPlatform().requireShareSheet();
-    auto sharing = sheet->shareFiles(
-        {file}, theme.name,
-        {.subject = theme.name, .sharePositionOrigin = sharePositionOriginFromContext(this)});
-    auto shown = shareOrThrow(std::move(sharing));
-    co_await std::move(shown);
+    auto showing = SharePreviewModal::show(
+        this, [theme, background] { return new ThemeStoryCard(theme, background); });
+    co_await std::move(showing);
 }
 
 }  // namespace brevola

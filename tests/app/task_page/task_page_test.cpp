@@ -12,6 +12,7 @@
 #include "views/drawing_screen/canvas_side_bar.h"
 #include "views/drawing_screen/drawing_canvas.h"
 #include "views/drawing_screen/drawing_page.h"
+#include "views/share_preview/share_preview_modal.h"
 #include "views/task_screen/full_screen_task/how_to_achieve_section.h"
 #include "views/task_screen/full_screen_task/image_full_screen.h"
 #include "views/task_screen/full_screen_task/progress_ring.h"
@@ -159,8 +160,11 @@ TEST_F(FullScreenTaskTest, TheRoadThroughATask) {
     QTest::mouseClick(drawing->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
     render(drawing, QStringLiteral("task_drawing"));
     drawing->sideBar()->saveButton()->click();
-    waitSettled(
-        [&] { return stored(id).imagePath == t.firestoreID + QStringLiteral("_drawing.png"); });
+    // The card shows the drawing once it is read back, which can come after the row is stored.
+    waitSettled([&] {
+        return stored(id).imagePath == t.firestoreID + QStringLiteral("_drawing.png") &&
+               !page->pictureCard()->isHidden();
+    });
     EXPECT_TRUE(ImageStorage::file(t.firestoreID + QStringLiteral("_drawing.png")).has_value());
     EXPECT_FALSE(page->pictureCard()->isHidden());
     EXPECT_EQ(nav->topPage(), page);
@@ -357,10 +361,17 @@ TEST_F(FullScreenTaskTest, PictureIsPickedShownSharedAndRemoved) {
     settle();
 
     shareEntry(page, 0)->trigger();  // the web link
-    shareEntry(page, 1)->trigger();  // the page as a picture
-    waitSettled([&] { return share->shares.size() == 2; });
+    waitSettled([&] { return share->shares.size() == 1; });
     EXPECT_TRUE(share->shares[0].text.contains(QStringLiteral("/share/task")));
     EXPECT_TRUE(share->shares[0].text.contains(QStringLiteral("walls")));
+    shareEntry(page, 1)->trigger();  // the page as a picture, through the share preview
+    advance(100);
+    advance(300);
+    auto* preview = qobject_cast<SharePreviewPage*>(nav->topPage());
+    ASSERT_NE(preview, nullptr);
+    preview->shareButton()->click();
+    waitSettled([&] { return share->shares.size() == 2; });
+    EXPECT_EQ(nav->topPage(), page) << "the preview closes as it shares";
     ASSERT_EQ(share->shares[1].paths.size(), 1);
     EXPECT_TRUE(share->shares[1].paths[0].endsWith(QStringLiteral("story_share.png")));
     EXPECT_FALSE(QImage(share->shares[1].paths[0]).isNull());

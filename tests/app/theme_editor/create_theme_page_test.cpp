@@ -3,6 +3,7 @@
 #include "helpers/color_extensions.h"
 #include "tests/app/theme_editor/theme_editor_fixture.h"
 #include "tests/support/captured_errors.h"
+#include "views/share_preview/share_preview_modal.h"
 #include "views/theme_editor/phone_widget.h"
 #include "views/theme_editor/theme_editor_controls.h"
 #include "views/theme_editor/theme_editor_sheets.h"
@@ -359,7 +360,7 @@ TEST_F(CreateThemePageTest, ASaveFinishingAfterThePageClosedStoresTheThemeWithou
     EXPECT_EQ(snackbarTitle(), QString());
 }
 
-TEST_F(CreateThemePageTest, ShareSendsTheLinkAndStorySendsTheStoryPicture) {
+TEST_F(CreateThemePageTest, ShareSendsTheLinkAndStoryPreviewsTheStoryPicture) {
     CreateThemePage* page = openEditor();
     ASSERT_NE(page, nullptr);
     typeInto(page->nameField(), QStringLiteral("  Mint  "));
@@ -368,14 +369,24 @@ TEST_F(CreateThemePageTest, ShareSendsTheLinkAndStorySendsTheStoryPicture) {
     EXPECT_TRUE(share->shares[0].text.contains(QStringLiteral("/share/theme?name=Mint&")))
         << share->shares[0].text.toStdString();
 
+    EXPECT_EQ(nav->top(), page) << "Share leaves the page open";
+
+    // The story card goes through the share preview, at three times its size.
     clickButton(QStringLiteral("Story"));
+    time.advance(std::chrono::milliseconds(300));
+    settle();
+    auto* preview = qobject_cast<SharePreviewPage*>(nav->topPage());
+    ASSERT_NE(preview, nullptr);
+    QImage picture;
+    ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
+    EXPECT_EQ(picture.size(), QSize(ThemeStoryCard::kWidth * 3, ThemeStoryCard::kHeight * 3));
+    preview->shareButton()->click();
     ASSERT_TRUE(eventually([&] { return share->shares.size() == 2; }));
     const auto& story = share->shares[1];
     EXPECT_EQ(story.kind, fakes::FakeShareSheet::Share::Kind::files);
     ASSERT_EQ(story.paths.size(), 1);
-    EXPECT_EQ(QImageReader(story.paths[0]).size(),
-              QSize(ThemeStoryCard::kWidth * 3, ThemeStoryCard::kHeight * 3));
-    EXPECT_EQ(nav->top(), page) << "Share and Story leave the page open";
+    EXPECT_EQ(QImageReader(story.paths[0]).size(), picture.size());
+    EXPECT_EQ(nav->top(), page) << "the preview closes as it shares";
 }
 
 TEST_F(CreateThemePageTest, AFailedStoreOrShareReachesTheErrorHooksWithoutAMessage) {

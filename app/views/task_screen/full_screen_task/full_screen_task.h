@@ -104,9 +104,8 @@ public:
     QCoro::Task<void> pdfToText();
     QCoro::Task<void> exportPdf();
     QCoro::Task<void> shareLink();
-    // The page as a picture ("story_share.png"), handed to the share sheet.
+    // The page as a picture in the share preview.
     QCoro::Task<void> shareScreenshot();
-    QImage pagePicture();
 
     // ---- app bar
     void onSpeech(const QString& words);

@@ -5,7 +5,6 @@
 
 #include "app_scope.h"
 #include "base/async/worker.h"
-#include "base/standard_paths.h"
 #include "generated/current_texts.h"
 #include "platform/services/file_picker.h"
 #include "platform/services/url_launcher.h"
@@ -15,7 +14,6 @@
 #include "services/images/image_decoding.h"
 #include "services/images/image_storage.h"
 #include "services/images/pick_and_crop_image.h"
-#include "services/media_platform.h"
 #include "services/pdf/pdf_export_service.h"
 #include "services/pdf/pdf_text_extractor.h"
 #include "services/share/deep_link_service.h"
@@ -23,6 +21,7 @@
 #include "shell/run_while_alive.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "views/drawing_screen/drawing_page.h"
+#include "views/share_preview/share_preview_modal.h"
 #include "views/task_screen/full_screen_task/ai_requests.h"
 #include "views/task_screen/full_screen_task/image_full_screen.h"
 #include "views/task_screen/full_screen_task/task_picture_card.h"
@@ -30,7 +29,6 @@
 #include "widgets/delete_dialog.h"
 #include "widgets/share_position_origin.h"
 
-#include <QDir>
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -222,26 +220,12 @@ QCoro::Task<void> FullScreenTask::shareLink() {
     co_await std::move(sharing);
 }
 
-QImage FullScreenTask::pagePicture() {
-    return grab().toImage();
-}
-
 QCoro::Task<void> FullScreenTask::shareScreenshot() {
-    QPointer<FullScreenTask> self(this);
+    // The page's picture in the share preview.
     async::fireAndForget(AnalyticsService::logScreen(ShareEvents::share_story_task),
                          QStringLiteral("share picture"));
-    const QString file =
-        QDir(StandardPaths::temporary()).filePath(QStringLiteral("story_share.png"));
-    if (!pagePicture().save(file, "png")) {
-        somethingWentWrong();
-        co_return;
-    }
-    std::shared_ptr<ShareSheet> sheet = mediaPlatform().requireShareSheet();
-    auto sharing = sheet->shareFiles(
-        {file}, _title->text(),
-        {.subject = _title->text(), .sharePositionOrigin = sharePositionOriginFromContext(this)});
-    auto shown = shareOrThrow(std::move(sharing));
-    co_await std::move(shown);
+    auto showing = SharePreviewModal::showScreenshot(this);
+    co_await std::move(showing);
 }
 
 // ---- app bar
