@@ -34,6 +34,12 @@ QColor inkColour(const ThemeTokens& t) {
 
 }  // namespace
 
+int SectionTabsAppBar::Kind::tabCount() const {
+    int n = 0;
+    while (n < kMaxTabs && tabs[n].icon) ++n;
+    return n;
+}
+
 SectionTabsAppBar::SectionTabsAppBar(const Kind& kind, Options options, QWidget* parent)
     : QWidget(parent),
       _kind(kind),
@@ -102,11 +108,15 @@ void SectionTabsAppBar::rebuildSearch() {
     search.hint = (currentTexts().*_kind.searchHint)();
     search.onClose = [this] {
         // The date comes back and the search text goes once the bar has closed.
-        Timer::singleShot(std::chrono::milliseconds(300), this, [this] {
+        auto closed = [this] {
             setSearching(false);
             if (_options.search)
                 _options.search->clear();
-        });
+        };
+        if (_kind.closeDelay.count() > 0)
+            Timer::singleShot(_kind.closeDelay, this, closed);
+        else
+            closed();
     };
     _searchBar = new ExpandableSearchbar(std::move(search), _searchSlot);
     _searchSlot->layout()->addWidget(_searchBar);
@@ -128,7 +138,7 @@ void SectionTabsAppBar::rebuildChips() {
     auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(8, 4, 8, 4);
     chipRow->addStretch();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < _kind.tabCount(); ++i) {
         SelectableChip::Options chip;
         chip.selected = i == _options.currentTab;
         chip.label = (s.*_kind.tabs[i].label)();
@@ -158,7 +168,7 @@ void SectionTabsAppBar::setSearching(bool searching) {
 
 void SectionTabsAppBar::setCurrentTab(int tab) {
     _options.currentTab = tab;
-    for (int i = 0; i < 2; ++i) _chips[i]->setSelected(i == tab);
+    for (int i = 0; i < _kind.tabCount(); ++i) _chips[i]->setSelected(i == tab);
 }
 
 void SectionTabsAppBar::applyTheme() {
@@ -211,7 +221,7 @@ void SectionTabsAppBar::retranslate() {
     _menu->setToolTip(frameNames::openDrawer());
     _settings->setAccessibleName(s.settings());
     _settings->setToolTip(s.settings());
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < _kind.tabCount(); ++i) {
         if (!_chips[i])
             continue;
         const QString label = (s.*_kind.tabs[i].label)();

@@ -1,12 +1,14 @@
 #pragma once
-// The app bar of a section with two tabs (notes, lists): 56 high, the menu button, today's
+// The app bar of a section with tabs (tasks, notes, lists): 56 high, the menu button, today's
 // date ("yMd" in the display locale, hidden while searching), the expandable search and the
-// settings button; below it, 50 high, the two centred tabs (all, favourites). With the
-// alternative app-bar style the bar is the primary colour, otherwise the background. The
-// section gives its object name, its tabs' icons and labels and the search hint.
+// settings button; below it, 50 high, the centred row of the tab chips. With the alternative
+// app-bar style the bar is the primary colour, otherwise the background. The section gives its
+// object name, its tabs' icons and labels, the search hint and how long after the search bar
+// closes the date comes back.
 
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 
 class QLabel;
@@ -27,10 +29,14 @@ public:
         const char16_t* icon;
         QString (S::*label)() const;
     };
+    static constexpr int kMaxTabs = 4;
     struct Kind {
         const char* objectName;
-        Tab tabs[2];
+        Tab tabs[kMaxTabs];  // the first ones given; the rest stay empty
         QString (S::*searchHint)() const;
+        std::chrono::milliseconds closeDelay{300};
+
+        int tabCount() const;
     };
     struct Options {
         TextController* search = nullptr;
@@ -73,7 +79,7 @@ private:
     ExpandableSearchbar* _searchBar = nullptr;
     QToolButton* _settings;
     QScrollArea* _chipScroll;
-    SelectableChip* _chips[2] = {};
+    SelectableChip* _chips[kMaxTabs] = {};
 };
 
 }  // namespace brevola
