@@ -1,6 +1,8 @@
 #include "views/collaborate/collaborate_common.h"
 
 #include "generated/current_texts.h"
+#include "services/collaboration/collaboration_session.h"
+#include "services/collaboration/collaboration_store.h"
 #include "themes/theme_tokens.h"
 #include "views/common/view_icons.h"
 #include "widgets/generic_dialog.h"
@@ -82,6 +84,28 @@ QCoro::Task<bool> askLeaveShare(QPointer<QWidget> context, QString text) {
                                           MaterialIcon::close, options);
     const std::optional<bool> answer = co_await std::move(asking);
     co_return answer.value_or(false);
+}
+
+QCoro::Task<bool> deleteOrLeaveShare(QPointer<QWidget> context,
+                                     std::shared_ptr<CollaborationSession> session,
+                                     CollaborateModel record, bool sender) {
+    QCoro::Task<bool> asking = sender ? askDeleteShare(context)
+                                      : askLeaveShare(context, currentTexts().leaveCollaboration());
+    const bool yes = co_await std::move(asking);
+    if (!yes || !context || !record.id || !session)
+        co_return false;
+    try {
+        if (sender) {
+            auto removing = session->store->remove(*record.id);
+            co_await std::move(removing);
+        } else {
+            auto leaving = session->store->leave(*record.id, record.receivers, session->email);
+            co_await std::move(leaving);
+        }
+    } catch (...) {
+        co_return false;  // not reported: the page stays open
+    }
+    co_return true;
 }
 
 }  // namespace brevola

@@ -10,11 +10,14 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
+
 class QToolButton;
 class QWidget;
 
 namespace brevola {
 
+struct CollaborationSession;
 struct ThemeTokens;
 
 namespace collaborateNames {
@@ -60,6 +63,12 @@ QString collaborateTypeLabel(CollaborateType type);  // Tasks, Notes, Lists
 QCoro::Task<bool> askDeleteShare(QPointer<QWidget> context);
 // "Leave this collaboration?" with the text given, Yes and Cancel: true on Yes.
 QCoro::Task<bool> askLeaveShare(QPointer<QWidget> context, QString text);
+
+// The sender deletes the shared item, a receiver leaves it, each after its question: true
+// when that was done (a refusal or a failed write leaves the item as it was).
+QCoro::Task<bool> deleteOrLeaveShare(QPointer<QWidget> context,
+                                     std::shared_ptr<CollaborationSession> session,
+                                     CollaborateModel record, bool sender);
 
 // "Unsaved changes!" / "Do you want to save changes?" with Save and Cancel: true on Save.
 QCoro::Task<bool> askSaveChanges(QPointer<QWidget> context);

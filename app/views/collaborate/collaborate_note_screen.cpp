@@ -242,27 +242,9 @@ QCoro::Task<void> CollaborateNoteScreen::copyToOwnData() {
 
 QCoro::Task<void> CollaborateNoteScreen::deleteOrLeave() {
     QPointer<CollaborateNoteScreen> self(this);
-    const std::shared_ptr<CollaborationSession> session = _session;
-    const CollaborateModel record = _record;
-    const bool sender = rights().isSender;
-    QCoro::Task<bool> asking =
-        sender ? askDeleteShare(QPointer<QWidget>(this))
-               : askLeaveShare(QPointer<QWidget>(this), currentTexts().leaveCollaboration());
-    const bool yes = co_await std::move(asking);
-    if (!yes || !self || !record.id)
-        co_return;
-    try {
-        if (sender) {
-            auto removing = session->store->remove(*record.id);
-            co_await std::move(removing);
-        } else {
-            auto leaving = session->store->leave(*record.id, record.receivers, session->email);
-            co_await std::move(leaving);
-        }
-    } catch (...) {
-        co_return;  // not reported: the page stays open
-    }
-    if (self)
+    auto ending = deleteOrLeaveShare(QPointer<QWidget>(this), _session, _record, rights().isSender);
+    const bool ended = co_await std::move(ending);
+    if (ended && self)
         close(true);
 }
 
