@@ -12,6 +12,7 @@
 #include "shell/navigator.h"
 #include "views/common/view_icons.h"
 #include "widgets/app_snackbar.h"
+#include "widgets/scheduled_animation.h"
 #include "widgets/share_position_origin.h"
 #include "widgets/themed.h"
 
@@ -19,6 +20,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -280,6 +282,32 @@ SharePreviewPage::SharePreviewPage(QByteArray png, QWidget* parent)
     });
     retranslate();
     applyTheme(Themes::tokens());
+    fadeIn();
+}
+
+void SharePreviewPage::fadeIn() {
+    // Over 250 ms, easing out; the effect goes once the page is fully shown.
+    auto* effect = new QGraphicsOpacityEffect(this);
+    effect->setOpacity(0.0);
+    setGraphicsEffect(effect);
+    auto* fade = new ScheduledAnimation(250ms, QEasingCurve::OutCubic, this);
+    connect(fade, &ScheduledAnimation::valueChanged, this, [this](double v) {
+        if (auto* shade = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect()))
+            shade->setOpacity(v);
+    });
+    connect(fade, &ScheduledAnimation::statusChanged, this,
+            [this, fade](ScheduledAnimation::Status status) {
+                if (status != ScheduledAnimation::Status::completed)
+                    return;
+                setGraphicsEffect(nullptr);
+                fade->deleteLater();
+            });
+    fade->forward();
+}
+
+double SharePreviewPage::shownOpacity() const {
+    const auto* shade = qobject_cast<const QGraphicsOpacityEffect*>(graphicsEffect());
+    return shade ? shade->opacity() : 1.0;
 }
 
 QString SharePreviewPage::shareFile() {

@@ -54,6 +54,8 @@ public:
     explicit SharePreviewPage(QByteArray png, QWidget* parent = nullptr);
 
     const QByteArray& png() const { return _png; }
+    // How far the page has faded in (1 once shown whole).
+    double shownOpacity() const;
     QToolButton* closeButton() const { return _close; }
     QPushButton* saveButton() const { return _save; }
     QPushButton* shareButton() const { return _share; }
@@ -68,6 +70,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fadeIn();
     QCoro::Task<void> save();
     QCoro::Task<void> share();
 

@@ -8,6 +8,7 @@
 #include "services/media_platform.h"
 #include "views/quick_add/quick_add_setup_page.h"
 #include "views/share_preview/share_preview_modal.h"
+#include "widgets/scheduled_animation.h"
 
 #include <QFile>
 #include <QImage>
@@ -64,6 +65,14 @@ TEST_F(SharePreviewTest, ACardIsCapturedAtThreeTimesItsSizeAfter300ms) {
     QImage picture;
     ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
     EXPECT_EQ(picture.size(), QSize(120, 60));
+    // The preview fades in over 250 ms, easing out.
+    EXPECT_LT(preview->shownOpacity(), 0.1);
+    ASSERT_EQ(previewAfter(125ms), preview);
+    EXPECT_GT(preview->shownOpacity(), 0.6);
+    EXPECT_LT(preview->shownOpacity(), 1.0);
+    previewAfter(125ms + ScheduledAnimation::kFrame);  // the last frame
+    EXPECT_DOUBLE_EQ(preview->shownOpacity(), 1.0);
+    EXPECT_EQ(preview->graphicsEffect(), nullptr);
     EXPECT_TRUE(unnamedControlsIn(preview).isEmpty())
         << unnamedControlsIn(preview).join(u' ').toStdString();
     EXPECT_EQ(preview->closeButton()->accessibleName(), QStringLiteral("Close"));

@@ -1,6 +1,7 @@
 // The theme editor: where its fields start, Save in both modes, the colour and font sheets,
 // the opacity slider, the app-bar chips, Apply, Share and Story, driven by keys and clicks.
 #include "helpers/color_extensions.h"
+#include "platform/database/sql_transaction.h"
 #include "tests/app/theme_editor/theme_editor_fixture.h"
 #include "tests/support/captured_errors.h"
 #include "views/share_preview/share_preview_modal.h"
@@ -10,9 +11,8 @@
 #include "widgets/c_button.h"
 #include "widgets/my_color_picker.h"
 
-#include <QCoreApplication>
+#include <qcoro/qcorofuture.h>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -349,11 +349,14 @@ TEST_F(CreateThemePageTest, BackLeavesWithNothingStoredOrApplied) {
 TEST_F(CreateThemePageTest, ASaveFinishingAfterThePageClosedStoresTheThemeWithoutASnackbar) {
     CreateThemePage* page = openEditor();
     ASSERT_NE(page, nullptr);
-    // Neither the click nor the key turns the event loop, so the store answers only after the
-    // page has gone.
-    page->saveButton()->click();
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(page->nameField(), &escape);
+    // The store waits behind a transaction of the test's own until the page has gone.
+    const SqlTransaction hold = test::waitFor(db().beginTransaction());
+    QTest::mouseClick(page->saveButton(), Qt::LeftButton);
+    press(page->nameField(), Qt::Key_Escape);
+    EXPECT_EQ(nav->top(), base);
+    test::waitFor([](QFuture<void> committing) -> QCoro::Task<void> {
+        co_await committing;
+    }(hold.commit()));
     ASSERT_TRUE(eventually([&] { return themeRows() == 1; }));
     settle();
     EXPECT_EQ(nav->top(), base);
