@@ -13,12 +13,14 @@
 #include "services/notifications_service.h"
 #include "services/review_service.h"
 #include "tests/app/views/home_fixture.h"
+#include "views/collaborate/collaborate_page.h"
 #include "views/events/events_screen.h"
 #include "views/root_pages.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/tasks_stream_builder.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 
@@ -37,6 +39,18 @@ void collectTexts(QAccessibleInterface* node, QStringList& texts, int depth = 0)
     if (node->role() == QAccessible::StaticText && node->state().invisible == 0)
         texts << node->text(QAccessible::Name);
     for (int i = 0; i < node->childCount(); ++i) collectTexts(node->child(i), texts, depth + 1);
+}
+
+// The shared items a test reader knows: a note the receiver may only read, a list they may edit.
+QCoro::Task<std::optional<QVariantMap>> readSharedItem(QString id) {
+    if (id == QLatin1String("n1"))
+        co_return QVariantMap{{QStringLiteral("type"), QStringLiteral("note")},
+                              {QStringLiteral("title"), QStringLiteral("Recipe")}};
+    if (id == QLatin1String("l1"))
+        co_return QVariantMap{{QStringLiteral("type"), QStringLiteral("list")},
+                              {QStringLiteral("title"), QStringLiteral("Shopping")},
+                              {QStringLiteral("receiverCanEdit"), true}};
+    co_return std::nullopt;
 }
 
 class NotificationRoutingTest : public test::HomeFrameTest {
@@ -114,6 +128,51 @@ TEST_F(NotificationRoutingTest, ATapOpensTheSectionOfItsRecord) {
     // An index the program does not know opens nothing.
     test::waitFor(taps->handleTap({1, std::nullopt, QStringLiteral(R"({"index":"9"})")}));
     EXPECT_EQ(nav->count(), 1);
+}
+
+TEST_F(NotificationRoutingTest, ASharedItemsTapOpensItsPageAsTheReceivedTabDoes) {
+    const auto tapItem = [this](const QString& id) {
+        test::waitFor(taps->handleTap(
+            {1, std::nullopt, QStringLiteral(R"({"collaborate_id":"%1"})").arg(id)}));
+        settle();
+    };
+    // The reader the routes installed reads with the scope's session: nobody is signed in.
+    tapItem(QStringLiteral("n1"));
+    ASSERT_EQ(nav->count(), 2);
+    EXPECT_EQ(top()->objectName(), QStringLiteral("collaboratePage"));
+    nav->pop();
+    settle();
+
+    taps->setCollaborationReader(readSharedItem);
+    struct Case {
+        QString id;
+        QString page;   // the object name of the page on top
+        QString title;  // empty: no title field
+        bool editable;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("n1"), QStringLiteral("collaborateNoteScreen"), QStringLiteral("Recipe"),
+         false},
+        {QStringLiteral("l1"), QStringLiteral("collaborateDetailPage"), QStringLiteral("Shopping"),
+         true},
+        {QStringLiteral("gone"), QStringLiteral("collaboratePage"), QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        tapItem(c.id);
+        ASSERT_EQ(nav->count(), 2);
+        EXPECT_EQ(top()->objectName(), c.page);
+        if (!c.title.isEmpty()) {
+            // The receiver's rights: the sender's choice decides whether the title is editable.
+            auto* title = top()->findChild<QLineEdit*>(QStringLiteral("collaborateTitle"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), c.title);
+            EXPECT_EQ(title->isReadOnly(), !c.editable);
+            EXPECT_TRUE(nav->topRoute()->settings().popDisabled);
+        }
+        nav->pop();
+        settle();
+    }
 }
 
 TEST_F(NotificationRoutingTest, AReminderArmedWhileRunningIsShownAndItsClickRoutes) {

@@ -17,6 +17,29 @@
 #include <QPointer>
 
 namespace brevola {
+namespace {
+
+QCoro::Task<std::optional<QVariantMap>> readSignedIn(QPointer<AppScope> scope, QString id) {
+    if (!scope)
+        co_return std::nullopt;
+    const std::shared_ptr<CollaborationSession> session =
+        CollaborationSession::fromScope(scope.data());
+    if (session->uid.isEmpty())
+        co_return std::nullopt;
+    auto reading = session->store->read(std::move(id));
+    std::optional<QVariantMap> fields = co_await std::move(reading);
+    co_return fields;
+}
+
+}  // namespace
+
+std::function<QCoro::Task<std::optional<QVariantMap>>(QString)> collaborationReader(
+    AppScope* scope) {
+    QPointer<AppScope> guarded(scope);
+    return [guarded](QString id) {
+        return readSignedIn(guarded, std::move(id));
+    };
+}
 
 std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* scope) {
     auto session = std::make_shared<CollaborationSession>();

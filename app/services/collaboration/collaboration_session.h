@@ -6,8 +6,11 @@
 #include "services/collaboration/receiver_lookup.h"
 
 #include <QString>
+#include <QVariantMap>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace brevola {
 
@@ -26,6 +29,12 @@ struct CollaborationSession {
     // store has no client and every query is empty.
     static std::shared_ptr<CollaborationSession> fromScope(AppScope* scope);
 };
+
+// What a tap on a shared item's notification reads the item with: at each call the scope's
+// cloud session as it stands then (CollaborationStore::read with the user's token). None
+// without a signed-in user or once the scope is gone.
+std::function<QCoro::Task<std::optional<QVariantMap>>(QString)> collaborationReader(
+    AppScope* scope);
 
 // The rights of Part "who may do what": opened from the Sent tab (1) is the sender.
 struct CollaborateRights {

@@ -112,6 +112,18 @@ QCoro::Task<QList<CollaborateModel>> CollaborationStore::load(CollaborateTab tab
     co_return records;
 }
 
+QCoro::Task<std::optional<QVariantMap>> CollaborationStore::read(QString id) {
+    const std::shared_ptr<cloud::FirestoreClient> client = _client;
+    if (!client || !isValidId(id))
+        co_return std::nullopt;
+    auto getting = client->getDocument(documentPath(id));
+    const cloud::DocumentSnapshot document = co_await std::move(getting);
+    if (!document.exists)
+        co_return std::nullopt;
+    QVariantMap fields = fromCloudFields(document.data);
+    co_return fields;
+}
+
 QCoro::Task<QString> CollaborationStore::create(CollaborateModel item) {
     const std::shared_ptr<cloud::FirestoreClient> client = _client;
     if (!client)

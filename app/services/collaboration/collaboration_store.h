@@ -12,8 +12,10 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 namespace brevola {
 
@@ -39,6 +41,11 @@ public:
     // date first. A failed query (or no client) gives an empty list and a debug line; a
     // document that cannot be read is left out.
     virtual QCoro::Task<QList<CollaborateModel>> load(CollaborateTab tab, QString email);
+
+    // The fields of one shared item (timestamps as DateTime), for a tap on its notification.
+    // None for an id that is no single document (nothing is read), without a client, or when
+    // there is no such document; a refused or failed read fails like the cloud call.
+    virtual QCoro::Task<std::optional<QVariantMap>> read(QString id);
 
     // Creates the document with a new id and returns the id. Fails like the cloud call.
     virtual QCoro::Task<QString> create(CollaborateModel item);

@@ -3,9 +3,12 @@
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "platform_services.h"
+#include "services/collaboration/collaboration_session.h"
 #include "services/debug_console.h"
 #include "shell/navigator.h"
 #include "view_models/notifiers/tasks_notifier.h"
+#include "views/collaborate/collaborate_detail_page.h"
+#include "views/collaborate/collaborate_note_screen.h"
 #include "views/common/later_pages.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/sections.h"
@@ -49,6 +52,7 @@ void HomeNotificationRoutes::install(AppScope* scope) {
     auto routes = std::make_shared<HomeNotificationRoutes>(scope);
     NotificationTaps::instance().setNavigation(routes);
     NotificationTaps::instance().setTaskOwner(routes);
+    NotificationTaps::instance().setCollaborationReader(collaborationReader(scope));
 }
 
 void HomeNotificationRoutes::routeLaunch(Home* home, AppScope* scope, bool start) {
@@ -59,9 +63,9 @@ bool HomeNotificationRoutes::hasNavigator() const {
     return _scope && navigatorKey().currentState();
 }
 
-void HomeNotificationRoutes::push(QWidget* page) {
+void HomeNotificationRoutes::push(QWidget* page, RouteSettings settings) {
     if (Navigator* nav = navigatorKey().currentState())
-        nav->open(page);
+        nav->open(page, std::move(settings));
     else
         delete page;
 }
@@ -91,12 +95,22 @@ void HomeNotificationRoutes::openSharedItems() {
     push(makeCollaboratePage());
 }
 
-void HomeNotificationRoutes::openSharedNote(CollaborateModel) {
-    push(makeCollaboratePage());
+// As the shared-items page opens them from its Received tab: the receiver's rights, and back
+// only through the page's own leave (it asks about unsaved changes).
+void HomeNotificationRoutes::openSharedNote(CollaborateModel item) {
+    if (!_scope)
+        return;
+    auto* page = new CollaborateNoteScreen(CollaborationSession::fromScope(_scope), std::move(item),
+                                           int(CollaborateTab::received));
+    push(page, RouteSettings{.name = page->objectName(), .popDisabled = true});
 }
 
-void HomeNotificationRoutes::openSharedDetail(CollaborateModel) {
-    push(makeCollaboratePage());
+void HomeNotificationRoutes::openSharedDetail(CollaborateModel item) {
+    if (!_scope)
+        return;
+    auto* page = new CollaborateDetailPage(CollaborationSession::fromScope(_scope), std::move(item),
+                                           int(CollaborateTab::received));
+    push(page, RouteSettings{.name = page->objectName(), .popDisabled = true});
 }
 
 std::optional<TaskModel> HomeNotificationRoutes::taskById(qint64 id) const {

@@ -1,10 +1,12 @@
 #pragma once
 // Where a reminder's tap leads while the screens run: the pages are pushed on the one
 // navigator above what is shown (a task's home frame with its row open, the notes, lists or
-// events section, the shared items), and the task actions go through the tasks notifier.
+// events section, the shared items or the one shared item of the tap, read with the signed-in
+// user's session), and the task actions go through the tasks notifier.
 // The home frame that the root builds routes the notification that started the program.
 
 #include "services/notification_taps.h"
+#include "shell/route.h"
 
 #include <QPointer>
 
@@ -40,7 +42,7 @@ public:
     QCoro::Task<void> deleteTaskNow(TaskModel task) override;
 
 private:
-    void push(QWidget* page);
+    void push(QWidget* page, RouteSettings settings = {});
 
     QPointer<AppScope> _scope;
 };

@@ -132,6 +132,23 @@ TEST_F(CollaborationStoreEmulatorTest, AThirdUserChangesNothingAndTheSenderDelet
     EXPECT_TRUE(load(*receiverStore, CollaborateTab::received, receiver.email).isEmpty());
 }
 
+TEST_F(CollaborationStoreEmulatorTest, OneItemIsReadByIdByThoseInvolvedOnly) {
+    const QString id = test::waitFor(senderStore->create(item("Shopping", DateTime(2024, 1, 1))));
+    CollaborateModel expected = item("Shopping", DateTime(2024, 1, 1));
+    expected.id = id;
+    for (CollaborationStore* store : {senderStore.get(), receiverStore.get()}) {
+        const std::optional<QVariantMap> fields =
+            test::waitFor(store->read(id), std::chrono::seconds(20));
+        ASSERT_TRUE(fields.has_value());
+        EXPECT_EQ(CollaborateModel::fromFirestore(id, *fields), expected);
+    }
+    EXPECT_EQ(failureCode(strangerStore->read(id)), kDenied);
+    // A document that does not exist is none (the rules would refuse a user the question).
+    CollaborationStore owner{std::shared_ptr<cloud::FirestoreClient>(ownerDb())};
+    EXPECT_FALSE(test::waitFor(owner.read(QStringLiteral("noSuchItem")), std::chrono::seconds(20))
+                     .has_value());
+}
+
 TEST_F(CollaborationStoreEmulatorTest, AnIdThatIsNoSingleDocumentIsRefusedBeforeAnyCall) {
     const int before = int(network.paths.size());
     for (const QString& id : {QString(), QStringLiteral("a/b"), QStringLiteral(".."),
@@ -139,6 +156,7 @@ TEST_F(CollaborationStoreEmulatorTest, AnIdThatIsNoSingleDocumentIsRefusedBefore
         SCOPED_TRACE(id.toStdString());
         EXPECT_THROW(test::waitFor(senderStore->writeDone(id, true)), std::invalid_argument);
         EXPECT_THROW(test::waitFor(senderStore->remove(id)), std::invalid_argument);
+        EXPECT_FALSE(test::waitFor(senderStore->read(id)).has_value());
     }
     EXPECT_EQ(int(network.paths.size()), before);
 }
