@@ -19,6 +19,14 @@
 namespace brevola {
 namespace {
 
+QCoro::Task<QString> idTokenOf(QPointer<cloud::AuthClient> auth) {
+    if (!auth)
+        co_return QString();
+    auto getting = auth->getIdToken();
+    QString value = co_await std::move(getting);
+    co_return value;
+}
+
 QCoro::Task<std::optional<QVariantMap>> readSignedIn(QPointer<AppScope> scope, QString id) {
     if (!scope)
         co_return std::nullopt;
@@ -47,12 +55,8 @@ std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* 
     if (scope) {
         if (CloudSession* cloud = scope->cloud(); cloud && cloud->auth()) {
             QPointer<cloud::AuthClient> auth = cloud->auth();
-            auto token = [auth]() -> QCoro::Task<QString> {
-                if (!auth)
-                    co_return QString();
-                auto getting = auth->getIdToken();
-                QString value = co_await std::move(getting);
-                co_return value;
+            auto token = [auth] {
+                return idTokenOf(auth);
             };
             client =
                 std::make_shared<cloud::FirestoreClient>(cloud->config(), cloud->network(), token);

@@ -36,7 +36,7 @@ struct CollaborationSession {
 std::function<QCoro::Task<std::optional<QVariantMap>>(QString)> collaborationReader(
     AppScope* scope);
 
-// The rights of Part "who may do what": opened from the Sent tab (1) is the sender.
+// Who may do what with a shared item: opened from the Sent tab (1) is the sender.
 struct CollaborateRights {
     bool isSender = false;
     bool canEdit = false;
