@@ -6,6 +6,7 @@
 #include "themes/themes.h"
 #include "views/collaborate/collaborate_common.h"
 #include "views/notes/note_delta.h"
+#include "views/notes/note_link_sheet.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/themed.h"
 
@@ -153,6 +154,10 @@ QWidget* CollaborateNoteScreen::makeToolbar() {
              f.setProperty(kSizeProperty, next);
              f.setFontPointSize(px * 0.75);
              mergeFormat(_editor, f);
+         }},
+        {u"link", "Link",
+         [this] {
+             runWhileAlive(this, editLink(QPointer<QTextEdit>(_editor)), QStringLiteral("link"));
          }},
     };
     for (const Tool& tool : tools) {

@@ -7,6 +7,7 @@
 #include "shell/run_while_alive.h"
 #include "themes/themes.h"
 #include "views/common/view_icons.h"
+#include "views/notes/note_link_sheet.h"
 #include "views/notes/note_screen.h"
 #include "views/notes/note_text_edit.h"
 #include "widgets/my_color_picker.h"
@@ -146,47 +147,6 @@ QCoro::Task<void> pickColour(QPointer<NoteTextEdit> editor, int property) {
     co_await std::move(showing);
 }
 
-// A sheet with the address of the selection's link; an empty address removes the link.
-QCoro::Task<void> editLink(QPointer<NoteTextEdit> editor) {
-    Navigator* nav = Navigator::of(editor);
-    if (!nav || !editor)
-        co_return;
-    QTextCursor selection = editor->textCursor();
-    if (!selection.hasSelection())
-        selection.select(QTextCursor::WordUnderCursor);
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto* field = new QLineEdit(selection.charFormat().anchorHref(), body);
-    field->setObjectName(QStringLiteral("linkField"));
-    field->setAccessibleName(QStringLiteral("Link address"));
-    field->setPlaceholderText(QStringLiteral("https://"));
-    column->addWidget(field);
-    auto* save = new QPushButton(currentTexts().save(), body);
-    save->setObjectName(QStringLiteral("linkSave"));
-    column->addWidget(save, 0, Qt::AlignHCenter);
-    QPointer<Navigator> navigator(nav);
-    auto apply = [editor, selection, field, navigator] {
-        if (editor) {
-            QTextCursor c = selection;
-            QTextCharFormat f;
-            const QString href = field->text().trimmed();
-            f.setAnchor(!href.isEmpty());
-            f.setAnchorHref(href);
-            f.setFontUnderline(!href.isEmpty());
-            c.mergeCharFormat(f);
-        }
-        if (navigator)
-            navigator->pop();
-    };
-    QObject::connect(save, &QPushButton::clicked, body, apply);
-    QObject::connect(field, &QLineEdit::returnPressed, body, apply);
-    auto showing =
-        nav->showSheet(new TasksBottomSheetContainer(Themes::tokens().background, {body}),
-                       RouteSettings{.name = QStringLiteral("noteLink"), .kind = RouteKind::sheet});
-    co_await std::move(showing);
-}
-
 void popMenu(QToolButton* button, QMenu* menu) {
     // A second press closes the open menu.
     if (menu->isVisible()) {
@@ -301,8 +261,9 @@ QWidget* makeNoteToolbar(NoteScreen* page) {
                      [editor] { toggleList(editor, QStringLiteral("bullet")); });
     QObject::connect(tool("toolChecklist"), &QToolButton::clicked, editor,
                      [editor] { toggleList(editor, QStringLiteral("check")); });
-    QObject::connect(tool("toolLink"), &QToolButton::clicked, editor,
-                     [editor] { runWhileAlive(editor, editLink(editor), QStringLiteral("link")); });
+    QObject::connect(tool("toolLink"), &QToolButton::clicked, editor, [editor] {
+        runWhileAlive(editor, editLink(QPointer<QTextEdit>(editor)), QStringLiteral("link"));
+    });
     QObject::connect(tool("toolSearch"), &QToolButton::clicked, find, [find] {
         find->setVisible(!find->isVisible());
         if (find->isVisible())

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace brevola::test {
@@ -126,6 +128,29 @@ TEST_F(ItemPagesTest, ANoteNeverSavedHereIsOneParagraphAndCountsAsChangedForEdit
     ASSERT_EQ(store->writes.size(), 1);
     EXPECT_TRUE(store->writes[0].startsWith(QStringLiteral("text n1 Plan|[")));
     EXPECT_EQ(pageResult, QVariant(true));
+}
+
+TEST_F(ItemPagesTest, AnEditorLinksTheSelectedWordAndTheLinkIsSaved) {
+    CollaborateModel note = record("n3", CollaborateType::note, "Plan");
+    note.text = QStringLiteral(R"([{"insert":"see site\n"}])");
+    note.receiverCanEdit = true;
+    auto* page = openItem<CollaborateNoteScreen>(note, 0);
+    QTextCursor cursor = page->editor()->textCursor();
+    cursor.setPosition(4);
+    cursor.setPosition(8, QTextCursor::KeepAnchor);
+    page->editor()->setTextCursor(cursor);
+    clickButton(QStringLiteral("Link"));
+    auto* field = nav->top()->findChild<QLineEdit*>(QStringLiteral("linkField"));
+    ASSERT_NE(field, nullptr);
+    typeInto(field, QStringLiteral("https://example.org"));
+    QTest::keyClick(field, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(nav->topPage(), page);
+    clickButton(currentTexts().save());
+    ASSERT_EQ(store->writes.size(), 1);
+    EXPECT_TRUE(store->writes[0].contains(
+        QStringLiteral(R"({"attributes":{"link":"https://example.org"},"insert":"site"})")))
+        << store->writes[0].toStdString();
 }
 
 TEST_F(ItemPagesTest, AReaderOfANoteGetsNoToolbarNoSaveCannotTypeAndStillCopies) {
