@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format git ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-charts-dev qt6-pdf-dev
   qt6-svg-dev qt6-tools-dev qcoro-qt6-dev qtkeychain-qt6-dev
-  libsqlite3-dev libicu-dev librlottie-dev
+  libsqlite3-dev libicu-dev librlottie-dev zlib1g-dev
   libtesseract-dev libleptonica-dev tesseract-ocr-eng
   qt6-multimedia-dev libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,10 +1,9 @@
 #include "views/drawing_screen/drawing_canvas.h"
 
+#include "services/images/band_png_writer.h"
 #include "views/drawing_screen/drawing_state.h"
 #include "views/drawing_screen/sketch_painter.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
@@ -20,7 +19,7 @@ namespace {
 constexpr double kExportRatio = 2.0;
 // Qt's PNG writer maps quality 80 to zlib level 1: for drawings (large flat areas) the file is
 // barely larger than at the default level and is written several times faster.
-constexpr int kPngQuality = 80;
+constexpr int kPngLevel = 1;  // the fastest zlib level
 constexpr int kMaxBands = 8;
 
 // The part of the canvas a sketch may cover: its points' bounds grown by its stroke.
@@ -173,15 +172,8 @@ std::optional<QByteArray> DrawingCanvas::exportPng(const DrawingState& state, QS
         painter.paint(p, QSizeF(logicalSize));
     };
     QtConcurrent::blockingMap(starts, paintBand);
-    picture.setDevicePixelRatio(kExportRatio);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(picture))
-        return std::nullopt;
-    return bytes;
+    // Encoded in bands at the same time too.
+    return encodePngInBands(picture, {.level = kPngLevel, .maxBands = kMaxBands});
 }
 
 }  // namespace brevola
