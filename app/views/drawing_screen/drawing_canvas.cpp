@@ -169,7 +169,8 @@ std::optional<QByteArray> DrawingCanvas::exportPng(const DrawingState& state, QS
         band.fill(paper);
         QPainter p(&band);
         p.translate(0, -top / kExportRatio);
-        painter.paint(p, QSizeF(logicalSize));
+        const QRectF area(0, top / kExportRatio, logicalSize.width(), rows / kExportRatio);
+        painter.paint(p, QSizeF(logicalSize), area);
     };
     QtConcurrent::blockingMap(starts, paintBand);
     // Encoded in bands at the same time too.

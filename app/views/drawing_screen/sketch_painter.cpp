@@ -25,14 +25,25 @@ constexpr double kCornerRadius = 5;
 SketchPainter::SketchPainter(SketchList sketches, QImage background, BackgroundTemplate paper)
     : _sketches(std::move(sketches)), _background(std::move(background)), _template(paper) {}
 
-void SketchPainter::paint(QPainter& painter, const QSizeF& size) const {
+void SketchPainter::paint(QPainter& painter, const QSizeF& size, std::optional<QRectF> area) const {
     if (!_background.isNull())
         painter.drawImage(QRectF(QPointF(0, 0), size), _background);
     paintTemplate(painter, size, _template);
     if (!_sketches)
         return;
     painter.setRenderHint(QPainter::Antialiasing, true);
-    for (const Sketch& sketch : *_sketches) paintSketch(painter, sketch);
+    for (const Sketch& sketch : *_sketches) {
+        if (area && !reachOf(sketch).intersects(*area))
+            continue;
+        paintSketch(painter, sketch);
+    }
+}
+
+QRectF SketchPainter::reachOf(const Sketch& sketch) {
+    // The control points hold the curves; the pen, the dot of a click and the antialiasing
+    // reach a little beyond them.
+    const double margin = sketch.size / 2 + 2;
+    return pathOf(sketch).controlPointRect().adjusted(-margin, -margin, margin, margin);
 }
 
 void SketchPainter::paintTemplate(QPainter& painter, const QSizeF& size, BackgroundTemplate paper) {

@@ -7,7 +7,10 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRectF>
 #include <QSizeF>
+
+#include <optional>
 
 class QPainter;
 
@@ -17,12 +20,17 @@ class SketchPainter {
 public:
     SketchPainter(SketchList sketches, QImage background, BackgroundTemplate paper);
 
-    void paint(QPainter& painter, const QSizeF& size) const;
+    // With an area (in the canvas's logical pixels), sketches that cannot reach it are left
+    // out: a band of the exported picture strokes only what crosses it.
+    void paint(QPainter& painter, const QSizeF& size,
+               std::optional<QRectF> area = std::nullopt) const;
 
     static void paintTemplate(QPainter& painter, const QSizeF& size, BackgroundTemplate paper);
     static void paintSketch(QPainter& painter, const Sketch& sketch);
     // The outline of a sketch (empty for a sketch without points).
     static QPainterPath pathOf(const Sketch& sketch);
+    // Where a sketch can leave paint, in the canvas's logical pixels.
+    static QRectF reachOf(const Sketch& sketch);
 
 private:
     SketchList _sketches;

@@ -63,6 +63,49 @@ TEST(SketchPainterTest, PaperTemplates) {
     EXPECT_FALSE(inked(paper({50, 50}, BackgroundTemplate::blank), 25, 25));
 }
 
+TEST(SketchPainterTest, TheExportInBandsEqualsOnePainterOverTheWholePicture) {
+    // Sketches that cross the bands' borders or reach beyond their points (a polygon's
+    // corners, a wide pen, a click's dot).
+    const QList<Sketch> sketches{
+        {.points = {{10, 10}, {300, 500}, {590, 20}}, .size = 40},
+        {.points = {{200, 300}}, .color = Qt::red, .size = 30},
+        {.points = {{100, 250}, {140, 260}},
+         .color = Qt::blue,
+         .type = SketchType::polygon,
+         .sides = 5},
+        {.points = {{20, 380}, {580, 392}}, .size = 3, .type = SketchType::line},
+        {.points = {{50, 50}, {250, 150}},
+         .color = Qt::darkGreen,
+         .type = SketchType::circle,
+         .filled = true},
+        {.points = {{400, 100}, {560, 380}}, .size = 12, .type = SketchType::square},
+    };
+    DrawingState state;
+    state.setSketches(std::make_shared<const QList<Sketch>>(sketches));
+    const QSize size(600, 400);
+    const std::optional<QByteArray> png = DrawingCanvas::exportPng(state, size);
+    ASSERT_TRUE(png);
+    const QImage banded = QImage::fromData(*png, "png").convertToFormat(QImage::Format_RGB32);
+    QImage whole(size * 2, QImage::Format_RGB32);
+    whole.setDevicePixelRatio(2);
+    whole.fill(state.backgroundColor());
+    {
+        QPainter p(&whole);
+        SketchPainter(state.sketches(), state.background(), state.paper()).paint(p, QSizeF(size));
+    }
+    ASSERT_EQ(banded.size(), whole.size());
+    int differing = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QColor a = banded.pixelColor(x, y);
+            const QColor b = whole.pixelColor(x, y);
+            differing += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                             std::abs(a.blue() - b.blue()) >
+                         12;
+        }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(SketchTest, ModesGiveTypesAndOnlyShapesKeepFilled) {
     const Sketch base{.points = {{1, 1}}, .size = 7, .sides = 5};
     const std::tuple<DrawingMode, SketchType, bool> cases[] = {
