@@ -10,6 +10,7 @@
 #include <QFuture>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -51,6 +52,16 @@ public:
     QFuture<QList<T>> rawQueryMapped(
         const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
         std::function<void(const SqlRowView&, const std::exception&)> onSkipped = {}) const;
+    // The same values in the parts they were read in (no part empty), for a caller that joins
+    // or sorts them itself: the worker then goes on to the next statement without moving
+    // every value into one list.
+    template <class T>
+    QFuture<QList<QList<T>>> rawQueryMappedParts(
+        const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
+        std::function<void(const SqlRowView&, const std::exception&)> onSkipped = {}) const;
+    // The parts of a mapped read as one list, each value moved once.
+    template <class T>
+    static QList<T> joinParts(QList<QList<T>> parts);
     // Returns the new row id (0 when the conflict rule ignored the row).
     QFuture<qint64> insert(const QString& table, const SqlValues& values,
                            ConflictAlgorithm conflict = ConflictAlgorithm::none) const;
@@ -123,12 +134,14 @@ QFuture<T> SqlExecutor::run(F work) const {
 
 namespace detail {
 
-// One buffer of rows and the values read from it. Whoever claims it first reads it: a pool
-// thread, or the worker when the pool has not come to it, so the worker never waits on a
-// busy pool.
+// Rows of one buffer and the values read from them. Whoever claims it first reads it: a
+// pool thread, or the worker when the pool has not come to it, so the worker never waits on
+// a busy pool.
 template <class T>
 struct MappedChunk {
     std::shared_ptr<SqlRowBuffer> rows;
+    int first = 0;  // the buffer's rows [first, end)
+    int end = 0;
     QList<T> values;
     std::vector<std::pair<int, std::exception_ptr>> skipped;  // row, what its reader threw
     std::exception_ptr failure;                               // not a std::exception: fatal
@@ -137,9 +150,9 @@ struct MappedChunk {
 
     void read(const SqlColumns* columns, T (*reader)(const SqlRowView&)) {
         const SqlRowView view(rows.get(), columns);
-        values.reserve(rows->rowCount);
+        values.reserve(end - first);
         try {
-            for (int r = 0; r < rows->rowCount; ++r) {
+            for (int r = first; r < end; ++r) {
                 view.moveTo(r);
                 try {
                     values.append(reader(view));
@@ -171,63 +184,108 @@ struct MappedQuery {
 };
 
 inline constexpr int kMappedRowsPerChunk = 1024;
+// The last buffer is read in pieces of this many rows, by the worker and the pool together:
+// the worker would otherwise read up to a whole buffer alone before it can go on.
+inline constexpr int kMappedRowsPerLastPiece = 128;
+
+// The rows of sql as values, in parts of the buffers' rows, on the worker.
+template <class T>
+QList<QList<T>> readMapped(
+    SqliteConnection& c, const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
+    const std::function<void(const SqlRowView&, const std::exception&)>& onSkipped) {
+    using Chunk = MappedChunk<T>;
+    auto query = std::make_shared<MappedQuery<T>>();
+    query->reader = read;
+    auto offer = [&query](Chunk* claimable) {
+        QThreadPool::globalInstance()->start([query, claimable] {
+            if (!claimable->claimed.exchange(true))
+                query->readAndFinish(*claimable);
+        });
+    };
+    c.forEachChunk(sql, args, kMappedRowsPerChunk, query->columns,
+                   [&query, &offer](std::shared_ptr<SqlRowBuffer> rows, bool last) {
+                       const int count = rows->rowCount;
+                       const int piece = last ? kMappedRowsPerLastPiece : count;
+                       int first = 0;
+                       do {
+                           auto chunk = std::make_unique<Chunk>();
+                           chunk->rows = rows;
+                           chunk->first = first;
+                           chunk->end = std::min(count, first + piece);
+                           first = chunk->end;
+                           Chunk* claimable = chunk.get();
+                           query->chunks.push_back(std::move(chunk));
+                           // The first piece of the last buffer is the worker's own next read.
+                           if (!last || claimable->first > 0)
+                               offer(claimable);
+                       } while (first < count);
+                   });
+    for (const auto& chunk : query->chunks) {
+        if (!chunk->claimed.exchange(true))
+            query->readAndFinish(*chunk);
+    }
+    {
+        std::unique_lock lock(query->mutex);
+        for (const auto& chunk : query->chunks)
+            query->finishedOne.wait(lock, [&chunk] { return chunk->finished; });
+    }
+    QList<QList<T>> parts;
+    parts.reserve(qsizetype(query->chunks.size()));
+    for (const auto& chunk : query->chunks) {
+        if (onSkipped && !chunk->skipped.empty()) {
+            const SqlRowView view(chunk->rows.get(), query->columns.get());
+            for (const auto& [row, error] : chunk->skipped) {
+                view.moveTo(row);
+                try {
+                    std::rethrow_exception(error);
+                } catch (const std::exception& e) {
+                    onSkipped(view, e);
+                }
+            }
+        }
+        if (chunk->failure)
+            std::rethrow_exception(chunk->failure);
+        if (!chunk->values.isEmpty())
+            parts.append(std::move(chunk->values));
+    }
+    return parts;
+}
 
 }  // namespace detail
+
+template <class T>
+QList<T> SqlExecutor::joinParts(QList<QList<T>> parts) {
+    if (parts.size() == 1)
+        return std::move(parts.front());
+    qsizetype total = 0;
+    for (const QList<T>& part : std::as_const(parts)) total += part.size();
+    QList<T> values;
+    values.reserve(total);
+    for (QList<T>& part : parts) {
+        for (T& v : part) values.append(std::move(v));
+        part = QList<T>();  // each part freed once moved out
+    }
+    return values;
+}
 
 template <class T>
 QFuture<QList<T>> SqlExecutor::rawQueryMapped(
     const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
     std::function<void(const SqlRowView&, const std::exception&)> onSkipped) const {
     auto work = [sql, args, read, onSkipped](SqliteConnection& c) {
-        using Chunk = detail::MappedChunk<T>;
-        auto query = std::make_shared<detail::MappedQuery<T>>();
-        query->reader = read;
-        c.forEachChunk(sql, args, detail::kMappedRowsPerChunk, query->columns,
-                       [&query](std::shared_ptr<SqlRowBuffer> rows, bool last) {
-                           auto chunk = std::make_unique<Chunk>();
-                           chunk->rows = std::move(rows);
-                           Chunk* claimable = chunk.get();
-                           query->chunks.push_back(std::move(chunk));
-                           if (last)
-                               return;  // the worker reads it next anyway
-                           QThreadPool::globalInstance()->start([query, claimable] {
-                               if (!claimable->claimed.exchange(true))
-                                   query->readAndFinish(*claimable);
-                           });
-                       });
-        for (const auto& chunk : query->chunks) {
-            if (!chunk->claimed.exchange(true))
-                query->readAndFinish(*chunk);
-        }
-        qsizetype total = 0;
-        {
-            std::unique_lock lock(query->mutex);
-            for (const auto& chunk : query->chunks) {
-                query->finishedOne.wait(lock, [&chunk] { return chunk->finished; });
-                total += chunk->values.size();
-            }
-        }
-        QList<T> values;
-        values.reserve(total);
-        for (const auto& chunk : query->chunks) {
-            if (onSkipped && !chunk->skipped.empty()) {
-                const SqlRowView view(chunk->rows.get(), query->columns.get());
-                for (const auto& [row, error] : chunk->skipped) {
-                    view.moveTo(row);
-                    try {
-                        std::rethrow_exception(error);
-                    } catch (const std::exception& e) {
-                        onSkipped(view, e);
-                    }
-                }
-            }
-            if (chunk->failure)
-                std::rethrow_exception(chunk->failure);
-            for (T& v : chunk->values) values.append(std::move(v));
-        }
-        return values;
+        return joinParts(detail::readMapped(c, sql, args, read, onSkipped));
     };
     return run<QList<T>>(std::move(work));
+}
+
+template <class T>
+QFuture<QList<QList<T>>> SqlExecutor::rawQueryMappedParts(
+    const QString& sql, const SqlArgs& args, T (*read)(const SqlRowView&),
+    std::function<void(const SqlRowView&, const std::exception&)> onSkipped) const {
+    auto work = [sql, args, read, onSkipped](SqliteConnection& c) {
+        return detail::readMapped(c, sql, args, read, onSkipped);
+    };
+    return run<QList<QList<T>>>(std::move(work));
 }
 
 }  // namespace brevola

@@ -137,40 +137,42 @@ QVariant SqlRowView::value(const QString& column) const {
 }
 
 void SqlRowBuffer::append(sqlite3_stmt* stmt) {
-    for (int c = 0; c < columnCount; ++c) {
-        Cell cell;
-        switch (sqlite3_column_type(stmt, c)) {
+    // One call into the statement per cell: the column's value is read through its handle,
+    // which skips the statement's per-call checks (this connection is used on one thread).
+    const std::size_t first = cells.size();
+    cells.resize(first + std::size_t(columnCount));
+    Cell* cell = cells.data() + first;
+    for (int c = 0; c < columnCount; ++c, ++cell) {
+        sqlite3_value* value = sqlite3_column_value(stmt, c);
+        switch (sqlite3_value_type(value)) {
             case SQLITE_INTEGER:
-                cell.type = static_cast<signed char>(SqlRowView::Type::integer);
-                cell.integer = sqlite3_column_int64(stmt, c);
-                cell.real = double(cell.integer);
-                break;
+                cell->type = static_cast<signed char>(SqlRowView::Type::integer);
+                cell->integer = sqlite3_value_int64(value);
+                cell->real = double(cell->integer);
+                continue;
             case SQLITE_FLOAT:
-                cell.type = static_cast<signed char>(SqlRowView::Type::real);
-                cell.real = sqlite3_column_double(stmt, c);
-                cell.integer = qint64(cell.real);
+                cell->type = static_cast<signed char>(SqlRowView::Type::real);
+                cell->real = sqlite3_value_double(value);
+                cell->integer = qint64(cell->real);
                 break;
             case SQLITE_TEXT:
-                cell.type = static_cast<signed char>(SqlRowView::Type::text);
+                cell->type = static_cast<signed char>(SqlRowView::Type::text);
                 break;
             case SQLITE_BLOB:
-                cell.type = static_cast<signed char>(SqlRowView::Type::blob);
+                cell->type = static_cast<signed char>(SqlRowView::Type::blob);
                 break;
             default:
-                cell.type = static_cast<signed char>(SqlRowView::Type::null);
-                break;
+                cell->type = static_cast<signed char>(SqlRowView::Type::null);
+                continue;
         }
-        const auto type = SqlRowView::Type(cell.type);
-        if (type != SqlRowView::Type::integer && type != SqlRowView::Type::null) {
-            // Reals keep SQLite's own text form too, as the in-place view gives it.
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            const int size = sqlite3_column_bytes(stmt, c);
-            cell.offset = quint32(bytes.size());
-            cell.size = quint32(size);
-            if (text)
-                bytes.append(text, std::size_t(size));
-        }
-        cells.push_back(cell);
+        // Texts, blobs and reals keep their text form (a real's as SQLite writes it, as the
+        // in-place view gives it).
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
+        cell->offset = quint32(bytes.size());
+        cell->size = quint32(size);
+        if (text)
+            bytes.append(text, std::size_t(size));
     }
     ++rowCount;
 }

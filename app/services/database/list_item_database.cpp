@@ -48,9 +48,12 @@ QCoro::Task<QList<ListItemModel>> ListItemDatabase::getListItems() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
     const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
-    auto reading = db.rawQueryMapped<ListItemModel>(sql, SqlArgs(), &readRecordView,
-                                                    rows::skippedRowPrinter(kTable));
-    co_return co_await reading;
+    // Joined here, not on the worker, which goes on to the next statement meanwhile.
+    auto reading = db.rawQueryMappedParts<ListItemModel>(sql, SqlArgs(), &readRecordView,
+                                                         rows::skippedRowPrinter(kTable));
+    co_await reading;
+    QList<ListItemModel> items = SqlExecutor::joinParts(reading.takeResult());
+    co_return items;
 }
 
 QCoro::Task<qint64> ListItemDatabase::createListItem(ListItemModel item, qint64 listID) {

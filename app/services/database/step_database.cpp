@@ -61,42 +61,48 @@ quint64 orderKey(const OrderedStep& s) {
     return quint64(s.step.stepsOrder) ^ (quint64(1) << 63);
 }
 
-// A stable sort by stepsOrder, nulls first. Orders are small numbers, so they are counted
-// (linear in the steps) unless they spread too far; each record is moved once.
-QList<TaskStepModel> sortByOrder(QList<OrderedStep> steps) {
+// A stable sort by stepsOrder, nulls first, of the parts of a read in their order. Orders
+// are small numbers, so they are counted (linear in the steps) unless they spread too far;
+// each record is moved once.
+QList<TaskStepModel> sortByOrder(QList<QList<OrderedStep>> parts) {
+    std::size_t total = 0;
+    for (const QList<OrderedStep>& part : std::as_const(parts)) total += std::size_t(part.size());
+    std::vector<OrderedStep*> steps;
+    steps.reserve(total);
+    for (QList<OrderedStep>& part : parts) {
+        for (OrderedStep& s : part) steps.push_back(&s);
+    }
     QList<TaskStepModel> sorted;
-    sorted.reserve(steps.size());
-    std::vector<qsizetype> numbered;
-    numbered.reserve(std::size_t(steps.size()));
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        if (steps.at(i).nullOrder)
-            sorted.append(std::move(steps[i].step));
+    sorted.reserve(qsizetype(steps.size()));
+    std::vector<OrderedStep*> numbered;
+    numbered.reserve(steps.size());
+    for (OrderedStep* s : steps) {
+        if (s->nullOrder)
+            sorted.append(std::move(s->step));
         else
-            numbered.push_back(i);
+            numbered.push_back(s);
     }
     if (numbered.empty())
         return sorted;
-    quint64 low = orderKey(steps.at(numbered.front()));
+    quint64 low = orderKey(*numbered.front());
     quint64 high = low;
-    for (const qsizetype i : numbered) {
-        low = std::min(low, orderKey(steps.at(i)));
-        high = std::max(high, orderKey(steps.at(i)));
+    for (const OrderedStep* s : numbered) {
+        low = std::min(low, orderKey(*s));
+        high = std::max(high, orderKey(*s));
     }
     if (high - low > 4 * quint64(numbered.size()) + 1024) {
-        std::stable_sort(numbered.begin(), numbered.end(), [&](qsizetype a, qsizetype b) {
-            return orderKey(steps.at(a)) < orderKey(steps.at(b));
-        });
-        for (const qsizetype i : numbered) sorted.append(std::move(steps[i].step));
+        std::stable_sort(
+            numbered.begin(), numbered.end(),
+            [](const OrderedStep* a, const OrderedStep* b) { return orderKey(*a) < orderKey(*b); });
+        for (OrderedStep* s : numbered) sorted.append(std::move(s->step));
         return sorted;
     }
-    std::vector<qsizetype> next(std::size_t(high - low) + 2, 0);
-    for (const qsizetype i : numbered) ++next[std::size_t(orderKey(steps.at(i)) - low + 1)];
+    std::vector<std::size_t> next(std::size_t(high - low) + 2, 0);
+    for (const OrderedStep* s : numbered) ++next[std::size_t(orderKey(*s) - low + 1)];
     for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
-    std::vector<qsizetype> order(numbered.size());
-    for (const qsizetype i : numbered) {
-        order[std::size_t(next[std::size_t(orderKey(steps.at(i)) - low)]++)] = i;
-    }
-    for (const qsizetype i : order) sorted.append(std::move(steps[i].step));
+    std::vector<OrderedStep*> order(numbered.size());
+    for (OrderedStep* s : numbered) order[next[std::size_t(orderKey(*s) - low)]++] = s;
+    for (OrderedStep* s : order) sorted.append(std::move(s->step));
     return sorted;
 }
 }  // namespace
@@ -107,8 +113,10 @@ QCoro::Task<QList<TaskStepModel>> StepDatabase::getSteps() {
     // Ordered here rather than by the engine: a stable sort of the rows in table order gives
     // the same list (equal orders by row id) at a fraction of the engine's sorting cost.
     const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
-    auto reading = db.rawQueryMapped<OrderedStep>(sql, SqlArgs(), &readOrderedView,
-                                                  rows::skippedRowPrinter(kTable));
+    // Read in parts and sorted from them here: the worker goes on to the next statement
+    // meanwhile, and each record is moved once, into its place.
+    auto reading = db.rawQueryMappedParts<OrderedStep>(sql, SqlArgs(), &readOrderedView,
+                                                       rows::skippedRowPrinter(kTable));
     co_await reading;
     // Taken out of the future, so that sorting moves the records instead of copying them.
     QList<TaskStepModel> steps = sortByOrder(reading.takeResult());

@@ -103,11 +103,13 @@ QCoro::Task<QList<TaskModel>> TaskDatabase::getTasks() {
     auto opening = database();
     const SqlDatabase db = co_await opening;
     const QString sql = SqlExecutor::queryStatement(kTable, SqlQuery());
-    auto reading = db.rawQueryMapped<TaskModel>(sql, SqlArgs(), &readRecordView,
-                                                rows::skippedRowPrinter(kTable));
-    QList<TaskModel> tasks = co_await reading;
-    // Taken out of the future, so that the caller's first change does not copy every record.
-    tasks = reading.takeResult();
+    // Read in parts and joined here: the worker goes on to the next statement meanwhile.
+    auto reading = db.rawQueryMappedParts<TaskModel>(sql, SqlArgs(), &readRecordView,
+                                                     rows::skippedRowPrinter(kTable));
+    co_await reading;
+    // Taken out of the future, so that the records are moved, not copied, and the caller's
+    // first change does not copy every record either.
+    QList<TaskModel> tasks = SqlExecutor::joinParts(reading.takeResult());
     co_return tasks;
 }
 

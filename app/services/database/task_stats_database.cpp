@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorofuture.h>
 
+#include <algorithm>
+
 namespace brevola {
 
 namespace {
@@ -41,6 +43,25 @@ TaskStatsModel readRecord(const Row& row) {
 TaskStatsModel readRecordView(const SqlRowView& row) {
     return readRecord(row);
 }
+
+// The arguments of the rows around a day: the three day texts, and before them the range of
+// texts that begin with one of them. The range is tested first because it is cheap and
+// rules out nearly every row; on its own it is too wide (it holds other texts between the
+// days), so the day texts still decide. Day texts are ASCII, so every text beginning with
+// one lies in [first day, last day with its last character raised).
+SqlArgs dayRangeArgs(const DateTime& day) {
+    QStringList days;
+    for (int offset : {-1, 0, 1}) days.append(day.addDays(offset).toIso8601String().left(10));
+    QString low = days.first();
+    QString high = days.first();
+    for (const QString& d : days) {
+        low = std::min(low, d);
+        high = std::max(high, d);
+    }
+    QString end = high;
+    end.back() = QChar(end.back().unicode() + 1);
+    return {low, end, days.at(0), days.at(1), days.at(2)};
+}
 }  // namespace
 
 QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getTaskStats(TaskModel task) {
@@ -60,14 +81,11 @@ QCoro::Task<QList<TaskStatsModel>> TaskStatsDatabase::getStatsAround(DateTime da
     requestWidgetRefresh();
     auto opening = database();
     const SqlDatabase db = co_await opening;
-    auto dayText = [](const DateTime& d) {
-        return d.toIso8601String().left(10);
-    };
     SqlQuery q;
     q.where = QStringLiteral(
-        "substr(date, 1, 10) IN (?, ?, ?) OR date IS NULL OR "
+        "(date >= ? AND date < ? AND substr(date, 1, 10) IN (?, ?, ?)) OR date IS NULL OR "
         "date NOT GLOB '[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9]*'");
-    q.whereArgs = {dayText(day.addDays(-1)), dayText(day), dayText(day.addDays(1))};
+    q.whereArgs = dayRangeArgs(day);
     q.orderBy = QStringLiteral("taskId, date");
     const QString sql = SqlExecutor::queryStatement(kTable, q);
     auto reading = db.rawQueryMapped<TaskStatsModel>(sql, q.whereArgs, &readRecordView,

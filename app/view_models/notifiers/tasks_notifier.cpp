@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -116,20 +117,26 @@ QCoro::Task<void> TasksNotifier::_syncRepeatingTaskStates() {
     }
     if (today.isEmpty())
         co_return;
-    QList<TaskModel> mapped = state();
-    bool changed = false;
-    for (TaskModel& t : mapped) {
+    // Only a changed flag replaces the state: an unchanged load rebuilds nothing, and the
+    // list is not even copied (a copy that is written to copies every record).
+    auto flagFor = [&today](const TaskModel& t) -> const QString* {
         if (!t.id || !t.isRepeating())
-            continue;
+            return nullptr;
         const auto it = today.constFind(*t.id);
-        if (it != today.constEnd() && t.isdone != *it) {
-            t = t.copyWith({.isdone = *it});
-            changed = true;
-        }
+        return it != today.constEnd() && t.isdone != *it ? &*it : nullptr;
+    };
+    const QList<TaskModel> current = state();
+    const auto firstChanged =
+        std::find_if(current.cbegin(), current.cend(),
+                     [&](const TaskModel& t) { return flagFor(t) != nullptr; });
+    if (firstChanged == current.cend())
+        co_return;
+    QList<TaskModel> mapped = current;
+    for (auto t = mapped.begin() + (firstChanged - current.cbegin()); t != mapped.end(); ++t) {
+        if (const QString* flag = flagFor(*t))
+            *t = t->copyWith({.isdone = *flag});
     }
-    // Only a changed flag replaces the state: an unchanged load rebuilds nothing.
-    if (changed)
-        setState(std::move(mapped));
+    setState(std::move(mapped));
 }
 
 QCoro::Task<qint64> TasksNotifier::addTask(TaskModel task) {

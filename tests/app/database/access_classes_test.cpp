@@ -215,6 +215,51 @@ TEST_F(AccessClassesTest, PerDayRowsKeepTheirStepLists) {
     EXPECT_TRUE(test::waitFor(TaskStatsDatabase::getTaskStats(task)).isEmpty());
 }
 
+// The rows that may stand for a day: stored within a day of it (by the first ten
+// characters), or with a date that does not read; each row's task is its place here.
+TEST_F(AccessClassesTest, TheRowsAroundADayAreTheNearDaysAndTheUnreadableDates) {
+    struct Case {
+        QVariant date;
+        bool aroundMarch5;
+        bool aroundMarch31;
+    };
+    const QList<Case> cases{
+        {"2024-03-04T00:00:00.000", true, false},
+        {"2024-03-05T23:59:59.999", true, false},
+        {"2024-03-06", true, false},
+        {"2024-03-069", true, false},
+        {QString::fromUtf8("2024-03-06\u00e9"), true, false},
+        {"2024-03-03T23:59:59.999", false, false},
+        {"2024-03-07T00:00:00.000", false, false},
+        {"2024-03-10T00:00:00.000", false, false},
+        {"2024-03-30T08:00:00.000", false, true},
+        {"2024-04-01T00:00:00.000", false, true},
+        {"2024-03-99T00:00:00.000", false, false},  // between the near days, but none of them
+        {"2024-04-02T00:00:00.000", false, false},
+        {"2024-03-1", true, true},  // too short to read
+        {"2024-03-0x", true, true},
+        {QVariant(), true, true},
+        {"", true, true},
+        {"soon", true, true},
+        {QByteArray("2024-03-05"), true, true},  // bytes: no pattern matches them
+    };
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        exec(db(), "INSERT INTO tasksStats(date, taskId) VALUES(?, ?)", {cases[i].date, qint64(i)});
+    }
+    for (const bool march5 : {true, false}) {
+        const DateTime day = march5 ? DateTime(2024, 3, 5, 12) : DateTime(2024, 3, 31, 23, 59);
+        QList<qint64> expected;
+        for (qsizetype i = 0; i < cases.size(); ++i) {
+            if (march5 ? cases[i].aroundMarch5 : cases[i].aroundMarch31)
+                expected.append(i);
+        }
+        QList<qint64> found;
+        for (const TaskStatsModel& row : test::waitFor(TaskStatsDatabase::getStatsAround(day)))
+            found.append(row.taskId);
+        EXPECT_EQ(found, expected) << (march5 ? "around March 5" : "around March 31");
+    }
+}
+
 TEST_F(AccessClassesTest, ListsAndItemsRoundTrip) {
     ListModel list{.title = "Shop",
                    .date = kMoment,
