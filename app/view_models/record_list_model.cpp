@@ -1,12 +1,12 @@
 #include "view_models/record_list_model.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace brevola {
 
-void RecordListModelBase::applyIds(const QList<qint64>& next, const std::function<void()>& adopt,
-                                   const std::function<bool(qint64 id)>& differs) {
-    const QSet<qint64> nextSet(next.begin(), next.end());
+void RecordListModelBase::applyIds(
+    const QList<qint64>& next, const QSet<qint64>& nextSet, const std::function<void()>& adopt,
+    const std::function<bool(qsizetype row, qsizetype oldRow)>& differs) {
     const QSet<qint64> currentSet(_ids.begin(), _ids.end());
 
     // How many rows would move: kept rows out of their relative order. Too many is a re-sort.
@@ -18,6 +18,7 @@ void RecordListModelBase::applyIds(const QList<qint64>& next, const std::functio
             }
         }
         QList<qint64> target;
+        target.reserve(kept.size());
         for (qint64 id : next) {
             if (currentSet.contains(id)) {
                 target.append(id);
@@ -36,7 +37,13 @@ void RecordListModelBase::applyIds(const QList<qint64>& next, const std::functio
         }
     }
 
-    adopt();
+    // The old row of every kept id, for the changes.
+    QHash<qint64, qsizetype> oldRows;
+    for (qsizetype row = 0; row < _ids.size(); ++row) {
+        if (nextSet.contains(_ids[row])) {
+            oldRows.insert(_ids[row], row);
+        }
+    }
 
     // Removals, as contiguous ranges from the bottom up.
     for (qsizetype row = _ids.size() - 1; row >= 0;) {
@@ -72,23 +79,27 @@ void RecordListModelBase::applyIds(const QList<qint64>& next, const std::functio
                 ++last;
             }
             beginInsertRows({}, static_cast<int>(i), static_cast<int>(last));
-            for (qsizetype k = i; k <= last; ++k) {
-                _ids.insert(k, next[k]);
-            }
+            _ids.insert(i, last - i + 1, 0);
+            std::copy(next.begin() + i, next.begin() + last + 1, _ids.begin() + i);
             endInsertRows();
             i = last;
         }
     }
 
-    // Changes of kept rows, as contiguous ranges.
+    // The ids are in their new order: the new records are taken, then the changes of kept rows
+    // are told as contiguous ranges.
+    adopt();
+    const auto changed = [&](qsizetype row) {
+        const auto old = oldRows.constFind(_ids[row]);
+        return old != oldRows.constEnd() && differs(row, *old);
+    };
     for (qsizetype row = 0; row < _ids.size();) {
-        if (!currentSet.contains(_ids[row]) || !differs(_ids[row])) {
+        if (!changed(row)) {
             ++row;
             continue;
         }
         qsizetype last = row;
-        while (last + 1 < _ids.size() && currentSet.contains(_ids[last + 1]) &&
-               differs(_ids[last + 1])) {
+        while (last + 1 < _ids.size() && changed(last + 1)) {
             ++last;
         }
         Q_EMIT dataChanged(index(static_cast<int>(row)), index(static_cast<int>(last)));

@@ -13,6 +13,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -37,11 +38,14 @@ public:
     static constexpr int kMaxMoves = 64;
 
 protected:
-    // Brings the rows from the current ids to `next`: removes, moves and inserts are reported
-    // one by one; `adopt(rows)` is called between the begin/end pairs to take the new
-    // records, and `differs(id)` tells which kept rows changed.
-    void applyIds(const QList<qint64>& next, const std::function<void()>& adopt,
-                  const std::function<bool(qint64 id)>& differs);
+    // Brings the rows from the current ids to `next` (whose ids are `nextSet`): removes, moves
+    // and inserts are reported one by one, then the changes of kept rows. `adopt()` is called
+    // once the ids are in their new order (inside the reset when there is one), before the
+    // changes are told; until then the holder finds the rows' records by id. `differs(row,
+    // oldRow)` tells whether the kept record now at `row` changed from the one at `oldRow`.
+    void applyIds(const QList<qint64>& next, const QSet<qint64>& nextSet,
+                  const std::function<void()>& adopt,
+                  const std::function<bool(qsizetype row, qsizetype oldRow)>& differs);
 
     QList<qint64> _ids;
 };
@@ -55,47 +59,53 @@ public:
         : RecordListModelBase(parent), _display(std::move(display)) {}
 
     // Shows these records in this order. Records without an id cannot be told apart and are
-    // left out.
+    // left out, as are later records with an id already taken.
     void setRecords(QList<Record> records) {
         QList<qint64> ids;
-        QHash<qint64, Record> byId;
+        QSet<qint64> taken;
         ids.reserve(records.size());
-        byId.reserve(records.size());
-        for (const Record& record : records) {
-            if (record.id && !byId.contains(*record.id)) {
-                ids.append(*record.id);
-                byId.insert(*record.id, record);
+        taken.reserve(records.size());
+        // The rows share the given list unless a record is left out.
+        bool leftOut = false;
+        QList<Record> kept;
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            const Record& record = records.at(i);
+            const bool take = record.id && !taken.contains(*record.id);
+            if (!take && !leftOut) {
+                leftOut = true;
+                kept = records.first(i);
             }
+            if (!take)
+                continue;
+            taken.insert(*record.id);
+            ids.append(*record.id);
+            if (leftOut)
+                kept.append(record);
         }
-        QHash<qint64, Record> previous = _byId;
-        // While rows move, both the old and the new records must be found.
+        const QList<Record> next = leftOut ? std::move(kept) : std::move(records);
+        _incoming = &next;
         applyIds(
-            ids,
+            ids, taken,
             [&] {
-                for (auto it = byId.cbegin(); it != byId.cend(); ++it) {
-                    _byId.insert(it.key(), it.value());
-                }
+                _byIdWhileMoving.clear();
+                _incoming = nullptr;
+                _previous = std::move(_records);
+                _records = next;
             },
-            [&](qint64 id) {
-                auto it = previous.constFind(id);
-                return it == previous.constEnd() || !(*it == byId.value(id));
+            [&](qsizetype row, qsizetype oldRow) {
+                return !(_previous.at(oldRow) == _records.at(row));
             });
-        _byId = std::move(byId);
+        _previous = {};
     }
 
-    const Record& recordAt(int row) const { return *_byId.constFind(_ids.at(row)); }
+    const Record& recordAt(int row) const {
+        return _incoming ? recordWhileMoving(_ids.at(row)) : _records.at(row);
+    }
     std::optional<Record> recordById(qint64 id) const {
-        auto it = _byId.constFind(id);
-        return it == _byId.constEnd() ? std::nullopt : std::optional<Record>(*it);
+        const int row = rowOfId(id);
+        return row < 0 ? std::nullopt : std::optional<Record>(recordAt(row));
     }
-    QList<Record> records() const {
-        QList<Record> out;
-        out.reserve(_ids.size());
-        for (qint64 id : _ids) {
-            out.append(_byId.value(id));
-        }
-        return out;
-    }
+    QList<Record> records() const { return _incoming ? *_incoming : _records; }
 
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid() || index.row() >= rowCount()) {
@@ -112,8 +122,22 @@ public:
     }
 
 private:
+    // While the rows move a row's record is found by its id: the new record of every id that
+    // stays or comes, the old one of an id on its way out. Made only when a row is read then.
+    const Record& recordWhileMoving(qint64 id) const {
+        if (_byIdWhileMoving.isEmpty()) {
+            _byIdWhileMoving.reserve(_records.size() + _incoming->size());
+            for (const Record& record : _records) _byIdWhileMoving.insert(*record.id, &record);
+            for (const Record& record : *_incoming) _byIdWhileMoving.insert(*record.id, &record);
+        }
+        return **_byIdWhileMoving.constFind(id);
+    }
+
     Display _display;
-    QHash<qint64, Record> _byId;
+    QList<Record> _records;  // in the order of _ids
+    QList<Record> _previous;
+    const QList<Record>* _incoming = nullptr;  // the new records while the rows move
+    mutable QHash<qint64, const Record*> _byIdWhileMoving;
 };
 
 }  // namespace brevola

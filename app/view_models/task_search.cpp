@@ -60,17 +60,22 @@ bool containsLowered(const QString& text, const QString& needle, bool needleAsci
 }
 }  // namespace
 
+TaskSearch::TaskSearch(const QString& search)
+    : _needle(search.toLower()), _ascii(isAscii(_needle)), _blank(search.trimmed().isEmpty()) {}
+
+bool TaskSearch::matches(const TaskModel& task) const {
+    return _blank || containsLowered(task.title, _needle, _ascii) ||
+           containsLowered(task.text, _needle, _ascii);
+}
+
 QList<TaskModel> tasksMatching(const QList<TaskModel>& tasks, const QString& search) {
-    if (search.trimmed().isEmpty())
+    const TaskSearch matcher(search);
+    if (matcher.isBlank())
         return tasks;
-    const QString needle = search.toLower();
-    const bool needleAscii = isAscii(needle);
     std::vector<qsizetype> kept;
     kept.reserve(static_cast<size_t>(tasks.size()));
     for (qsizetype i = 0; i < tasks.size(); ++i) {
-        const TaskModel& t = tasks.at(i);
-        if (containsLowered(t.title, needle, needleAscii) ||
-            containsLowered(t.text, needle, needleAscii))
+        if (matcher.matches(tasks.at(i)))
             kept.push_back(i);
     }
     // Every task kept (a first letter typed): the same list, shared rather than copied.

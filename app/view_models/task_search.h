@@ -9,6 +9,23 @@
 
 namespace brevola {
 
+// One search text, lower-cased once, matched against task after task: a task matches when
+// its title or description, lower-cased, contains it. ASCII texts are compared ignoring case
+// without lower-cased copies, so a first keystroke costs what the later ones do.
+class TaskSearch {
+public:
+    explicit TaskSearch(const QString& search);
+
+    // A blank search text filters nothing.
+    bool isBlank() const { return _blank; }
+    bool matches(const TaskModel& task) const;
+
+private:
+    QString _needle;
+    bool _ascii = true;
+    bool _blank = true;
+};
+
 QList<TaskModel> tasksMatching(const QList<TaskModel>& tasks, const QString& search);
 
 }  // namespace brevola

@@ -2,6 +2,7 @@
 
 #include "helpers/locale_formats.h"
 #include "models/repeat_rule.h"
+#include "view_models/task_search.h"
 
 #include <algorithm>
 
@@ -34,27 +35,14 @@ bool isTaskOnDay(const TaskModel& task, const QString& ddMMyyyyDay, const DateTi
 }
 
 QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query) {
-    return deriveRows(tasks, query, nullptr);
-}
-
-QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query,
-                            const LoweredTexts* lowered) {
-    const QString search = query.searchText.trimmed().toLower();
+    const TaskSearch search(query.searchText.trimmed());
     const QString dayText = ddMMyyyy(query.selectedDay);
-    const bool useLowered =
-        lowered && lowered->titles.size() == tasks.size() && lowered->texts.size() == tasks.size();
     QList<qsizetype> kept;
     kept.reserve(tasks.size());
     for (qsizetype i = 0; i < tasks.size(); ++i) {
         const TaskModel& t = tasks.at(i);
-        if (!search.isEmpty()) {
-            const bool found = useLowered ? lowered->titles.at(i).contains(search) ||
-                                                lowered->texts.at(i).contains(search)
-                                          : t.title.toLower().contains(search) ||
-                                                t.text.toLower().contains(search);
-            if (!found)
-                continue;
-        }
+        if (!search.matches(t))
+            continue;
         if (query.tab) {
             switch (*query.tab) {
                 case TaskTab::all:
@@ -175,20 +163,7 @@ const QList<TaskModel>& TaskRowsMemo::rows(const QList<TaskModel>& tasks,
                                              : tasks.isEmpty();
     if (_query && *_query == query && sameList)
         return _rows;
-    if (!query.searchText.trimmed().isEmpty() && (!sameList || _lowered.titles.isEmpty())) {
-        // Each keystroke searches the same list: its texts are lower-cased once.
-        _lowered.titles.clear();
-        _lowered.texts.clear();
-        _lowered.titles.reserve(tasks.size());
-        _lowered.texts.reserve(tasks.size());
-        for (const TaskModel& t : tasks) {
-            _lowered.titles.append(t.title.toLower());
-            _lowered.texts.append(t.text.toLower());
-        }
-    } else if (!sameList) {
-        _lowered = {};
-    }
-    _rows = deriveRows(tasks, query, &_lowered);
+    _rows = deriveRows(tasks, query);
     _source = tasks;
     _query = query;
     return _rows;

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -34,14 +33,6 @@ bool isTaskOnDay(const TaskModel& task, const QString& ddMMyyyyDay, const DateTi
 // The rows of a list: search, tab filter, category, then ascending by the order field, the
 // later creation date first among equal numbers.
 QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query);
-// The titles and descriptions of a task list, lower-cased, in its order.
-struct LoweredTexts {
-    QStringList titles;
-    QStringList texts;
-};
-// The same with the lower-cased texts of `tasks` at hand (none or another size: made here).
-QList<TaskModel> deriveRows(const QList<TaskModel>& tasks, const TaskListQuery& query,
-                            const LoweredTexts* lowered);
 // The calendar's marks of a day: that day's tasks whose rule is not an every-day one.
 int markerCountFor(const QList<TaskModel>& tasks, const DateTime& day);
 // markerCountFor of every day of a month at once (one pass over the tasks), kept while the
@@ -77,7 +68,6 @@ private:
     QList<TaskModel> _source;
     std::optional<TaskListQuery> _query;
     QList<TaskModel> _rows;
-    LoweredTexts _lowered;
 };
 
 }  // namespace brevola

@@ -69,6 +69,7 @@ TEST_F(RecordListModelTest, NewStatesArriveAsFineGrainedChangesNotResets) {
         {rows({6, 0}), 0, 0, 1, 0},                 // a move
         {rows({6, 0}, "!"), 0, 0, 0, 1},            // both changed: one range
         {rows({7, 6, 8, 9, 0}, "!"), 2, 0, 0, 0},   // inserts at two places
+        {rows({5, 7, 6, 8, 9}), 1, 1, 0, 1},        // kept rows changed around new and gone
     };
     for (const Step& step : steps) {
         model.setRecords(step.next);
@@ -84,7 +85,25 @@ TEST_F(RecordListModelTest, NewStatesArriveAsFineGrainedChangesNotResets) {
         EXPECT_EQ(resets.count(), 0);
         clearSpies();
     }
-    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), "7!");
+    EXPECT_EQ(model.data(model.index(0), Qt::DisplayRole).toString(), "5");
+    EXPECT_EQ(model.data(model.index(1), Qt::DisplayRole).toString(), "7");
+}
+
+TEST_F(RecordListModelTest, RecordsWithoutIdOrWithATakenIdAreLeftOut) {
+    // The first of a repeated id is shown; the rows keep the order and texts of the others.
+    QList<Row> given = rows({1, 2});
+    given.append(Row{std::nullopt, "unsaved"});
+    given.append(rows({3, 1}, "?"));
+    given.append(rows({4}));
+    for (int pass = 0; pass < 2; ++pass) {
+        model.setRecords(given);
+        EXPECT_EQ(shownIds(model), (QList<qint64>{1, 2, 3, 4}));
+        EXPECT_EQ(model.recordAt(0).title, "1");
+        EXPECT_EQ(model.recordAt(2).title, "3?");
+        EXPECT_EQ(model.recordById(4)->title, "4");
+        EXPECT_FALSE(model.recordById(5).has_value());
+        EXPECT_EQ(model.records().size(), 4);
+    }
 }
 
 TEST_F(RecordListModelTest, AFullResortIsOneResetAndRecordsWithoutIdsAreLeftOut) {

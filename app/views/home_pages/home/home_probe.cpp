@@ -89,6 +89,9 @@ void HomeProbe::measure() {
         const int length = i <= typed.size() ? i : typed.size() * 2 - i;
         clock.start();
         _home->searchText()->setText(typed.left(length));
+        // The list lays out new rows from a zero timer and asks for its repaint from there, as
+        // after a real keystroke: one turn of the loop, then the frame drawn at once.
+        QCoreApplication::processEvents();
         window->repaint();
         const double ms = elapsedMs(clock);
         worstKey = std::max(worstKey, ms);
