@@ -10,6 +10,7 @@
 #include "views/common/view_icons.h"
 #include "widgets/pencil_empty_state.h"
 #include "widgets/pencil_loader.h"
+#include "widgets/scheduled_animation.h"
 #include "widgets/theme_binding.h"
 
 #include <QBoxLayout>
@@ -48,6 +49,30 @@ bool CollaborateCardModel::done(const CollaborateModel& record) const {
 
 void CollaborateCardModel::setDone(const QString& id, bool done) {
     _done.insert(id, done);
+    if (ScheduledAnimation* running = _fades.take(id))
+        running->deleteLater();
+    auto* fade = new ScheduledAnimation(std::chrono::milliseconds(500), QEasingCurve::Linear, this);
+    _fades.insert(id, fade);
+    connect(fade, &ScheduledAnimation::valueChanged, this, [this, id] { changed(id); });
+    connect(fade, &ScheduledAnimation::statusChanged, this,
+            [this, id, fade](ScheduledAnimation::Status status) {
+                if (status != ScheduledAnimation::Status::completed)
+                    return;
+                if (_fades.value(id) == fade)
+                    _fades.remove(id);
+                fade->deleteLater();
+                changed(id);
+            });
+    fade->forward();
+    changed(id);
+}
+
+double CollaborateCardModel::doneShown(const CollaborateModel& record) const {
+    const QPointer<ScheduledAnimation> fade = _fades.value(record.id.value_or(QString()));
+    return fade ? fade->value() : 1.0;
+}
+
+void CollaborateCardModel::changed(const QString& id) {
     for (int row = 0; row < _records.size(); ++row) {
         if (_records.at(row).id == id)
             Q_EMIT dataChanged(index(row), index(row));
@@ -118,8 +143,19 @@ void CollaborateCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt
     const QRect box(card.left(), card.top(), kBoxWidth, card.height());
     p->setPen(t.primary);
     if (r.type == CollaborateType::task) {
+        // The box of the flag fades in over the box of the flag before.
+        auto boxGlyph = [](bool ticked) {
+            return glyph(ticked ? u"check_box" : u"check_box_outline_blank");
+        };
+        const double shown = model->doneShown(r);
         p->setFont(t.iconFont(t.icon.standard));
-        p->drawText(box, Qt::AlignCenter, glyph(done ? u"check_box" : u"check_box_outline_blank"));
+        if (shown < 1) {
+            p->setOpacity(1 - shown);
+            p->drawText(box, Qt::AlignCenter, boxGlyph(!done));
+            p->setOpacity(shown);
+        }
+        p->drawText(box, Qt::AlignCenter, boxGlyph(done));
+        p->setOpacity(1);
     } else {
         p->setFont(t.iconFont(t.icon.standard));
         p->drawText(box, Qt::AlignCenter, glyph(collaborateTypeIcon(r.type)));

@@ -11,6 +11,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QListView>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 #include <memory>
@@ -20,6 +21,7 @@ class QStackedWidget;
 namespace brevola {
 
 class PencilEmptyState;
+class ScheduledAnimation;
 class PencilLoader;
 
 class CollaborateCardModel : public QAbstractListModel {
@@ -34,7 +36,10 @@ public:
     const QList<CollaborateModel>& records() const { return _records; }
     // The card's own done flag, taken from the record when the card is first shown.
     bool done(const CollaborateModel& record) const;
+    // Sets the flag; the card's box cross-fades to it over 500 ms.
     void setDone(const QString& id, bool done);
+    // How far the box has faded to the card's flag: 1 once settled.
+    double doneShown(const CollaborateModel& record) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -45,7 +50,10 @@ public:
 private:
     int _tabIndex;
     QList<CollaborateModel> _records;
+    void changed(const QString& id);
+
     QHash<QString, bool> _done;
+    QHash<QString, QPointer<ScheduledAnimation>> _fades;
 };
 
 class CollaborateCardDelegate : public QStyledItemDelegate {

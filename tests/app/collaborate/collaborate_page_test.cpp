@@ -105,6 +105,14 @@ TEST_F(CollaboratePageTest, ATaskCardTicksAtOnceAndTheTrailingIconsDeleteOrLeave
     clickCard(received, 0, CollaborateCardDelegate::Part::box);
     EXPECT_EQ(store->writes, QStringList{"done b 1"});
     EXPECT_TRUE(received->model()->done(received->shown()[0]));
+    // The box cross-fades to the new flag over 500 ms.
+    EXPECT_LT(received->model()->doneShown(received->shown()[0]), 0.1);
+    time.advance(std::chrono::milliseconds(250));
+    settle();
+    EXPECT_NEAR(received->model()->doneShown(received->shown()[0]), 0.5, 0.1);
+    time.advance(std::chrono::milliseconds(270));
+    settle();
+    EXPECT_DOUBLE_EQ(received->model()->doneShown(received->shown()[0]), 1.0);
     received->view()->setCurrentIndex(received->model()->index(0, 0));
     pressOn(received->view(), Qt::Key_Space);
     EXPECT_EQ(store->writes.last(), QStringLiteral("done b 0"));
