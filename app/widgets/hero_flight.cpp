@@ -130,10 +130,17 @@ void HeroFlight::paintEvent(QPaintEvent*) {
 
 QCoro::Task<void> flyHero(QPointer<QWidget> from, QPointer<QWidget> to, HeroShuttle shuttle,
                           std::chrono::milliseconds duration) {
-    if (!from || !to || from->window() != to->window())
+    const QRect whole = from ? from->rect() : QRect();
+    auto flying = flyHeroFrom(from, whole, to, shuttle, duration);
+    co_await std::move(flying);
+}
+
+QCoro::Task<void> flyHeroFrom(QPointer<QWidget> area, QRect from, QPointer<QWidget> to,
+                              HeroShuttle shuttle, std::chrono::milliseconds duration) {
+    if (!area || !to || area->window() != to->window())
         co_return;
     QWidget* overlay = to->window();
-    const QRect start(from->mapTo(overlay, QPoint(0, 0)), from->size());
+    const QRect start(area->mapTo(overlay, from.topLeft()), from.size());
     const QRect end(to->mapTo(overlay, QPoint(0, 0)), to->size());
     const QPixmap picture = laidOut(to) ? to->grab() : QPixmap();
     QPointer<HeroFlight> flight = new HeroFlight(overlay, start, end, picture, shuttle);

@@ -68,5 +68,9 @@ private:
 // until the shuttle lands; completes when the flight is over (at once when either is gone).
 QCoro::Task<void> flyHero(QPointer<QWidget> from, QPointer<QWidget> to, HeroShuttle shuttle,
                           std::chrono::milliseconds duration = std::chrono::milliseconds(300));
+// The same from a rectangle of a widget (a row that a delegate paints in a list's viewport).
+QCoro::Task<void> flyHeroFrom(QPointer<QWidget> area, QRect from, QPointer<QWidget> to,
+                              HeroShuttle shuttle,
+                              std::chrono::milliseconds duration = std::chrono::milliseconds(300));
 
 }  // namespace brevola

@@ -291,6 +291,9 @@ CategoryPage::CategoryPage(CategoriesModel category, AppScope* scope, QWidget* p
         tasks.showAddButton = [this] {
             _add->setVisible(_addVisible);
         };
+        tasks.heroEnabled = [this] {
+            return _heroEnabled;
+        };
         _tasks = new TasksStreamBuilder(_scope, std::move(tasks), _stack);
         _views[0] = _tasks;
     } else {

@@ -5,6 +5,7 @@
 #include "generated/current_texts.h"
 #include "helpers/locale_formats.h"
 #include "helpers/skeleton_date_format.h"
+#include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
@@ -18,15 +19,19 @@
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
 #include "views/task_screen/task_bottomsheet.h"
+#include "widgets/hero_flight.h"
 #include "widgets/pencil_empty_state.h"
 #include "widgets/themed.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace brevola {
 namespace {
@@ -245,11 +250,33 @@ void TasksStreamBuilder::scrollToTop() {
     _list->scrollToTop();
 }
 
+void TasksStreamBuilder::openTask(const TaskModel& task) {
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    QPointer<QWidget> page = makeFullScreenTask(task);
+    nav->open(page);
+    if (!_options.heroEnabled || !_options.heroEnabled() || !task.id)
+        return;
+    const int row = _model->rowOfId(*task.id);
+    if (row < 0)
+        return;
+    // The row's card flies into the page: from the primary colour at the user's opacity and a
+    // corner radius of 15 to the page's background.
+    const ThemeTokens& t = Themes::tokens();
+    QColor card = t.primary;
+    if (_scope)
+        card.setAlphaF(float(std::clamp(_scope->prefs().opacity(), 0.0, 1.0)));
+    const QRect from = _list->visualRect(_model->index(row));
+    async::fireAndForget(flyHeroFrom(_list->viewport(), from, page,
+                                     fullscreenHeroShuttle(HeroDirection::push, true, card, 15)),
+                         QStringLiteral("task hero"));
+}
+
 void TasksStreamBuilder::onAction(const TaskModel& task, int part) {
     switch (static_cast<RowPart>(part)) {
         case RowPart::open:
-            if (Navigator* nav = Navigator::of(this))
-                nav->open(makeFullScreenTask(task));
+            openTask(task);
             break;
         case RowPart::edit:
             // On a category page the sheet keeps the task's category.

@@ -40,6 +40,8 @@ public:
         std::function<void()> hideAddButton;
         std::function<void()> showAddButton;
         std::optional<qint64> highlightedTaskId;
+        // Whether an opened row flies into its page (none: never, as on the home frame).
+        std::function<bool()> heroEnabled;
     };
 
     TasksStreamBuilder(AppScope* scope, Options options, QWidget* parent = nullptr);
@@ -70,6 +72,7 @@ private:
     void retranslate();
     void setCalendarExpanded(bool expanded);
     void onAction(const TaskModel& task, int part);
+    void openTask(const TaskModel& task);
     void onReorder(int from, int to);
     void updateEmptyState();
     TaskListQuery query() const;

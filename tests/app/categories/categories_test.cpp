@@ -17,6 +17,7 @@
 #include "views/task_list/tasks_stream_builder.h"
 #include "widgets/c_button.h"
 #include "widgets/expandable_searchbar.h"
+#include "widgets/hero_flight.h"
 #include "widgets/pencil_empty_state.h"
 #include "widgets/text_controller.h"
 
@@ -367,6 +368,39 @@ TEST_F(CategoryPageTest, KindsWrapByArrowsAndDrags) {
     page->setKind(2);
     EXPECT_EQ(page->appBar()->searchBar()->field()->placeholderText(),
               QStringLiteral("Search in Task content"));
+}
+
+TEST_F(CategoryPageTest, AnOpenedTaskFliesIntoItsPageOnlyOnceTheHeroIsEnabled) {
+    TaskModel a = task(QStringLiteral("Paint the fence"));
+    a.category = category.categoryID;
+    addTask(a);
+    CategoryPage* page = showPage();
+    TasksStreamBuilder* tasks = page->tasksView();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return tasks->rowsModel()->rowCount() == 1;
+    }));
+    const TaskModel shown = tasks->rowsModel()->recordAt(0);
+    auto flights = [&] {
+        return window->findChildren<HeroFlight*>().size();
+    };
+    // In its first 300 ms the page opens the task without a flight.
+    tasks->listView()->onAction(shown, RowPart::open);
+    settle();
+    EXPECT_EQ(flights(), 0);
+    ASSERT_NE(nav->topPage(), page);
+    nav->pop();
+    advance(300);
+    tasks->listView()->onAction(shown, RowPart::open);
+    settle();
+    EXPECT_EQ(flights(), 1);
+    QWidget* taskPage = nav->topPage();
+    ASSERT_NE(taskPage, page);
+    EXPECT_FALSE(taskPage->isVisible()) << "the page appears when the shuttle lands";
+    advance(320);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(flights(), 0);
+    EXPECT_TRUE(taskPage->isVisible());
 }
 
 TEST_F(CategoryPageTest, SearchFiltersHidesTheAddButtonAndEscapeClosesItFirst) {
