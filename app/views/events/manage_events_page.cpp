@@ -15,6 +15,7 @@
 #include "views/events/event_names.h"
 #include "views/events/events_bottomsheet.h"
 #include "widgets/delete_dialog.h"
+#include "widgets/scheduled_animation.h"
 #include "widgets/selectable_chip.h"
 #include "widgets/theme_binding.h"
 #include "widgets/themed.h"
@@ -89,18 +90,19 @@ public:
         }
         const bool selected = index.data(ManageEventsModel::SelectedRole).toBool();
         const bool past = index.data(ManageEventsModel::PastRole).toBool();
+        // 0 unselected, 1 selected, in between while the change animates.
+        const double amount = index.data(ManageEventsModel::SelectedAmountRole).toDouble();
         const bool selecting = _selecting();
-        if (past && !selected)
-            p->setOpacity(0.7);
+        if (past)
+            p->setOpacity(0.7 + 0.3 * amount);
         const RowGeometry g = geometryOf(option.rect, !selecting);
-        p->setPen(selected ? QPen(ink, 1.5)
-                           : (option.state & QStyle::State_HasFocus ? QPen(ink, 2) : Qt::NoPen));
+        p->setPen(amount > 0 ? QPen(ThemeTokens::withAlpha(ink, amount), 1.5) : Qt::NoPen);
         if (option.state & QStyle::State_HasFocus)
             p->setPen(QPen(ink, 2));
-        p->setBrush(ThemeTokens::withAlpha(ink, selected ? 0.2 : 0.08));
+        p->setBrush(ThemeTokens::withAlpha(ink, 0.08 + 0.12 * amount));
         p->drawRoundedRect(QRectF(g.card).adjusted(1, 1, -1, -1), t.radius.medium, t.radius.medium);
         p->setPen(Qt::NoPen);
-        p->setBrush(ThemeTokens::withAlpha(ink, selected ? 0.3 : 0.12));
+        p->setBrush(ThemeTokens::withAlpha(ink, 0.12 + 0.18 * amount));
         p->drawRoundedRect(g.box, t.radius.small, t.radius.small);
         p->setPen(ink);
         p->setFont(t.iconFont(t.icon.small));
@@ -226,9 +228,58 @@ QString filterLabel(const S& s, int index) {
 }  // namespace
 
 void ManageEventsModel::setRows(QList<Row> rows) {
+    QHash<qint64, bool> before;
+    for (const Row& r : _rows) {
+        if (r.event && r.event->id)
+            before.insert(*r.event->id, r.selected);
+    }
     beginResetModel();
     _rows = std::move(rows);
     endResetModel();
+    // A card whose selection changed eases to its new look.
+    for (const Row& r : _rows) {
+        if (!r.event || !r.event->id)
+            continue;
+        const qint64 id = *r.event->id;
+        const auto was = before.constFind(id);
+        if (was == before.constEnd() || *was == r.selected)
+            continue;
+        QPointer<ScheduledAnimation> fade = _fades.value(id);
+        if (!fade) {
+            fade = new ScheduledAnimation(std::chrono::milliseconds(150), QEasingCurve::InOutCubic,
+                                          this);
+            fade->setValue(*was ? 1 : 0);  // before its status is watched
+            _fades.insert(id, fade);
+            connect(fade, &ScheduledAnimation::valueChanged, this, [this, id] { changed(id); });
+            connect(fade, &ScheduledAnimation::statusChanged, this,
+                    [this, id](ScheduledAnimation::Status status) {
+                        if (status != ScheduledAnimation::Status::completed &&
+                            status != ScheduledAnimation::Status::dismissed)
+                            return;
+                        if (ScheduledAnimation* done = _fades.take(id))
+                            done->deleteLater();
+                        changed(id);
+                    });
+        }
+        if (r.selected)
+            fade->forward();
+        else
+            fade->reverse();
+    }
+}
+
+double ManageEventsModel::selectedAmount(const Row& row) const {
+    const QPointer<ScheduledAnimation> fade =
+        row.event && row.event->id ? _fades.value(*row.event->id) : nullptr;
+    return fade ? fade->value() : (row.selected ? 1.0 : 0.0);
+}
+
+void ManageEventsModel::changed(qint64 eventId) {
+    for (int i = 0; i < _rows.size(); ++i) {
+        const Row& r = _rows.at(i);
+        if (r.event && r.event->id == eventId)
+            Q_EMIT dataChanged(index(i), index(i));
+    }
 }
 
 int ManageEventsModel::rowCount(const QModelIndex& parent) const {
@@ -254,6 +305,8 @@ QVariant ManageEventsModel::data(const QModelIndex& index, int role) const {
             return r.past;
         case TypeRole:
             return r.event ? int(r.event->eventType) : 0;
+        case SelectedAmountRole:
+            return selectedAmount(r);
         default:
             return {};
     }

@@ -13,6 +13,7 @@
 
 #include <QAbstractListModel>
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 
@@ -28,13 +29,21 @@ class QToolButton;
 namespace brevola {
 
 class AppScope;
+class ScheduledAnimation;
 class SelectableChip;
 
 // The rows of the page: a month header before the first event of each month.
 class ManageEventsModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    enum Role { IsHeaderRole = Qt::UserRole + 1, SubtitleRole, SelectedRole, PastRole, TypeRole };
+    enum Role {
+        IsHeaderRole = Qt::UserRole + 1,
+        SubtitleRole,
+        SelectedRole,
+        PastRole,
+        TypeRole,
+        SelectedAmountRole  // 0 to 1: a change of the selection animates over 150 ms
+    };
     struct Row {
         bool header = false;
         QString text;  // the header text or the title
@@ -52,7 +61,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
+    void changed(qint64 eventId);
+    double selectedAmount(const Row& row) const;
+
     QList<Row> _rows;
+    QHash<qint64, QPointer<ScheduledAnimation>> _fades;  // by event id
 };
 
 class ManageEventsPage : public Page {

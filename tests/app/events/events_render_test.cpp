@@ -49,6 +49,8 @@ protected:
         nav->open(manage);
         settle();
         manage->toggleRow(1);
+        time.advance(std::chrono::milliseconds(150));  // the selected look settled
+        settle();
         EXPECT_TRUE(
             window->grab().save(renderDir() + QStringLiteral("/manage_events_%1.png").arg(look)));
         EXPECT_EQ(unnamedControlsIn(manage), QStringList());

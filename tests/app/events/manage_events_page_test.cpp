@@ -108,6 +108,19 @@ TEST_F(ManageEventsPageTest, SelectionDeletesTheChosenAndTheirReminders) {
     settle();
     EXPECT_EQ(page->selection().size(), 1);
     EXPECT_EQ(page->titleLabel()->text(), QStringLiteral("1"));
+    // The card eases into its selected look over 150 ms.
+    const QModelIndex a = page->model()->index(rowOf(page, QStringLiteral("A")));
+    auto amount = [&] {
+        return a.data(ManageEventsModel::SelectedAmountRole).toDouble();
+    };
+    EXPECT_LT(amount(), 0.2);
+    time.advance(std::chrono::milliseconds(80));
+    settle();
+    EXPECT_GT(amount(), 0.2);
+    EXPECT_LT(amount(), 0.8);
+    time.advance(std::chrono::milliseconds(90));
+    settle();
+    EXPECT_DOUBLE_EQ(amount(), 1.0);
     // With a selection a click toggles; Escape clears instead of leaving.
     page->tapRow(rowOf(page, QStringLiteral("B")));
     EXPECT_EQ(page->selection().size(), 2);
