@@ -1,11 +1,13 @@
 // The AI theme generator: the sign-in gate, the prompt, generating, the error and preview
 // bodies, Save (once), Apply through the opener's operation, Regenerate, and a sheet closed
 // while the service or the store still works.
+#include "platform/database/sql_transaction.h"
 #include "tests/app/theme_editor/theme_editor_fixture.h"
 #include "tests/support/captured_errors.h"
 #include "views/theme_editor/phone_widget.h"
 #include "widgets/c_button.h"
 
+#include <qcoro/qcorofuture.h>
 #include <QLabel>
 #include <QToolButton>
 
@@ -157,11 +159,16 @@ TEST_F(GenerateThemeTest,
     QWidget* apply = button(QStringLiteral("Apply"));
     ASSERT_NE(save, nullptr);
     ASSERT_NE(apply, nullptr);
-    // No turn of the loop between the taps: the store has not answered yet.
+    // The store waits behind a transaction of the test's own while the three taps land.
+    const SqlTransaction hold = test::waitFor(db().beginTransaction());
     QTest::mouseClick(save, Qt::LeftButton);
     QTest::mouseClick(save, Qt::LeftButton);
     QTest::mouseClick(apply, Qt::LeftButton);
+    settle();
     EXPECT_TRUE(applied.isEmpty()) << "the Apply waits for the store";
+    test::waitFor([](QFuture<void> committing) -> QCoro::Task<void> {
+        co_await committing;
+    }(hold.commit()));
     ASSERT_TRUE(eventually([&] { return applied.size() == 1; }));
     EXPECT_TRUE(applied[0].id.has_value());
     settle();
