@@ -8,6 +8,7 @@
 #include "themes/themes.h"
 #include "views/collaborate/collaborate_common.h"
 #include "views/common/view_icons.h"
+#include "views/task_screen/close_own_route.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/generic_dialog.h"
 #include "widgets/themed.h"
@@ -322,18 +323,10 @@ QCoro::Task<void> CollaborateDetailPage::leavePage() {
 }
 
 void CollaborateDetailPage::close(bool result) {
-    if (_closing)
-        return;
-    Navigator* nav = navigator();
-    if (!nav)
+    if (_closing || !navigator())
         return;
     _closing = true;
-    for (Route* route : nav->routes()) {
-        if (route->content() == this) {
-            nav->popRoute(route, QVariant(result));
-            return;
-        }
-    }
+    closeOwnRoute(this, QVariant(result));
 }
 
 void CollaborateDetailPage::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include "views/collaborate/collaborate_common.h"
 #include "views/notes/note_delta.h"
 #include "views/notes/note_link_sheet.h"
+#include "views/task_screen/close_own_route.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/themed.h"
 
@@ -269,18 +270,10 @@ QCoro::Task<void> CollaborateNoteScreen::leavePage() {
 }
 
 void CollaborateNoteScreen::close(bool result) {
-    if (_closing)
-        return;
-    Navigator* nav = navigator();
-    if (!nav)
+    if (_closing || !navigator())
         return;
     _closing = true;
-    for (Route* route : nav->routes()) {
-        if (route->content() == this) {
-            nav->popRoute(route, QVariant(result));
-            return;
-        }
-    }
+    closeOwnRoute(this, QVariant(result));
 }
 
 void CollaborateNoteScreen::keyPressEvent(QKeyEvent* event) {
