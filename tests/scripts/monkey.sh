@@ -12,9 +12,10 @@ build_dir=$1
 source_dir=$2
 exe="$build_dir/brevola"
 seeder="$build_dir/monkey_profile"
-# Seeds that found faults stay in this list; each fault has its own test, which names its seed:
-# 9 and 13 (tests/base/scheduler_test.cpp, a timer cancelled at exit).
-seeds=(${MONKEY_SEEDS:-9 13 42 1977})
+# Seeds that found faults stay in this list; each fault has its own test, which names its seeds:
+# 9 and 13 (tests/base/scheduler_test.cpp, a timer cancelled at exit), 17 and 33
+# (tests/app/views/home_frame_test.cpp, the tasks changed while their rows were painted).
+seeds=(${MONKEY_SEEDS:-9 13 17 33})
 seconds=${MONKEY_SECONDS:-30}
 
 [ -x "$exe" ] || { echo "FAIL: $exe not built"; exit 1; }
@@ -90,7 +91,7 @@ for seed in "${seeds[@]}"; do
   pid=$!
   pids+=($pid)
   id=""
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do  # a loaded machine starts the sanitized build slowly
     info=$(xwininfo -name Brevola 2>/dev/null) && grep -q "IsViewable" <<<"$info" &&
       id=$(awk '/Window id:/{print $4}' <<<"$info") && break
     kill -0 "$pid" 2>/dev/null || break
