@@ -9,6 +9,7 @@
 #include "services/debug_console.h"
 #include "services/shared_preferences_service.h"
 #include "shell/error_hooks.h"
+#include "shell/window_leaving.h"
 #include "shell/navigator.h"
 #include "shell/placeholder_page.h"
 #include "shell/review_route_tracking.h"
@@ -83,6 +84,7 @@ MyApp::MyApp(Options options, QWidget* parent)
     connect(&_lifecycle, &AppLifecycle::stateChanged, this,
             [this](AppLifecycleState s) { onLifecycle(s); });
     _lifecycle.setBeforeQuit([this] { return pauseWorkDone(); }, _options.quitFlushLimit);
+    _lifecycle.setLeaving([this] { return leavePagesWithWindow(_navigator); });
     connect(_scope.get(), &AppScope::syncChanges, this,
             [this](const QSet<QString>& tables) { async::fireAndForget(reloadSynced(tables)); });
     connect(_scope.get(), &AppScope::syncStatusChanged, this, [this] { onSyncStatus(); });

@@ -231,6 +231,22 @@ TEST_F(FullScreenTaskTest, LeavingAsksOnlyAboutEditedTexts) {
     EXPECT_EQ(nav->count(), 1);
 }
 
+TEST_F(FullScreenTaskTest, ClosingTheWindowAsksAsBackDoes) {
+    TaskModel t = task(QStringLiteral("Call mum"), QStringLiteral("Sunday"));
+    const qint64 id = addTask(t);
+    FullScreenTask* page = open(t);
+    page->setDescriptionText(QStringLiteral("Monday"));
+    AppLifecycle lifecycle;
+    lifecycle.watch(window.get());
+    lifecycle.setLeaving([this] { return leavePagesWithWindow(nav); });
+    window->close();
+    settle();
+    EXPECT_TRUE(window->isVisible()) << "the window waits for the answer";
+    answer(QStringLiteral("Save"));
+    waitSettled([&] { return stored(id).text == QStringLiteral("Monday"); });
+    waitSettled([&] { return !window->isVisible(); });
+}
+
 TEST_F(FullScreenTaskTest, FormattingWritesTheStoredTextsAndTheSizeRing) {
     TaskModel t = task(QStringLiteral("Plan"), QStringLiteral("Draft"));
     t.alignIndex = 1;
