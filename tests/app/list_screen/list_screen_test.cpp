@@ -152,7 +152,6 @@ TEST_F(ListScreenTest, ClosingTheWindowLeavesThePageAndStoresItsEdits) {
 
 TEST_F(ListScreenTest, EscapeInAnItemFieldKeepsTheTextAndLeaves) {
     ListModel l = addList(QStringLiteral("Groceries"), {QStringLiteral("Milk")});
-    QWidget* base = nav->top();
     ListScreen* page = open(l);
     ListItemEditor* editor = editRow(page, 0);
     ASSERT_NE(editor, nullptr);

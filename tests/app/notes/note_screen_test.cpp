@@ -88,7 +88,8 @@ QJsonArray joined(const QString& body) {
             QJsonObject last = out.last().toObject();
             if (last.value("insert").isString() &&
                 last.value("attributes").toObject() == op.value("attributes").toObject()) {
-                last["insert"] = last.value("insert").toString() + op.value("insert").toString();
+                last["insert"] =
+                    QString(last.value("insert").toString() + op.value("insert").toString());
                 out[out.size() - 1] = last;
                 continue;
             }

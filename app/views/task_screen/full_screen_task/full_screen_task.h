@@ -14,6 +14,7 @@
 #include <QCoro/QCoroTask>
 #include <QImage>
 #include <QPointer>
+#include <QUrl>
 
 #include <optional>
 
@@ -117,6 +118,8 @@ public:
     void phoneCall(qint64 number);
     // The address of a web search's results page; the words follow it percent-encoded.
     static QString webSearchUrl();
+    // The results page for the selected text, taken whole as the query's value.
+    static QUrl webSearchAddress(const QString& text);
 
     void applyTheme(const ThemeTokens& tokens) override;
     void retranslate() override;
