@@ -295,7 +295,7 @@ TEST_F(ListScreenTest, TheAiFillAddsTheCommaPiecesByOrderAndSetsTheTitleForLater
     ListModel l = addList(QStringLiteral("Old"), {});
     ListScreen* page = open(l);
     listAi->list =
-        AiListProposal{QStringLiteral("Trip"), {QStringLiteral("Tent"), QStringLiteral(" Rope")}};
+        AiListProposal{QStringLiteral("Trip"), QStringLiteral("Tent, Rope")};
     AiSignInGate signedIn;
     signedIn.isSignedIn = [] {
         return true;
