@@ -25,8 +25,9 @@ QString cssOf(const ParsedTextStyle& s) {
         decorations << QStringLiteral("overline");
     const QString size = f.pointSizeF() > 0 ? QString::number(f.pointSizeF()) + QStringLiteral("pt")
                                             : QString::number(f.pixelSize()) + QStringLiteral("px");
-    QString css = QStringLiteral("color:%1;font-family:'%2';font-size:%3;font-weight:%4;"
-                                 "font-style:%5;text-decoration:%6;")
+    QString css = QStringLiteral(
+                      "color:%1;font-family:'%2';font-size:%3;font-weight:%4;"
+                      "font-style:%5;text-decoration:%6;")
                       .arg(s.colour.name(QColor::HexArgb), f.family(), size)
                       .arg(f.weight())
                       .arg(f.italic() ? QStringLiteral("italic") : QStringLiteral("normal"),
@@ -145,8 +146,7 @@ void ParsedText::activate(int spanIndex) {
 
 QString ParsedText::html() const {
     // Runs of blanks stay as they were typed.
-    QString out =
-        QStringLiteral("<span style=\"white-space:pre-wrap;%1\">").arg(cssOf(_style));
+    QString out = QStringLiteral("<span style=\"white-space:pre-wrap;%1\">").arg(cssOf(_style));
     for (int i = 0; i < _spans.size(); ++i) {
         const ParsedSpan& span = _spans[i];
         QString escaped = span.text.toHtmlEscaped();

@@ -168,8 +168,8 @@ std::optional<QTime> parseTimeOfDay(const QString& text) {
     std::optional<bool> afternoon;
     for (const QString& language : languages) {
         const QLocale locale(language);
-        for (const auto& [marker, pm] :
-             {std::pair{folded(locale.amText()), false}, std::pair{folded(locale.pmText()), true}}) {
+        for (const auto& [marker, pm] : {std::pair{folded(locale.amText()), false},
+                                         std::pair{folded(locale.pmText()), true}}) {
             if (afternoon || marker.isEmpty())
                 continue;
             if (rest.endsWith(marker)) {

@@ -31,9 +31,9 @@ constexpr int kMaxImageWidth = 480;
 const QChar kObject(QChar::ObjectReplacementCharacter);
 
 // The attributes the editor can change; the document's formats say what they are now.
-const QStringList kInlineKeys{QStringLiteral("bold"),  QStringLiteral("italic"),
-                              QStringLiteral("underline"), QStringLiteral("strike"),
-                              QStringLiteral("size"),  QStringLiteral("color"),
+const QStringList kInlineKeys{QStringLiteral("bold"),       QStringLiteral("italic"),
+                              QStringLiteral("underline"),  QStringLiteral("strike"),
+                              QStringLiteral("size"),       QStringLiteral("color"),
                               QStringLiteral("background"), QStringLiteral("link")};
 const QStringList kLineKeys{QStringLiteral("list"), QStringLiteral("indent")};
 
@@ -347,8 +347,7 @@ QString encodeDelta(const QTextDocument& document) {
                     image.hasProperty(kEmbedProperty)
                         ? jsonProperty(image, kEmbedProperty)
                         : QJsonObject{{QStringLiteral("image"), image.name()}};
-                for (qsizetype i = 0; i < text.size(); ++i)
-                    appendOp(ops, embed, stored);
+                for (qsizetype i = 0; i < text.size(); ++i) appendOp(ops, embed, stored);
                 continue;
             }
             if (format.hasProperty(kEmbedProperty)) {
@@ -379,8 +378,7 @@ bool decodeDelta(const QString& text, QTextDocument* document) {
     QJsonParseError error{};
     const QJsonDocument json = QJsonDocument::fromJson(text.toUtf8(), &error);
     QList<Line> lines;
-    if (error.error != QJsonParseError::NoError || !json.isArray() ||
-        !linesOf(json.array(), lines))
+    if (error.error != QJsonParseError::NoError || !json.isArray() || !linesOf(json.array(), lines))
         return false;
 
     QTextCursor cursor(document);

@@ -103,7 +103,8 @@ void CompletedIconCircle::paintEvent(QPaintEvent*) {
     if (underMouse() || hasFocus()) {
         p.setPen(hasFocus() ? QPen(ink, 1.5) : Qt::NoPen);
         p.setBrush(ThemeTokens::withAlpha(ink, 0.08));
-        p.drawRoundedRect(area, std::min(24.0, area.width() / 2), std::min(24.0, area.height() / 2));
+        p.drawRoundedRect(area, std::min(24.0, area.width() / 2),
+                          std::min(24.0, area.height() / 2));
     }
     const double scale = _bounce->isAnimating() ? handBoxBounceScale(_bounce->linearValue()) : 1.0;
     const double side = t.icon.medium * scale - 3;
@@ -121,8 +122,8 @@ void CompletedIconCircle::paintEvent(QPaintEvent*) {
     mark.moveTo(circle.left() + side * 0.27, circle.top() + side * 0.52);
     mark.lineTo(circle.left() + side * 0.44, circle.top() + side * 0.68);
     mark.lineTo(circle.left() + side * 0.74, circle.top() + side * 0.36);
-    p.setPen(QPen(t.background, std::max(1.5, side / 10), Qt::SolidLine, Qt::RoundCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(t.background, std::max(1.5, side / 10), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(mark);
 }

@@ -121,8 +121,9 @@ TEST_F(FirebaseAiServiceTest, EachKindSendsItsTextsAndReadsItsAnswer) {
     // A list: the content is passed on as it was written.
     peer.reply(textReply(
         QStringLiteral("{\"title\": \"Trip\", \"content\": \"passport, charger,, socks \"}")));
-    EXPECT_EQ(test::waitFor(s.createList(QStringLiteral("trip"))),
-              (AiListProposal{QStringLiteral("Trip"), QStringLiteral("passport, charger,, socks ")}));
+    EXPECT_EQ(
+        test::waitFor(s.createList(QStringLiteral("trip"))),
+        (AiListProposal{QStringLiteral("Trip"), QStringLiteral("passport, charger,, socks ")}));
     EXPECT_TRUE(peer.lastData()
                     .value(QStringLiteral("system"))
                     .toString()

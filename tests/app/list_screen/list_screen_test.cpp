@@ -1,9 +1,9 @@
 // The checklist page driven as a user drives it: adding, ticking, editing in place and
 // leaving, selecting and deleting, reordering, the picture import, the AI fill, the insights
 // chip, sharing and export, and the links of items.
-#include "tests/app/list_screen/list_screen_fixture.h"
 #include "shell/app_lifecycle.h"
 #include "shell/window_leaving.h"
+#include "tests/app/list_screen/list_screen_fixture.h"
 
 #include "views/ai/ai_sheet_parts.h"
 #include "views/common/later_pages.h"
@@ -121,7 +121,8 @@ TEST_F(ListScreenTest, LeavingSavesTheTitleAndTheEditedItems) {
 }
 
 TEST_F(ListScreenTest, ClosingTheWindowLeavesThePageAndStoresItsEdits) {
-    ListModel l = addList(QStringLiteral("Groceries"), {QStringLiteral("Milk"), QStringLiteral("Eggs")});
+    ListModel l =
+        addList(QStringLiteral("Groceries"), {QStringLiteral("Milk"), QStringLiteral("Eggs")});
     ListScreen* page = open(l);
     page->titleField()->setText(QStringLiteral("Changed"));
     ListItemEditor* editor = editRow(page, 0);
@@ -294,8 +295,7 @@ TEST_F(ListScreenTest, ScannedTextAddsOneItemPerLineBlankLinesIncluded) {
 TEST_F(ListScreenTest, TheAiFillAddsTheCommaPiecesByOrderAndSetsTheTitleForLater) {
     ListModel l = addList(QStringLiteral("Old"), {});
     ListScreen* page = open(l);
-    listAi->list =
-        AiListProposal{QStringLiteral("Trip"), QStringLiteral("Tent, Rope")};
+    listAi->list = AiListProposal{QStringLiteral("Trip"), QStringLiteral("Tent, Rope")};
     AiSignInGate signedIn;
     signedIn.isSignedIn = [] {
         return true;

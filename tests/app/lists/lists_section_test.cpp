@@ -336,15 +336,15 @@ TEST_F(ListsSectionTest, TheInlineRowChangesOnlyTheTextOfTheItemAsItIsNow) {
     ListsStreamBuilder* builder = screen->builder(0);
     clickCard(builder, 0);
     ListItemsView* items = builder->body(*l.id)->itemsView();
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                      ListItemDelegate::editRect(items->visualRect(items->model()->index(0, 0)))
-                          .center());
+    QTest::mouseClick(
+        items->viewport(), Qt::LeftButton, {},
+        ListItemDelegate::editRect(items->visualRect(items->model()->index(0, 0))).center());
     settle();
     ASSERT_TRUE(builder->editingItem());
     // While the row is open the item is ticked and moved below the other.
-    QTest::mouseClick(items->viewport(), Qt::LeftButton, {},
-                      ListItemDelegate::boxRect(items->visualRect(items->model()->index(0, 0)))
-                          .center());
+    QTest::mouseClick(
+        items->viewport(), Qt::LeftButton, {},
+        ListItemDelegate::boxRect(items->visualRect(items->model()->index(0, 0))).center());
     advance(700);
     ASSERT_TRUE(eventually([&] {
         return count(QStringLiteral("SELECT COUNT(*) FROM listItems WHERE isdone = 'true'")) == 1;
@@ -360,7 +360,8 @@ TEST_F(ListsSectionTest, TheInlineRowChangesOnlyTheTextOfTheItemAsItIsNow) {
     press(body->inlineField(), Qt::Key_Return);
     ASSERT_TRUE(eventually([&] { return itemTexts(*l.id).first() == "all dishes"; }));
     const auto rows = query(
-        db(), QStringLiteral("SELECT isdone, listsItemsOrder FROM listItems WHERE text = 'all dishes'"));
+        db(),
+        QStringLiteral("SELECT isdone, listsItemsOrder FROM listItems WHERE text = 'all dishes'"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.first().at(0).toString(), QStringLiteral("true"));
     EXPECT_EQ(rows.first().at(1).toInt(), 1);

@@ -90,10 +90,10 @@ TEST(NoteDelta, EditorFormatsBecomeAttributes) {
 
 TEST(NoteDelta, EditingAFormatKeepsTheStoredAttributesBesideIt) {
     QTextDocument document;
-    ASSERT_TRUE(decodeDelta(
-        QStringLiteral(R"([{"insert":"both","attributes":{"bold":true,"font":"serif",)"
-                       R"("color":"#FF0000","small":true}},{"insert":"\n"}])"),
-        &document));
+    ASSERT_TRUE(
+        decodeDelta(QStringLiteral(R"([{"insert":"both","attributes":{"bold":true,"font":"serif",)"
+                                   R"("color":"#FF0000","small":true}},{"insert":"\n"}])"),
+                    &document));
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::BlockUnderCursor);
     QTextCharFormat change;

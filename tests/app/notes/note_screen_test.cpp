@@ -1,9 +1,9 @@
 // The note page: what it writes and when, the colour sheet, speech, pasted pictures, the
 // toolbar handle, and a body that does not decode.
 #include "helpers/color_extensions.h"
+#include "services/images/image_storage.h"
 #include "shell/app_lifecycle.h"
 #include "shell/window_leaving.h"
-#include "services/images/image_storage.h"
 #include "tests/app/notes/notes_fixture.h"
 #include "tests/support/wait_until.h"
 #include "views/notes/note_canvas_picker.h"
@@ -155,7 +155,8 @@ TEST_F(NoteScreenTest, StoredBodiesComeBackAttributeForAttribute) {
 
         leave(openPage(n));
         settle();
-        EXPECT_EQ(stored(*n.id, QStringLiteral("delta")), body) << "an untouched note is not written";
+        EXPECT_EQ(stored(*n.id, QStringLiteral("delta")), body)
+            << "an untouched note is not written";
 
         NoteScreen* page = openPage(n);
         page->editor()->moveCursor(QTextCursor::Start);
@@ -205,7 +206,8 @@ TEST_F(NoteScreenTest, ClosingTheWindowStoresTheLastEdit) {
     window->close();
     ASSERT_TRUE(eventually([&] { return !window->isVisible(); }));
     EXPECT_EQ(stored(*n.id, QStringLiteral("title")), QStringLiteral("Final"));
-    EXPECT_EQ(stored(*n.id, QStringLiteral("delta")), QStringLiteral(R"([{"insert":"body more\n"}])"));
+    EXPECT_EQ(stored(*n.id, QStringLiteral("delta")),
+              QStringLiteral(R"([{"insert":"body more\n"}])"));
     EXPECT_TRUE(snackbarTitle().isEmpty());
 }
 

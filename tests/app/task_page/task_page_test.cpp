@@ -6,10 +6,10 @@
 #include "helpers/locale_formats.h"
 #include "helpers/repeat_rule_describer.h"
 #include "process_wide.h"
-#include "shell/app_lifecycle.h"
-#include "shell/window_leaving.h"
 #include "services/database/task_stats_database.h"
 #include "services/pdf/pdf_export_service.h"
+#include "shell/app_lifecycle.h"
+#include "shell/window_leaving.h"
 #include "tests/host_linux/text_image.h"
 #include "views/common/later_pages.h"
 #include "views/common/view_icons.h"
@@ -17,6 +17,7 @@
 #include "views/drawing_screen/drawing_canvas.h"
 #include "views/drawing_screen/drawing_page.h"
 #include "views/share_preview/share_preview_modal.h"
+#include "views/task_list/completed_icon_circle.h"
 #include "views/task_screen/full_screen_task/how_to_achieve_section.h"
 #include "views/task_screen/full_screen_task/image_full_screen.h"
 #include "views/task_screen/full_screen_task/progress_ring.h"
@@ -26,7 +27,6 @@
 #include "views/task_screen/full_screen_task/task_stats_box.h"
 #include "views/task_screen/full_screen_task/task_steps_section.h"
 #include "views/task_screen/full_screen_task/task_tool_bar.h"
-#include "views/task_list/completed_icon_circle.h"
 #include "widgets/bottom_sheet_datetime_picker.h"
 #include "widgets/generic_dialog.h"
 
@@ -34,7 +34,6 @@
 #include "ocr_channel.h"
 
 #include <QAccessible>
-#include <QUrlQuery>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +41,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -369,7 +369,8 @@ TEST_F(FullScreenTaskTest, SearchAndCallFollowTheSelection) {
             << text;
 
     // The selection is searched whole, whatever characters it holds.
-    for (const char* words : {"salt & pepper", "C# tips", "x&tbm=isch", "50% off+more", "日本 /?"}) {
+    for (const char* words :
+         {"salt & pepper", "C# tips", "x&tbm=isch", "50% off+more", "日本 /?"}) {
         const QString text = QString::fromUtf8(words);
         page->titleField()->setText(text);
         page->titleField()->selectAll();

@@ -170,15 +170,16 @@ TEST_F(HomeFrame, DrawerWidthHeaderCategoriesAndEscape) {
     EXPECT_TRUE(drawer->categoryGrid()->emptyText()->isVisibleTo(drawer));
     // The date: the full weekday, ", " and the month's name with the day ("MMMM d").
     const QDate today = DateTime::now().toQDateTime().date();
-    EXPECT_EQ(drawer->dateLabel()->text(),
-              QLocale().dayName(today.dayOfWeek()) + QStringLiteral(", ") +
-                  QLocale().monthName(today.month()) + QLatin1Char(' ') +
-                  QString::number(today.day()));
+    EXPECT_EQ(drawer->dateLabel()->text(), QLocale().dayName(today.dayOfWeek()) +
+                                               QStringLiteral(", ") +
+                                               QLocale().monthName(today.month()) +
+                                               QLatin1Char(' ') + QString::number(today.day()));
     // A long address is cut to two lines, with an ellipsis, at the label's own width.
     LineClampLabel* email = drawer->emailLabel();
-    email->setText(QStringLiteral("a.very.long.name.of.someone.who.likes.long.addresses@a-very-"
-                                  "long-domain-name.example.org.another-part.example.com.and-"
-                                  "more.example.net.and.yet.more.example.com"));
+    email->setText(
+        QStringLiteral("a.very.long.name.of.someone.who.likes.long.addresses@a-very-"
+                       "long-domain-name.example.org.another-part.example.com.and-"
+                       "more.example.net.and.yet.more.example.com"));
     settle();
     const QStringList lines = email->shownLines();
     ASSERT_EQ(lines.size(), 2);

@@ -1,9 +1,9 @@
 // The schedule's month calendar: turning its pages (a swipe, the wheel, Page Up/Down) leaves
 // the pickers where the last pick put them.
+#include "views/task_list/my_calendar.h"
 #include "shell/navigator.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "views/task_list/calendar_picker.h"
-#include "views/task_list/my_calendar.h"
 
 #include <QApplication>
 #include <QPushButton>

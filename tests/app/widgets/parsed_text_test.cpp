@@ -119,7 +119,8 @@ TEST(ParsedText, TheTextKeepsItsLook) {
     linkFont.setBold(true);
     const QString typed = QStringLiteral("buy   milk <b>  at ann@example.com");
     ParsedText text(typed, {font, Qt::darkGreen},
-                    {{ParsedType::email, {linkFont, Qt::blue, true}, [](const QString&) {}}});
+                    {{ParsedType::email, {linkFont, Qt::blue, true}, [](const QString&) {
+                      }}});
     // What the label shows, read back as it reads its text.
     QTextDocument shown;
     shown.setHtml(text.label()->text());

@@ -53,8 +53,7 @@ private:
 
 }  // namespace
 
-RepeatDayCell::RepeatDayCell(DateTime day, QWidget* parent)
-    : QAbstractButton(parent), _day(day) {
+RepeatDayCell::RepeatDayCell(DateTime day, QWidget* parent) : QAbstractButton(parent), _day(day) {
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (_tappable && onTap)
             onTap();
@@ -333,10 +332,10 @@ void RepeatCalendar::rebuild() {
     }
     for (RepeatDayCell* c : cells()) {
         const DateTime day = c->day();
-        const bool ofRepetition = day <= today && day >= first && (!last || day <= *last) &&
-                                  _task.id.has_value();
-        c->setLook(states.value(day, DayState::notScheduled), day == today,
-                   ofRepetition && !_busy, ofRepetition);
+        const bool ofRepetition =
+            day <= today && day >= first && (!last || day <= *last) && _task.id.has_value();
+        c->setLook(states.value(day, DayState::notScheduled), day == today, ofRepetition && !_busy,
+                   ofRepetition);
     }
 
     const QString labels[] = {s.completed(), s.repeatPlanned(), s.repeatMissed()};

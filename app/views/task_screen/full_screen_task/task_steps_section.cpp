@@ -25,8 +25,8 @@ namespace brevola {
 StepRow::StepRow(TaskStepModel step, std::function<void()> onTap, QWidget* parent)
     : QWidget(parent),
       _step(std::move(step)),
-      _circle(new CompletedIconCircle(_step.isdone, Themes::tokens().primary, std::move(onTap),
-                                      this)),
+      _circle(
+          new CompletedIconCircle(_step.isdone, Themes::tokens().primary, std::move(onTap), this)),
       _field(new QLineEdit(_step.text, this)),
       _handle(new QLabel(glyph(u"drag_handle"), this)) {
     setObjectName(QStringLiteral("stepRow"));
