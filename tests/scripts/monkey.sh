@@ -24,31 +24,11 @@ for tool in Xvfb xwininfo xprop openbox; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool missing"; exit 1; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Folders of its own inside the work folder: the real home is never touched.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$TMPDIR"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=support/x_session.sh
+source "$source_dir/tests/scripts/support/x_session.sh"
 # The program's folder for its data: Qt's application-local data folder of "brevola".
 profile="$XDG_DATA_HOME/brevola"
-
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb 1280x900x24
 export LSAN_OPTIONS="suppressions=$source_dir/tests/scripts/monkey_lsan.supp:print_suppressions=0"
 # An abort (a failed assertion, a pure virtual call) prints its stack too.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}handle_abort=1"
