@@ -60,6 +60,7 @@ std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* 
             };
             client =
                 std::make_shared<cloud::FirestoreClient>(cloud->config(), cloud->network(), token);
+            client->setCache(cloud->documentCache());  // the shared items read while offline
             if (const std::optional<cloud::AuthUser> user = cloud->auth()->currentUser()) {
                 session->email = user->email;
                 session->uid = user->uid;

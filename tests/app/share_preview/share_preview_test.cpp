@@ -20,6 +20,18 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Whether a part of a picture holds a clearly coloured (not grey) pixel.
+bool hasColourIn(const QImage& picture, const QRect& part) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (picture.pixelColor(x, y).hsvSaturation() > 100 &&
+                picture.pixelColor(x, y).value() > 80)
+                return true;
+        }
+    }
+    return false;
+}
+
 class SharePreviewTest : public SheetTest {
 protected:
     void SetUp() override {
@@ -73,6 +85,8 @@ TEST_F(SharePreviewTest, ACardIsCapturedAtThreeTimesItsSizeAfter300ms) {
     previewAfter(125ms + ScheduledAnimation::kFrame);  // the last frame
     EXPECT_DOUBLE_EQ(preview->shownOpacity(), 1.0);
     EXPECT_EQ(preview->graphicsEffect(), nullptr);
+    // The brand line beside the close button starts with the program's icon.
+    EXPECT_TRUE(hasColourIn(preview->grab().toImage(), QRect(56, 12, 30, 44)));
     EXPECT_TRUE(unnamedControlsIn(preview).isEmpty())
         << unnamedControlsIn(preview).join(u' ').toStdString();
     EXPECT_EQ(preview->closeButton()->accessibleName(), QStringLiteral("Close"));
@@ -89,6 +103,9 @@ TEST_F(SharePreviewTest, AScreenshotIsFramedAndAContextWithoutAPageGetsNoPreview
     ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
     EXPECT_EQ(picture.size(),
               QSize(BrandedScreenshotCard::kWidth * 3, BrandedScreenshotCard::kHeight * 3));
+    // The brand line starts with the program's icon, a coloured tile on the near-black frame.
+    EXPECT_TRUE(hasColourIn(picture, QRect(20 * 3, 14 * 3, 22 * 3, 30 * 3)));
+    EXPECT_FALSE(hasColourIn(picture, QRect(0, 0, 16 * 3, 50 * 3)));
     if (qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR"))
         window->grab().save(qEnvironmentVariable("BREVOLA_RENDER_DIR") +
                             QStringLiteral("/share_preview.png"));

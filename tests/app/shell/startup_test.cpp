@@ -1,7 +1,9 @@
 #include "shell/startup.h"
 #include "app/services/shell_test_support.h"
+#include "cloud/secrets/memory_secret_store.h"
 #include "helpers/locale_formats.h"
 #include "process_wide.h"
+#include "services/cloud/cloud_app.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/my_app.h"
@@ -99,6 +101,21 @@ public:
 
 private:
     size_t _prefsCalls = 0;
+};
+
+// The fake with the real cloud steps: "firebase" initialises the app's cloud client with a
+// configuration and "firestoreSettings" is the program's own.
+class CloudStepServices : public FakeServices {
+public:
+    explicit CloudStepServices(cloud::CloudConfig config) : _config(std::move(config)) {}
+    QCoro::Task<void> firebase() override {
+        return CloudApp::instance().initialize(_config,
+                                               std::make_shared<cloud::MemorySecretStore>());
+    }
+    QCoro::Task<void> firestoreSettings() override { return StartupServices::firestoreSettings(); }
+
+private:
+    cloud::CloudConfig _config;
 };
 
 StartupLimits shortLimits() {
@@ -347,6 +364,38 @@ TEST(StartupTest, ShownDatesFollowTheStoredLanguageElseTheDevice) {
     EXPECT_EQ(displayDateLocale(), QStringLiteral("fr"));
     EXPECT_EQ(Themes::versionNotifier().value(), 1);
     Themes::resetForTests();
+}
+
+// Without the cloud app (its step failed) the cloud cache settings fail in their turn; with it
+// the shared items' reads are kept on disk, up to 10 MiB, under the application-support
+// folder.
+TEST(StartupTest, TheCloudCacheSettingsNeedTheCloudApp) {
+    test::ScopedAppFolders folders;
+    ASSERT_FALSE(CloudApp::instance().isConfigured());
+    auto failing = std::make_shared<CloudStepServices>(cloud::CloudConfig{});
+    Startup first(failing, shortLimits());
+    shelltest::ConsoleCapture console;
+    await(first.run());
+    QStringList failed;
+    for (const StartupProblem& p : first.problems()) failed << p.step;
+    EXPECT_EQ(failed, (QStringList{"firebase", "firestoreSettings"}));
+    EXPECT_EQ(
+        console.linesStartingWith(QStringLiteral("[startup] firestoreSettings failed:")).size(), 1);
+    EXPECT_LT(failing->at("ui"),
+              failing->at(QStringLiteral("report:") + Startup::contextFor("firestoreSettings")));
+    EXPECT_FALSE(CloudApp::instance().documentCache());
+
+    cloud::CloudConfig config;
+    config.projectId = QStringLiteral("demo-startup");
+    config.apiKey = QStringLiteral("test-key");
+    Startup second(std::make_shared<CloudStepServices>(config), shortLimits());
+    await(second.run());
+    EXPECT_TRUE(second.problems().empty());
+    const std::shared_ptr<cloud::DocumentCache> cache = CloudApp::instance().documentCache();
+    ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->sizeBytes(), 10'485'760);
+    EXPECT_EQ(cache->folder(),
+              QDir(folders.applicationSupport()).filePath(QStringLiteral("firestore")));
 }
 
 }  // namespace

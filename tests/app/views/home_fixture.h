@@ -46,7 +46,7 @@ protected:
         Themes::tokensNotifier().publish(Themes::theme(*prefs));
         AppScope::Options options;
         options.prefs = prefs;
-        options.platform.deviceAuthentication = auth;
+        options.platform.deviceAuthentication = deviceAuthentication;
         options.platform.packageInfo = packageInfo;
         options.platform.permissions = permissions;
         options.platform.shareSheet = share;
@@ -108,6 +108,8 @@ protected:
     std::shared_ptr<SharedPreferencesService> prefs;
     std::shared_ptr<fakes::FakeDeviceAuthentication> auth =
         std::make_shared<fakes::FakeDeviceAuthentication>();
+    // The scope's device authentication: the fake unless a test puts another before SetUp.
+    std::shared_ptr<DeviceAuthentication> deviceAuthentication = auth;
     std::shared_ptr<fakes::FakePackageInfoService> packageInfo =
         std::make_shared<fakes::FakePackageInfoService>();
     std::shared_ptr<fakes::FakePermissionService> permissions =

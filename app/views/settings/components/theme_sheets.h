@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace brevola {
 
 class ThemeNotifier;
+class ThemeRowDrag;
 
 class SavedThemesSheet : public QWidget {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
     // The themes as shown: the notifier's list sorted by order.
     const QList<ThemeModel>& shown() const { return _shown; }
+    // The long-press drag of the rows.
+    const ThemeRowDrag* drag() const { return _drag; }
     void toggle(const QString& key);
 
 protected:
@@ -38,13 +41,15 @@ protected:
 
 private:
     void rebuild();
-    QWidget* card(const ThemeModel& theme, int index);
+    // The row of a theme; its header (the press target of the drag) in `header`.
+    QWidget* card(const ThemeModel& theme, int index, QWidget** header);
 
     ThemeNotifier* _themes;
     Actions _actions;
     QList<ThemeModel> _shown;
     QSet<QString> _open;
     QVBoxLayout* _rows;
+    ThemeRowDrag* _drag;
 };
 
 class DefaultThemesSheet : public QWidget {
