@@ -100,7 +100,8 @@ void AiCreateBanner::paintEvent(QPaintEvent*) {
     p.setPen(ThemeTokens::withAlpha(_colour, 0.7));
     p.drawText(QRect(textBox.x(), textBox.y() + titleH + t.space.xxs, textBox.width(),
                      textBox.height() - titleH),
-               Qt::AlignLeft | Qt::AlignTop, _subtitle);
+               Qt::AlignLeft | Qt::AlignTop,
+               QFontMetrics(subFont).elidedText(_subtitle, Qt::ElideRight, textBox.width()));
 }
 
 }  // namespace brevola

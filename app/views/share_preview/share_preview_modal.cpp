@@ -262,7 +262,6 @@ SharePreviewPage::SharePreviewPage(QByteArray png, QWidget* parent)
     _brandIcon->setFixedSize(kBrandIcon, kBrandIcon);
     _brandIcon->setScaledContents(true);
     top->addWidget(_brandIcon);
-    top->addSpacing(8);
     top->addWidget(_brand);
     top->addWidget(_brandVersion);
     top->addStretch();

@@ -123,6 +123,7 @@ TEST_P(AiRenderTest, CreateBanner) {
     ASSERT_TRUE(a && a->actionInterface());
     EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Create with AI"));
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taps == 2; }, 2000));  // the press animates its click
     EXPECT_EQ(taps, 2);
 }
 

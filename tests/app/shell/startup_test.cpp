@@ -285,6 +285,9 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
         console.linesStartingWith(QStringLiteral("[startup] ")),
         (QStringList{
             QStringLiteral("[startup] prefs failed: store locked"),
+            // No cloud app either: the default "firebase" step makes none.
+            QStringLiteral("[startup] firestoreSettings failed: no cloud app: the cloud client "
+                           "was not initialised"),
             QStringLiteral("[startup] theme failed: the preference store is not initialised")}));
     EXPECT_EQ(Themes::primary, Themes::kDefaultPrimary);
     EXPECT_EQ(Themes::versionNotifier().value(), 0);
@@ -298,7 +301,7 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
             QFile f(log);
             if (f.open(QIODevice::ReadOnly))
                 text = QString::fromUtf8(f.readAll());
-            return text.count(QStringLiteral("=== ")) == 2;
+            return text.count(QStringLiteral("=== ")) == 3;
         },
         2000));
     EXPECT_TRUE(text.contains(
