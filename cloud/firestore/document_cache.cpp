@@ -29,6 +29,9 @@ struct DocumentCache::Files {
     QHash<QString, Entry> entries;
     qint64 total = 0;
     qint64 clock = 0;
+    // The files' modification times carry the order of use to the next run: each use stamps
+    // its file one millisecond after the last stamp at least, so no two uses tie.
+    QDateTime lastStamp;
 
     static QString hashed(const char* prefix, const QString& key) {
         return QLatin1String(prefix) +
@@ -50,7 +53,16 @@ struct DocumentCache::Files {
         for (const QFileInfo& info : found) {
             entries.insert(info.fileName(), {info.size(), ++clock});
             total += info.size();
+            lastStamp = std::max(lastStamp, info.lastModified().toUTC());
         }
+    }
+
+    void stamp(QFile& file) {
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        if (lastStamp.isValid() && now <= lastStamp)
+            now = lastStamp.addMSecs(1);
+        if (file.setFileTime(now, QFileDevice::FileModificationTime))
+            lastStamp = now;
     }
 
     void write(const QString& name, const QByteArray& bytes) {
@@ -62,6 +74,9 @@ struct DocumentCache::Files {
         total -= entries.value(name).size;
         entries.insert(name, {bytes.size(), ++clock});
         total += bytes.size();
+        QFile written(dir.filePath(name));
+        if (written.open(QIODevice::ReadWrite))
+            stamp(written);
     }
 
     std::optional<QByteArray> read(const QString& name) {
@@ -74,7 +89,7 @@ struct DocumentCache::Files {
             return std::nullopt;
         }
         QByteArray bytes = file.readAll();
-        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+        stamp(file);
         it->used = ++clock;
         return bytes;
     }
