@@ -6,6 +6,7 @@
 #include "helpers/color_extensions.h"
 #include "services/database/themes_database.h"
 #include "services/remote_config/remote_config_service.h"
+#include "tests/support/picture_folder.h"
 #include "view_models/notifiers/theme_notifier.h"
 #include "views/settings/components/theme_row_drag.h"
 #include "views/settings/components/theme_sheets.h"
@@ -111,7 +112,9 @@ TEST_F(SettingsThemesTest, ARowIsMovedByALongPressAndADrag) {
         QMouseEvent e(type, local, global, Qt::LeftButton, buttons, {});
         QApplication::sendEvent(target, &e);
     };
-    auto dragFromTo = [&](const QString& from, const QString& to, int dy, int holdMs) {
+    // `during` runs while the pointer is held over the target.
+    auto dragFromTo = [&](const QString& from, const QString& to, int dy, int holdMs,
+                          const std::function<void()>& during = {}) {
         QWidget* source = header(from);
         QWidget* target = header(to);
         ASSERT_TRUE(source && target);
@@ -120,11 +123,18 @@ TEST_F(SettingsThemesTest, ARowIsMovedByALongPressAndADrag) {
         send(source, QEvent::MouseButtonPress, start, Qt::LeftButton);
         advance(holdMs);
         send(source, QEvent::MouseMove, end, Qt::LeftButton);
+        if (during)
+            during();
         send(source, QEvent::MouseButtonRelease, end, Qt::NoButton);
         eventually([] { return false; }, 300);
     };
 
-    dragFromTo(QStringLiteral("One"), QStringLiteral("Three"), 20, 500);
+    dragFromTo(QStringLiteral("One"), QStringLiteral("Three"), 20, 500, [&] {
+        EXPECT_TRUE(sheet->drag()->dragging());
+        EXPECT_EQ(sheet->drag()->dropGap(), 3);
+        settle();
+        EXPECT_TRUE(nav->top()->grab().save(picturePath(QStringLiteral("saved_themes_drag.png"))));
+    });
     EXPECT_EQ(storedNames(), (QStringList{"Two", "Three", "One"}));
     EXPECT_FALSE(sheet->drag()->dragging());
     dragFromTo(QStringLiteral("One"), QStringLiteral("Two"), -20, 500);
