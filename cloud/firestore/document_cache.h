@@ -20,7 +20,7 @@
 namespace brevola::cloud {
 
 struct CachedDocument {
-    QString path;  // below the documents root ("collaborations/abc")
+    QString path;  // the document's key: its path below the documents root, in a client's part
     QJsonObject json;
 };
 

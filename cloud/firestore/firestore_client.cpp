@@ -27,6 +27,16 @@ namespace {
     throw CloudError(status, error.value(QStringLiteral("message")).toString(), reply.status);
 }
 
+// A document's or query's key in the cache, within the client's part of it.
+QString cacheKey(const QString& scope, const QString& key) {
+    return scope.isEmpty() ? key : scope + QLatin1Char('\n') + key;
+}
+QStringList cacheKeys(const QString& scope, const QStringList& keys) {
+    QStringList out;
+    for (const QString& k : keys) out << cacheKey(scope, k);
+    return out;
+}
+
 // The documents asked for, all of them from the cache (a missing one is not known to be
 // missing), else none.
 QCoro::Task<std::optional<QList<DocumentSnapshot>>> cachedDocuments(
@@ -99,6 +109,7 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
     const QString url = documentsUrl() + QLatin1Char('/') + firestore_path::urlEncoded(path);
     const QString root = _config.documentsRoot();
     const std::shared_ptr<DocumentCache> cache = _cache;
+    const QString key = cacheKey(_cacheScope, path);
     auto reading = call(net::Method::get, url, {});
     const net::HttpReply reply = co_await reading;
     if (reply.status == 404) {
@@ -110,7 +121,7 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
                                    .toString();
         if (status == QLatin1String("NOT_FOUND")) {
             if (cache) {
-                auto forgetting = cache->forget({path});
+                auto forgetting = cache->forget({key});
                 co_await std::move(forgetting);
             }
             DocumentSnapshot missing;
@@ -119,7 +130,7 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
         }
     }
     if (reply.noAnswer() && cache) {
-        auto looking = cache->document(path);
+        auto looking = cache->document(key);
         const std::optional<QJsonObject> kept = co_await std::move(looking);
         if (kept)
             co_return firestore_codec::decodeDocument(*kept, root);
@@ -129,7 +140,7 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
     const QJsonObject json = reply.json().object();
     DocumentSnapshot doc = firestore_codec::decodeDocument(json, root);
     if (cache) {
-        auto keeping = cache->keep({{doc.path, json}});
+        auto keeping = cache->keep({{key, json}});
         co_await std::move(keeping);
     }
     co_return doc;
@@ -151,10 +162,11 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths
     const QJsonObject body =
         withTransaction(QJsonObject{{QStringLiteral("documents"), names}}, transaction);
     const std::shared_ptr<DocumentCache> cache = transaction.isEmpty() ? _cache : nullptr;
+    const QString scope = _cacheScope;
     auto reading = call(net::Method::post, documentsUrl() + QStringLiteral(":batchGet"), body);
     const net::HttpReply reply = co_await reading;
     if (reply.noAnswer() && cache) {
-        auto looking = cachedDocuments(cache, paths, root);
+        auto looking = cachedDocuments(cache, cacheKeys(scope, paths), root);
         std::optional<QList<DocumentSnapshot>> kept = co_await std::move(looking);
         if (kept)
             co_return *kept;
@@ -168,7 +180,7 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths
         if (o.contains(QStringLiteral("found"))) {
             const QJsonObject json = o.value(QStringLiteral("found")).toObject();
             DocumentSnapshot doc = firestore_codec::decodeDocument(json, root);
-            found.append({doc.path, json});
+            found.append({cacheKey(scope, doc.path), json});
             byPath.insert(doc.path, doc);
         }
     }
@@ -179,7 +191,7 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths
             out[i] = *it;
         } else {
             out[i].path = paths[i];
-            missing.append(paths[i]);
+            missing.append(cacheKey(scope, paths[i]));
         }
     }
     if (cache) {
@@ -204,8 +216,10 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QStr
     const std::shared_ptr<DocumentCache> cache = transaction.isEmpty() ? _cache : nullptr;
     // The query as asked, for the cache: its parent document and the request's body (not the
     // service's address, which may differ between runs).
-    const QString key = parent + QLatin1Char(' ') +
-                        QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    const QString scope = _cacheScope;
+    const QString key =
+        cacheKey(scope, parent + QLatin1Char(' ') +
+                            QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
     auto querying = call(net::Method::post, url, body);
     const net::HttpReply reply = co_await querying;
     if (reply.noAnswer() && cache) {
@@ -234,7 +248,7 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QStr
         if (o.contains(QStringLiteral("document"))) {
             const QJsonObject json = o.value(QStringLiteral("document")).toObject();
             out.append(firestore_codec::decodeDocument(json, root));
-            found.append({out.constLast().path, json});
+            found.append({cacheKey(scope, out.constLast().path), json});
         }
     }
     if (cache) {
@@ -265,7 +279,7 @@ QCoro::Task<CommitResult> FirestoreClient::commit(QList<Write> writes, QString t
     QStringList deleted;
     for (const Write& w : writes) {
         if (w.kind == Write::Kind::remove)
-            deleted.append(w.path);
+            deleted.append(cacheKey(_cacheScope, w.path));
     }
     const std::shared_ptr<DocumentCache> cache = _cache;
     auto committing = call(net::Method::post, documentsUrl() + QStringLiteral(":commit"), body);

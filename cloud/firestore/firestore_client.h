@@ -60,7 +60,12 @@ public:
     QCoro::Task<void> rollback(QString transaction);
 
     const CloudConfig& config() const { return _config; }
-    void setCache(std::shared_ptr<DocumentCache> cache) { _cache = std::move(cache); }
+    // `scope` keeps this client's part of a shared cache apart (the signed-in user's id: one
+    // account never reads what another one read).
+    void setCache(std::shared_ptr<DocumentCache> cache, QString scope = {}) {
+        _cache = std::move(cache);
+        _cacheScope = std::move(scope);
+    }
     const std::shared_ptr<DocumentCache>& cache() const { return _cache; }
 
 private:
@@ -71,6 +76,7 @@ private:
     QPointer<QNetworkAccessManager> _network;
     TokenSource _token;
     std::shared_ptr<DocumentCache> _cache;
+    QString _cacheScope;
 };
 
 }  // namespace brevola::cloud

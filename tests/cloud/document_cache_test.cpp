@@ -106,11 +106,14 @@ protected:
         config.projectId = QStringLiteral("demo-p");
         config.firestoreUrl = server.url() + QStringLiteral("/v1");
         online = std::make_unique<FirestoreClient>(config, &network, nullptr);
-        online->setCache(cache);
+        online->setCache(cache, QStringLiteral("uid-a"));
         // The same project where nothing answers: a port that was listening a moment ago.
         config.firestoreUrl = closedPortUrl() + QStringLiteral("/v1");
         offline = std::make_unique<FirestoreClient>(config, &network, nullptr);
-        offline->setCache(cache);
+        offline->setCache(cache, QStringLiteral("uid-a"));
+        // Another account on the same device, with the same cache.
+        otherUser = std::make_unique<FirestoreClient>(config, &network, nullptr);
+        otherUser->setCache(cache, QStringLiteral("uid-b"));
     }
     static QString closedPortUrl() {
         LocalHttpServer gone;
@@ -131,6 +134,7 @@ protected:
     std::shared_ptr<DocumentCache> cache = std::make_shared<DocumentCache>(folder());
     std::unique_ptr<FirestoreClient> online;
     std::unique_ptr<FirestoreClient> offline;
+    std::unique_ptr<FirestoreClient> otherUser;
 };
 
 TEST_F(CachedClientTest, WhatWasReadAnswersWhileNoServerAnswers) {
@@ -172,6 +176,10 @@ TEST_F(CachedClientTest, WhatWasReadAnswersWhileNoServerAnswers) {
          "UNAVAILABLE"},
         {"a read inside a transaction",
          [&] { test::waitFor(offline->batchGet({a}, QStringLiteral("tx"))); }, "UNAVAILABLE"},
+        {"another account's read", [&] { test::waitFor(otherUser->getDocument(a)); },
+         "UNAVAILABLE"},
+        {"another account's query", [&] { test::waitFor(otherUser->runQuery(query)); },
+         "UNAVAILABLE"},
     };
     for (const Case& c : cases) EXPECT_EQ(offlineStatus(c.read), c.status) << c.what;
 

@@ -60,11 +60,12 @@ std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* 
             };
             client =
                 std::make_shared<cloud::FirestoreClient>(cloud->config(), cloud->network(), token);
-            client->setCache(cloud->documentCache());  // the shared items read while offline
             if (const std::optional<cloud::AuthUser> user = cloud->auth()->currentUser()) {
                 session->email = user->email;
                 session->uid = user->uid;
             }
+            // What the shared items read stays readable offline, for this user only.
+            client->setCache(cloud->documentCache(), session->uid);
         }
         session->lookup = std::make_shared<ReceiverLookup>(scope->sharedPrefs());
         session->urlLauncher = scope->platform().urlLauncher;
