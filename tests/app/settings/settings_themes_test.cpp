@@ -2,6 +2,7 @@
 // sheets, the generator's apply, and the background image's pick, fit and delete.
 
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/support/markup_texts.h"
 
 #include "helpers/color_extensions.h"
 #include "services/database/themes_database.h"
@@ -11,6 +12,8 @@
 #include "views/settings/components/theme_row_drag.h"
 #include "views/settings/components/theme_sheets.h"
 #include "views/theme_editor/phone_widget.h"
+#include "widgets/plain_text.h"
+#include "widgets/reorder_drag.h"
 
 #include <QDir>
 #include <QImage>
@@ -75,6 +78,33 @@ TEST_F(SettingsThemesTest, WithNoSavedThemesTheSheetSaysSo) {
     EXPECT_EQ(topName(), QStringLiteral("settingsPage"));
 }
 
+TEST_F(SettingsThemesTest, ThemeNamesAreShownAsStoredOnTheSavedAndTheBuiltInSheet) {
+    installPlainTextLabels();  // as the program's start does
+    const QStringList names = markupTexts();
+    QList<ThemeModel> builtIn;
+    for (int i = 0; i < names.size(); ++i) {
+        addTheme(theme(names[i], i));
+        builtIn << theme(names[i], i);
+    }
+    showSettings();
+    press(currentTexts().mytheme());
+    auto* saved = window->findChild<SavedThemesSheet*>();
+    ASSERT_NE(saved, nullptr);
+    auto* defaults = new DefaultThemesSheet(builtIn, [](QWidget*, const ThemeModel&) {});
+    defaults->show();
+    settle();
+    for (QWidget* sheet : std::initializer_list<QWidget*>{saved, defaults}) {
+        const QStringList shown = drawnTexts(sheet);
+        const QStringList spoken = accessibleNames(sheet);
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(shown.contains(name));
+            EXPECT_TRUE(spoken.contains(name));
+        }
+    }
+    delete defaults;
+}
+
 TEST_F(SettingsThemesTest, ReorderingCountsTheNewPositionBeforeTheMoveAndIsStored) {
     addTheme(theme(QStringLiteral("One"), 0));
     addTheme(theme(QStringLiteral("Two"), 1));
@@ -131,6 +161,7 @@ TEST_F(SettingsThemesTest, ARowIsMovedByALongPressAndADrag) {
 
     dragFromTo(QStringLiteral("One"), QStringLiteral("Three"), 20, 500, [&] {
         EXPECT_TRUE(sheet->drag()->dragging());
+        EXPECT_TRUE(reorderDragUnderWay(header(QStringLiteral("Two"))));
         EXPECT_EQ(sheet->drag()->dropGap(), 3);
         settle();
         EXPECT_TRUE(nav->top()->grab().save(picturePath(QStringLiteral("saved_themes_drag.png"))));

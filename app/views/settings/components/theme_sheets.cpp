@@ -218,6 +218,10 @@ SavedThemesSheet::SavedThemesSheet(ThemeNotifier* themes, Actions actions, QWidg
     rebuild();
 }
 
+bool SavedThemesSheet::reorderDragging() const {
+    return _drag->dragging();
+}
+
 void SavedThemesSheet::toggle(const QString& key) {
     if (!_open.remove(key))
         _open.insert(key);

@@ -21,6 +21,7 @@ class ThemeRowDrag;
 
 class SavedThemesSheet : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool reorderDragging READ reorderDragging)  // see reorder_drag.h
 public:
     using Action = std::function<void(QWidget* sheet, const ThemeModel& theme)>;
     struct Actions {
@@ -34,6 +35,7 @@ public:
     const QList<ThemeModel>& shown() const { return _shown; }
     // The long-press drag of the rows.
     const ThemeRowDrag* drag() const { return _drag; }
+    bool reorderDragging() const;
     void toggle(const QString& key);
 
 protected:
