@@ -13,9 +13,11 @@
 #include "shell/placeholder_page.h"
 #include "shell/review_route_tracking.h"
 #include "themes/themes.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/shell_texts.h"
 #include "widgets/snackbar_host.h"
+#include "widgets/vs_scrollbar.h"
 
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
@@ -78,6 +80,7 @@ MyApp::MyApp(Options options, QWidget* parent)
       _prefs(_scope->sharedPrefs()) {
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleControls();
     connect(&Themes::versionNotifier(), &ThemeVersionNotifier::changed, this,
             [this] { scheduleRebuild(); });
     connect(&_lifecycle, &AppLifecycle::stateChanged, this,
@@ -132,6 +135,9 @@ void MyApp::rebuild() {
     ThemeTokens tokens = Themes::theme(prefs);
     appObject->setPalette(tokens.palette);
     appObject->setFont(tokens.baseFont);
+    // Every scroll bar themed; a new style sheet polishes every widget again, so only on a change.
+    if (const QString bars = VsScrollbar::appStyle(tokens); appObject->styleSheet() != bars)
+        appObject->setStyleSheet(bars);
 
     // Without an open store there is no choice: the device's language, as with none stored.
     const QLocale appLocale =
