@@ -199,7 +199,7 @@ public:
         s.selectable = true;
         s.focused = _view->hasFocus() && _view->currentIndex() == i;
         s.selected = _view->selectionModel() && _view->selectionModel()->isSelected(i);
-        s.checkable = i.flags() & Qt::ItemIsUserCheckable;
+        s.checkable = i.flags().testFlag(Qt::ItemIsUserCheckable);
         s.checked = s.checkable && i.data(Qt::CheckStateRole).toInt() == Qt::Checked;
         if (const std::optional<bool> open = rows()->rowExpanded(row())) {
             s.expandable = true;
