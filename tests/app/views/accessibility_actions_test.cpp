@@ -14,6 +14,7 @@
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
 #include "views/task_list/tasks_stream_builder.h"
+#include "widgets/line_clamp_label.h"
 #include "widgets/selectable_chip.h"
 #include "widgets/snackbar_host.h"
 #include "widgets/snackbar_undo_prompt.h"
@@ -118,10 +119,21 @@ TEST_F(ScreenReader, TicksOpensAndRunsEveryPartOfARowThenUndoesTheDeletion) {
     nav->pop();
     settle();
 
-    // Delete removes the row; the snackbar's Undo, pressed by its action, brings it back.
-    ASSERT_TRUE(runAction(partOf(rowOf(all, first), s.delete_()), kPress));
-    settle();
-    EXPECT_EQ(all->rowsModel()->rowOfId(first), -1);
+    // Delete removes the row, and the undo offer is heard; the snackbar's Undo, pressed by
+    // its action, brings the row back.
+    {
+        const bool bridgeOn = accessibilityBridgeOn();
+        HeardAlerts heard;
+        ASSERT_TRUE(runAction(partOf(rowOf(all, first), s.delete_()), kPress));
+        settle();
+        EXPECT_EQ(all->rowsModel()->rowOfId(first), -1);
+        ASSERT_TRUE(snackbars->current());
+        if (bridgeOn) {
+            ASSERT_EQ(heard.alerts().size(), 1u);
+            EXPECT_EQ(heard.alerts()[0].role, QAccessible::AlertMessage);
+            EXPECT_EQ(heard.alerts()[0].name, snackbars->current()->titleLabel()->text());
+        }
+    }
     QAccessibleInterface* undo = findAccessible(window.get(), QAccessible::Button, s.undo());
     ASSERT_TRUE(runAction(undo, kPress));
     ASSERT_TRUE(waitUntil([&] {
