@@ -17,7 +17,7 @@
 #include "widgets/app_snackbar.h"
 #include "widgets/shell_texts.h"
 #include "widgets/snackbar_host.h"
-#include "widgets/vs_scrollbar.h"
+#include "widgets/themed_scroll_bars.h"
 
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
@@ -81,6 +81,7 @@ MyApp::MyApp(Options options, QWidget* parent)
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
     installAccessibleControls();
+    new ThemedScrollBars(this);
     connect(&Themes::versionNotifier(), &ThemeVersionNotifier::changed, this,
             [this] { scheduleRebuild(); });
     connect(&_lifecycle, &AppLifecycle::stateChanged, this,
@@ -135,9 +136,6 @@ void MyApp::rebuild() {
     ThemeTokens tokens = Themes::theme(prefs);
     appObject->setPalette(tokens.palette);
     appObject->setFont(tokens.baseFont);
-    // Every scroll bar themed; a new style sheet polishes every widget again, so only on a change.
-    if (const QString bars = VsScrollbar::appStyle(tokens); appObject->styleSheet() != bars)
-        appObject->setStyleSheet(bars);
 
     // Without an open store there is no choice: the device's language, as with none stored.
     const QLocale appLocale =

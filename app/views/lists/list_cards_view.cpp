@@ -59,13 +59,11 @@ ListCardsView::ListCardsView(QAbstractItemModel* model, std::function<void(int, 
 }
 
 qint64 ListCardsView::rowKey(int row) const {
-    auto* records = dynamic_cast<const RecordListModelBase*>(model());
-    return records ? records->idAt(row) : -1;
+    return recordKeyAt(model(), row);
 }
 
 int ListCardsView::rowOfKey(qint64 key) const {
-    auto* records = dynamic_cast<const RecordListModelBase*>(model());
-    return records ? records->rowOfId(key) : -1;
+    return recordRowOf(model(), key);
 }
 
 QList<PaintedRows::Part> ListCardsView::rowParts(int row) const {

@@ -189,13 +189,11 @@ void NotesGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 qint64 NotesGridView::rowKey(int row) const {
-    auto* records = dynamic_cast<const RecordListModelBase*>(model());
-    return records ? records->idAt(row) : -1;
+    return recordKeyAt(model(), row);
 }
 
 int NotesGridView::rowOfKey(qint64 key) const {
-    auto* records = dynamic_cast<const RecordListModelBase*>(model());
-    return records ? records->rowOfId(key) : -1;
+    return recordRowOf(model(), key);
 }
 
 QList<PaintedRows::Part> NotesGridView::rowParts(int row) const {

@@ -1,5 +1,7 @@
 #include "widgets/accessibility/painted_rows.h"
 
+#include "view_models/record_list_model.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -298,6 +300,16 @@ private:
 };
 
 }  // namespace
+
+qint64 recordKeyAt(const QAbstractItemModel* model, int row) {
+    auto* records = dynamic_cast<const RecordListModelBase*>(model);
+    return records ? records->idAt(row) : -1;
+}
+
+int recordRowOf(const QAbstractItemModel* model, qint64 key) {
+    auto* records = dynamic_cast<const RecordListModelBase*>(model);
+    return records ? records->rowOfId(key) : -1;
+}
 
 QAccessibleInterface* paintedRowsAccessible(QWidget* widget) {
     auto* view = qobject_cast<QAbstractItemView*>(widget);

@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QWidget;
 
@@ -45,6 +46,10 @@ public:
 protected:
     ~PaintedRows() = default;
 };
+
+// The keys of a record list model's rows (its ids), for views over one.
+qint64 recordKeyAt(const QAbstractItemModel* model, int row);
+int recordRowOf(const QAbstractItemModel* model, qint64 key);
 
 // The accessible list of such a view (for the factory of accessible_controls).
 QAccessibleInterface* paintedRowsAccessible(QWidget* widget);
