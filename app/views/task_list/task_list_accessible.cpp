@@ -1,11 +1,13 @@
 // The task rows in the accessibility tree: a row is a checkable list item (its done box)
 // that opens and closes; its children are the parts the keyboard walks, in the same order,
-// each running as Enter on it does.
+// each running as Enter on it does, then the step editor while it is open over the row.
 
 #include "views/task_list/task_list_view.h"
 
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
+
+#include <QLineEdit>
 
 namespace brevola {
 namespace {
@@ -58,6 +60,12 @@ QList<PaintedRows::Part> TaskListView::rowParts(int row) const {
                 break;
         }
         parts.append(part);
+    }
+    // The open step editor over the row is the row's last child.
+    if (_stepEditor && _stepEditor->isVisible() && _delegate->stepEditorTask() == task.id) {
+        Part editor;
+        editor.control = _stepEditor;
+        parts.append(editor);
     }
     return parts;
 }

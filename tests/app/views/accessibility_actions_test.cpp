@@ -106,7 +106,10 @@ TEST_F(ScreenReader, TicksOpensAndRunsEveryPartOfARowThenUndoesTheDeletion) {
     }));
     EXPECT_TRUE(partOf(rowOf(all, first), s.tooltipFavorite())->state().checked);
     ASSERT_TRUE(runAction(partOf(rowOf(all, first), s.tooltipAddStep()), kPress));
-    EXPECT_TRUE(all->listView()->stepEditor() && all->listView()->stepEditor()->isVisible());
+    ASSERT_TRUE(all->listView()->stepEditor() && all->listView()->stepEditor()->isVisible());
+    QAccessibleInterface* open = rowOf(all, first);
+    EXPECT_EQ(open->child(open->childCount() - 1)->object(), all->listView()->stepEditor())
+        << "the step editor is the open row's last child";
     ASSERT_TRUE(runAction(partOf(rowOf(all, first), s.tooltipEdit()), kPress));
     ASSERT_EQ(sheetRequests.size(), 1u);
     EXPECT_EQ(sheetRequests[0].task->id, first);

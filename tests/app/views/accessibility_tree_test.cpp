@@ -81,7 +81,8 @@ TEST_F(AccessibilityTree, EveryScreenNamesItsControlsAndNoIconGlyph) {
     TasksStreamBuilder* all = home->tab(0);
     ASSERT_TRUE(all->rowsModel()->rowCount() > 0);
     all->listView()->activate(0, {RowPart::expand});
-    expectClean(QStringLiteral("home with an open row"));
+    all->listView()->activate(0, {RowPart::addStep});
+    expectClean(QStringLiteral("home with an open row and its step editor"));
     walkChips(QStringLiteral("home"));
     home->openDrawer();
     advance(300);
