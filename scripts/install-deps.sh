@@ -17,7 +17,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils libx11-dev
   openjdk-17-jre-headless
-  dbus-daemon python3-dbusmock
+  dbus-daemon dbus-bin at-spi2-core python3-dbusmock
 )
 # Node.js and npm run the Authentication emulator of the cloud tests; a machine that has them
 # from elsewhere keeps its own.

@@ -22,6 +22,7 @@
 #include "view_models/notifiers/tasks_notifier.h"
 #include "views/home_pages/home/home.h"
 #include "views/task_screen/task_bottomsheet.h"
+#include "widgets/accessibility/accessible_controls.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ class HomeFrameTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
+        installAccessibleControls();
         loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();
