@@ -14,8 +14,9 @@ exe="$build_dir/brevola"
 seeder="$build_dir/monkey_profile"
 # Seeds that found faults stay in this list; each fault has its own test, which names its seeds:
 # 9 and 13 (tests/base/scheduler_test.cpp, a timer cancelled at exit), 17 and 33
-# (tests/app/views/home_frame_test.cpp, the tasks changed while their rows were painted).
-seeds=(${MONKEY_SEEDS:-9 13 17 33})
+# (tests/app/views/home_frame_test.cpp, the tasks changed while their rows were painted), 86
+# (the same file, a task row deleted from the keyboard).
+seeds=(${MONKEY_SEEDS:-9 13 17 33 86})
 seconds=${MONKEY_SECONDS:-30}
 
 [ -x "$exe" ] || { echo "FAIL: $exe not built"; exit 1; }
