@@ -222,3 +222,84 @@ TEST_F(SyncConvergenceTest, AChangeOnOneDeviceReachesAWatchingDeviceWithoutBeing
 
 }  // namespace
 }  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+// Push-only passes, as the 5-second tick makes them, on two devices inside one interval of a
+// watch that never gets to look: nothing one device changed may hide behind the other's push.
+TEST_F(SyncConvergenceTest, TwoDevicesPushingInsideOneWatchIntervalKeepEveryEditOfBoth) {
+    auto a = device(QStringLiteral("a"));
+    constexpr int kRounds = 6;
+    for (int i = 0; i <= kRounds; ++i)
+        a->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("r%1").arg(i), QStringLiteral("task %1").arg(i), i));
+    a->syncNow();
+    auto b = device(QStringLiteral("b"));
+    b->syncNow();
+    auto pushOnly = [](SyncDevice& d) {
+        test::waitFor(d.sync().requestSync(false, false), std::chrono::seconds(60));
+    };
+
+    for (int round = 0; round < kRounds; ++round) {
+        // A gives record `round` a title; B gives the record A titled in the round before a
+        // text (its copy must hold A's title by now), and each device a record of its own.
+        a->exec(QStringLiteral("UPDATE tasks SET title = ? WHERE firestoreID = ?"),
+                {QStringLiteral("title by A %1").arg(round), QStringLiteral("r%1").arg(round)});
+        if (round > 0) {
+            b->exec(
+                QStringLiteral("UPDATE tasks SET text = ? WHERE firestoreID = ?"),
+                {QStringLiteral("text by B %1").arg(round), QStringLiteral("r%1").arg(round - 1)});
+        }
+        a->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("a%1").arg(round), QStringLiteral("from A")));
+        b->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("b%1").arg(round), QStringLiteral("from B")));
+        if (round % 2 == 0) {
+            pushOnly(*a);
+            pushOnly(*b);
+        } else {
+            pushOnly(*b);
+            pushOnly(*a);
+        }
+    }
+    // One record changed on both inside one interval: the later change stands on both, in
+    // either order of the pushes.
+    a->exec(QStringLiteral("UPDATE tasks SET title = 'earlier (A)' WHERE firestoreID = 'r6'"));
+    test::spinFor(std::chrono::milliseconds(20));
+    b->exec(QStringLiteral("UPDATE tasks SET title = 'later (B)' WHERE firestoreID = 'r6'"));
+    pushOnly(*b);
+    pushOnly(*a);
+    b->exec(QStringLiteral("UPDATE tasks SET title = 'earlier (B)' WHERE firestoreID = 'r0'"));
+    test::spinFor(std::chrono::milliseconds(20));
+    a->exec(QStringLiteral("UPDATE tasks SET title = 'later (A)' WHERE firestoreID = 'r0'"));
+    pushOnly(*b);
+    pushOnly(*a);
+
+    a->syncNow();
+    b->syncNow();
+    a->syncNow();
+    const QStringList converged = a->dump();
+    EXPECT_EQ(b->dump(), converged);
+    for (SyncDevice* d : {a.get(), b.get()}) {
+        SCOPED_TRACE(d->folder().toStdString());
+        for (int round = 1; round + 1 < kRounds; ++round) {
+            EXPECT_EQ(value(*d, QStringLiteral("SELECT title || '|' || text FROM tasks WHERE "
+                                               "firestoreID = 'r%1'")
+                                    .arg(round)),
+                      QStringLiteral("title by A %1|text by B %2").arg(round).arg(round + 1));
+        }
+        EXPECT_EQ(value(*d, QStringLiteral("SELECT title FROM tasks WHERE firestoreID = 'r6'")),
+                  QStringLiteral("later (B)"));
+        EXPECT_EQ(value(*d, QStringLiteral("SELECT title || '|' || text FROM tasks WHERE "
+                                           "firestoreID = 'r0'")),
+                  QStringLiteral("later (A)|text by B 1"));
+        EXPECT_EQ(d->count(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE firestoreID LIKE "
+                                          "'a%' OR firestoreID LIKE 'b%'")),
+                  2 * kRounds);
+        EXPECT_EQ(d->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")), 0);
+    }
+}
+
+}  // namespace
+}  // namespace brevola::test
