@@ -120,6 +120,13 @@ TEST_F(SecurityRulesTest, TheOwnerDoesEverythingInTheOwnSyncRootAndNothingElsewh
                   Query(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks")))),
               QString());
     EXPECT_EQ(failureCode(bob.db->getDocument(legacy)), kDenied);
+    // The steps of all older tasks in one query below the owner's root, and nobody else's.
+    const Query steps =
+        Query(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/lists")).allDescendants();
+    EXPECT_EQ(failureCode(alice.db->runQuery(steps)), QString());
+    EXPECT_EQ(failureCode(bob.db->runQuery(steps)), kDenied);
+    EXPECT_EQ(failureCode(alice.db->runQuery(Query(QStringLiteral("lists")).allDescendants())),
+              kDenied);
     EXPECT_EQ(failureCode(alice.db->commit({Write::set(legacy, {{QStringLiteral("x"), 1}})})),
               kDenied);
 

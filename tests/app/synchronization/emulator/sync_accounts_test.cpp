@@ -178,6 +178,8 @@ TEST_F(SyncAccountsTest, AnImportCutShortAtSeveralPointsResumesAndBringsEverythi
     for (int i = 0; i < 300; ++i) {
         const QString task = tasks + QStringLiteral("T%1").arg(i);
         writes << Write::set(task, {{QStringLiteral("title"), QStringLiteral("old task %1").arg(i)},
+                                    {QStringLiteral("text"), QStringLiteral("t")},
+                                    {QStringLiteral("tobedone"), QStringLiteral("05/03/2024")},
                                     {QStringLiteral("isdone"), QStringLiteral("false")},
                                     {QStringLiteral("date"), when}});
         for (int s = 0; s < 2; ++s) {

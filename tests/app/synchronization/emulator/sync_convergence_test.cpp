@@ -226,24 +226,34 @@ TEST_F(SyncConvergenceTest, AChangeOnOneDeviceReachesAWatchingDeviceWithoutBeing
 namespace brevola::test {
 namespace {
 
-// Push-only passes, as the 5-second tick makes them, on two devices inside one interval of a
-// watch that never gets to look: nothing one device changed may hide behind the other's push.
+// Two running devices (tick and metadata watch) that push inside one watch interval, round
+// after round: whichever pushes second, nothing of the other hides behind its own stamp, and
+// each round's edits build on the other device's edits of the round before.
 TEST_F(SyncConvergenceTest, TwoDevicesPushingInsideOneWatchIntervalKeepEveryEditOfBoth) {
-    auto a = device(QStringLiteral("a"));
+    SyncDevice::Options running;
+    running.watchInterval = std::chrono::milliseconds(500);
+    auto a = device(QStringLiteral("a"), running);
     constexpr int kRounds = 6;
     for (int i = 0; i <= kRounds; ++i)
         a->insert(QStringLiteral("tasks"),
                   taskRow(QStringLiteral("r%1").arg(i), QStringLiteral("task %1").arg(i), i));
     a->syncNow();
-    auto b = device(QStringLiteral("b"));
+    auto b = device(QStringLiteral("b"), running);
     b->syncNow();
+    a->sync().start();
+    b->sync().start();
+    auto idle = [&] {
+        return !a->sync().isSyncing() && !b->sync().isSyncing();
+    };
+    ASSERT_TRUE(test::waitUntil(idle, 30000));
     auto pushOnly = [](SyncDevice& d) {
         test::waitFor(d.sync().requestSync(false, false), std::chrono::seconds(60));
     };
 
     for (int round = 0; round < kRounds; ++round) {
-        // A gives record `round` a title; B gives the record A titled in the round before a
-        // text (its copy must hold A's title by now), and each device a record of its own.
+        SCOPED_TRACE(round);
+        // A titles record `round`; B gives the record A titled in the round before a text, and
+        // each device adds a record of its own.
         a->exec(QStringLiteral("UPDATE tasks SET title = ? WHERE firestoreID = ?"),
                 {QStringLiteral("title by A %1").arg(round), QStringLiteral("r%1").arg(round)});
         if (round > 0) {
@@ -255,13 +265,18 @@ TEST_F(SyncConvergenceTest, TwoDevicesPushingInsideOneWatchIntervalKeepEveryEdit
                   taskRow(QStringLiteral("a%1").arg(round), QStringLiteral("from A")));
         b->insert(QStringLiteral("tasks"),
                   taskRow(QStringLiteral("b%1").arg(round), QStringLiteral("from B")));
-        if (round % 2 == 0) {
-            pushOnly(*a);
-            pushOnly(*b);
-        } else {
-            pushOnly(*b);
-            pushOnly(*a);
-        }
+        SyncDevice& first = round % 2 == 0 ? *a : *b;
+        SyncDevice& second = round % 2 == 0 ? *b : *a;
+        pushOnly(first);
+        pushOnly(second);
+        // Within a few watch intervals both hold everything.
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                return idle() && a->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")) == 0 &&
+                       b->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")) == 0 &&
+                       a->dump() == b->dump();
+            },
+            20000));
     }
     // One record changed on both inside one interval: the later change stands on both, in
     // either order of the pushes.
@@ -275,12 +290,11 @@ TEST_F(SyncConvergenceTest, TwoDevicesPushingInsideOneWatchIntervalKeepEveryEdit
     a->exec(QStringLiteral("UPDATE tasks SET title = 'later (A)' WHERE firestoreID = 'r0'"));
     pushOnly(*b);
     pushOnly(*a);
+    ASSERT_TRUE(test::waitUntil([&] { return idle() && a->dump() == b->dump(); }, 20000));
+    a->sync().pause();
+    b->sync().pause();
+    ASSERT_TRUE(test::waitUntil(idle, 30000));
 
-    a->syncNow();
-    b->syncNow();
-    a->syncNow();
-    const QStringList converged = a->dump();
-    EXPECT_EQ(b->dump(), converged);
     for (SyncDevice* d : {a.get(), b.get()}) {
         SCOPED_TRACE(d->folder().toStdString());
         for (int round = 1; round + 1 < kRounds; ++round) {
@@ -297,7 +311,6 @@ TEST_F(SyncConvergenceTest, TwoDevicesPushingInsideOneWatchIntervalKeepEveryEdit
         EXPECT_EQ(d->count(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE firestoreID LIKE "
                                           "'a%' OR firestoreID LIKE 'b%'")),
                   2 * kRounds);
-        EXPECT_EQ(d->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")), 0);
     }
 }
 
