@@ -203,7 +203,8 @@ struct PlainClient {
             for (const QString& column : columns)
                 fields.insert(column, cloudValue(row.value(column)));
             const QString key = row.value(QStringLiteral("firestoreID")).toString();
-            fields.insert(QStringLiteral("title"), FirestoreValue(QStringLiteral("round %1").arg(round)));
+            fields.insert(QStringLiteral("title"),
+                          FirestoreValue(QStringLiteral("round %1").arg(round)));
             fields.insert(QStringLiteral("updatedAt"), FirestoreValue::serverTimestamp());
             fields.insert(QStringLiteral("dev"), FirestoreValue(QStringLiteral("plain")));
             fields.insert(QStringLiteral("k"), FirestoreValue(key));
@@ -249,12 +250,13 @@ Fixture& fixture() {
     return f;
 }
 
-// Pushes until the outbox is empty, as the engine does on its own: a push that reached its
-// batch limit asks for the next pass at once.
-int drain(Device& d) {
+// Passes until the outbox is empty: the first a forced one (a first synchronisation pulls
+// everything), the others push only, as the tick asks for them; a push that reached its batch
+// limit asks for the next pass at once.
+int drain(Device& d, bool forced) {
     int passes = 0;
     do {
-        d.syncNow();
+        wait(d.sync->requestSync(forced, forced));
         ++passes;
     } while (d.count(QStringLiteral("syncOutbox")) > 0 && passes < 10);
     return passes;
@@ -274,7 +276,7 @@ void BM_FirstSyncUp(benchmark::State& state) {
         state.ResumeTiming();
         QElapsedTimer engine;
         engine.start();
-        state.counters["passes"] = drain(*f.a);
+        state.counters["passes"] = drain(*f.a, true);
         f.engineFirstMs = msSince(engine);
     }
     state.counters["documents"] = double(kTasks * (1 + kStepsPerTask));
@@ -300,7 +302,7 @@ void BM_OutboxDrain(benchmark::State& state) {
         state.ResumeTiming();
         QElapsedTimer engine;
         engine.start();
-        state.counters["passes"] = drain(*f.a);
+        state.counters["passes"] = drain(*f.a, false);
         f.engineDrainMs = msSince(engine);
     }
     state.counters["left_in_outbox"] = double(f.a->count(QStringLiteral("syncOutbox")));
@@ -398,12 +400,17 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     const brevola::Fixture& f = brevola::fixture();
     auto line = [](const char* what, double engine, double plain) {
-        std::printf("%s: engine %.0f ms, plain REST client %.0f ms, ratio %.2f (at most 2)\n",
-                    what, engine, plain, plain > 0 ? engine / plain : 0.0);
+        std::printf(
+            "%s: engine %.0f ms, plain REST client %.0f ms, ratio %.2f (to hold: at most 2)\n",
+            what, engine, plain, plain > 0 ? engine / plain : 0.0);
     };
+    const QByteArray documents =
+        QString::number(brevola::kTasks * (1 + brevola::kStepsPerTask)).toUtf8();
     if (f.plainFirstMs > 0)
-        line("first synchronisation up (60,000 documents)", f.engineFirstMs, f.plainFirstMs);
+        line(QByteArray("first synchronisation up, " + documents + " documents").constData(),
+             f.engineFirstMs, f.plainFirstMs);
     if (f.plainDrainMs > 0)
-        line("outbox drain (60,000 queued changes)", f.engineDrainMs, f.plainDrainMs);
+        line(QByteArray("outbox drain, " + documents + " queued changes").constData(),
+             f.engineDrainMs, f.plainDrainMs);
     return 0;
 }
