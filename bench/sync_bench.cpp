@@ -250,13 +250,14 @@ Fixture& fixture() {
     return f;
 }
 
-// Passes until the outbox is empty: the first a forced one (a first synchronisation pulls
-// everything), the others push only, as the tick asks for them; a push that reached its batch
-// limit asks for the next pass at once.
+// Passes until the outbox is empty: the first a forced one when asked (a first
+// synchronisation), the others push only, as the tick asks for them; a push that reached its
+// batch limit asks for the next pass at once.
 int drain(Device& d, bool forced) {
     int passes = 0;
     do {
-        wait(d.sync->requestSync(forced, forced));
+        const bool force = forced && passes == 0;
+        wait(d.sync->requestSync(force, force));
         ++passes;
     } while (d.count(QStringLiteral("syncOutbox")) > 0 && passes < 10);
     return passes;

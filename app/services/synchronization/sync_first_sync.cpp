@@ -186,8 +186,8 @@ QCoro::Task<QSet<QString>> SyncFirstSync::run(SyncContext ctx, bool merge,
     }
     auto queuing = enqueueAll(ctx.db);
     co_await queuing;
-    auto pushing = SyncPush::push(ctx, false);
-    co_await pushing;
+    auto pushing = pushAfterOthers(ctx, effects);
+    const SyncPush::Report pushed = co_await pushing;
     // Only now, with everything imported and sent, the account counts as moved.
     auto marking = ctx.cloud().commit({cloud::Write::merge(
         ctx.metaPath(), {{syncfields::version, FirestoreValue(std::int64_t{2})},
@@ -196,6 +196,17 @@ QCoro::Task<QSet<QString>> SyncFirstSync::run(SyncContext ctx, bool merge,
     co_await std::move(limited);
     auto forgetting = BackUpFromFirestore::forget(ctx);
     co_await forgetting;
+    // When no other device pushed (every transaction of the push looked), the account's
+    // documents are what this device just sent: pulling them all back would change nothing.
+    auto reading = readSyncMeta(ctx);
+    const cloud::DocumentSnapshot after = co_await reading;
+    const FirestoreValue stamped = after.get(syncfields::changedAt);
+    if (!pushed.pulledFirst && !newestForeignChange(after, ctx.deviceId) &&
+        stamped.type() == FirestoreValue::Type::timestamp) {
+        auto noting = SyncPull::notePulledThrough(ctx, stamped.toTimestamp().toMilliseconds());
+        co_await noting;
+        co_return changed;
+    }
     auto pulling = SyncPull::pull(ctx, true, effects);
     const PullResult pulled = co_await pulling;
     changed.unite(pulled.changed);

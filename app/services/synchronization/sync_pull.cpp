@@ -48,7 +48,7 @@ std::optional<qint64> newestForeignChange(const DocumentSnapshot& meta, const QS
 namespace {
 
 // Notes that everything pushed up to `changedAt` has been pulled (or was this device's own).
-QCoro::Task<void> notePulledThrough(SyncContext ctx, std::optional<qint64> changedAt) {
+QCoro::Task<void> storePulledThrough(SyncContext ctx, std::optional<qint64> changedAt) {
     if (!changedAt)
         co_return;
     const QString key = prefkeys::syncPulledThrough(ctx.uid);
@@ -95,6 +95,20 @@ QCoro::Task<ApplyOutcome> applyInTransaction(SyncContext ctx, SyncTable table,
 
 }  // namespace
 
+QCoro::Task<void> SyncPull::notePulledThrough(SyncContext ctx, qint64 changedAt) {
+    for (const SyncTable& table : syncTables()) {
+        const QString cursorKey = prefkeys::syncPulled(ctx.uid, table.table);
+        if (ctx.prefs->getInt(cursorKey).value_or(0) < changedAt) {
+            auto storing = ctx.prefs->setInt(cursorKey, changedAt);
+            co_await storing;
+        }
+    }
+    auto seeing = ctx.prefs->setInt(prefkeys::syncSeenChange(ctx.uid), changedAt);
+    co_await seeing;
+    auto noting = storePulledThrough(ctx, std::optional<qint64>(changedAt));
+    co_await noting;
+}
+
 QCoro::Task<PullResult> SyncPull::pull(SyncContext ctx, bool full, PullEffectsRunner effects) {
     PullResult result;
     auto readingMeta = readSyncMeta(ctx);
@@ -103,7 +117,7 @@ QCoro::Task<PullResult> SyncPull::pull(SyncContext ctx, bool full, PullEffectsRu
     const QString seenKey = prefkeys::syncSeenChange(ctx.uid);
     if (!full && changedAt && ctx.prefs->getInt(seenKey).value_or(-1) >= *changedAt) {
         result.upToDate = true;
-        auto noting = notePulledThrough(ctx, changedAt);
+        auto noting = storePulledThrough(ctx, changedAt);
         co_await noting;
         co_return result;
     }
@@ -163,7 +177,7 @@ QCoro::Task<PullResult> SyncPull::pull(SyncContext ctx, bool full, PullEffectsRu
         auto storing = ctx.prefs->setInt(seenKey, *changedAt);
         co_await storing;
     }
-    auto noting = notePulledThrough(ctx, changedAt);
+    auto noting = storePulledThrough(ctx, changedAt);
     co_await noting;
     if (effects) {
         try {
