@@ -6,6 +6,7 @@
 #include "views/common/frame_names.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
+#include "widgets/link_actions.h"
 #include "widgets/themed.h"
 
 #include <QKeyEvent>
@@ -14,8 +15,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace brevola {
+namespace {
+
+constexpr int kSwipeStart = 12;  // a horizontal move past this is a swipe, not a press
+
+}  // namespace
 
 TaskListView::TaskListView(TaskRowsModel* model, TaskRowStates* states, TaskItemDelegate* delegate,
                            QWidget* parent)
@@ -84,10 +93,27 @@ void TaskListView::activate(int row, RowHit hit) {
             if (onAction)
                 onAction(task, RowPart::addStep);
             break;
+        case RowPart::deleteStep: {
+            const QList<TaskStepModel> steps = _states->stepsOf(task.id.value_or(-1));
+            if (hit.step >= 0 && hit.step < steps.size())
+                _states->deleteStep(steps[hit.step]);
+            break;
+        }
+        case RowPart::titleLink:
+        case RowPart::descriptionLink: {
+            const QList<TextLink> links = hit.part == RowPart::titleLink
+                                              ? TaskItemDelegate::titleLinks(task)
+                                              : TaskItemDelegate::descriptionLinks(task);
+            if (hit.step >= 0 && hit.step < links.size())
+                LinkActions::open(links[hit.step].type, links[hit.step].text);
+            break;
+        }
         case RowPart::description:
         case RowPart::open:
         case RowPart::edit:
         case RowPart::remove:
+        case RowPart::addStepButton:
+        case RowPart::removePicture:
             if (onAction)
                 onAction(task, hit.part == RowPart::description ? RowPart::open : hit.part);
             break;
@@ -101,6 +127,9 @@ void TaskListView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     _pressAt = event->position().toPoint();
     _pressRow = index.isValid() ? index.row() : -1;
+    _pressStep = index.isValid() ? stepTextAt(index.row(), _pressAt) : -1;
+    _swipingStep = false;
+    _stepSwipe = 0;
     if (index.isValid())
         setCurrentIndex(index);
     setFocus(Qt::MouseFocusReason);
@@ -109,14 +138,126 @@ void TaskListView::mousePressEvent(QMouseEvent* event) {
         _longPress->start();
 }
 
+int TaskListView::stepTextAt(int row, const QPoint& at) const {
+    if (row < 0 || row >= _model->rowCount())
+        return -1;
+    const TaskRowGeometry g =
+        _delegate->geometry(visualRect(_model->index(row)), _model->recordAt(row));
+    if (!g.stepsBlock.contains(at))
+        return -1;
+    for (int i = 0; i < g.steps.size(); ++i) {
+        if (g.steps[i].contains(at))
+            return i;
+    }
+    return -1;
+}
+
+void TaskListView::ensureStepShown(int row, int step) {
+    const TaskModel task = _model->recordAt(row);
+    const TaskRowGeometry g = _delegate->geometry(visualRect(_model->index(row)), task);
+    if (step < 0 || step >= g.steps.size() || !task.id)
+        return;
+    TaskRowState& state = _states->stateFor(task);
+    const QRect& at = g.steps[step];
+    if (at.top() < g.stepsBlock.top())
+        state.stepsScroll -= g.stepsBlock.top() - at.top();
+    else if (at.bottom() > g.stepsBlock.bottom())
+        state.stepsScroll += at.bottom() - g.stepsBlock.bottom();
+}
+
+void TaskListView::wheelEvent(QWheelEvent* event) {
+    // Over a description or a steps block that holds more than it shows, the wheel scrolls the
+    // block until its end, then the list.
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (index.isValid()) {
+        const TaskModel task = _model->recordAt(index.row());
+        const TaskRowGeometry g = _delegate->geometry(visualRect(index), task);
+        const int step = -event->angleDelta().y() * Themes::tokens().scaled(40) / 120;
+        auto scroll = [&](const QRect& block, int content, int& offset) {
+            if (!block.contains(at) || content <= block.height() || step == 0)
+                return false;
+            const int before = std::clamp(offset, 0, content - block.height());
+            offset = std::clamp(before + step, 0, content - block.height());
+            return offset != before;
+        };
+        if (task.id && _states->find(*task.id)) {
+            TaskRowState& state = _states->stateFor(task);
+            if (scroll(g.description, g.descriptionContent, state.descriptionScroll) ||
+                scroll(g.stepsBlock, g.stepsContent, state.stepsScroll)) {
+                update(index);
+                event->accept();
+                return;
+            }
+        }
+    }
+    QListView::wheelEvent(event);
+}
+
 void TaskListView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (_dragRow >= 0 && _dragProxy) {
         _dragProxy->move(_dragProxy->x(), at.y() - _dragProxy->height() / 2);
         return;
     }
+    if (_stepDrag >= 0) {
+        _delegate->setStepDrag(_model->idAt(_pressRow), _stepDrag, at.y());
+        viewport()->update();
+        return;
+    }
+    if (_pressStep >= 0 && (event->buttons() & Qt::LeftButton)) {
+        const QPoint d = at - _pressAt;
+        // Only a move toward the start (right to left) swipes a step away.
+        if (_swipingStep || (-d.x() > kSwipeStart && std::abs(d.y()) < -d.x())) {
+            _swipingStep = true;
+            _longPress->stop();
+            _stepSwipe = std::min(0, d.x());
+            _delegate->setStepSwipe(_model->idAt(_pressRow), _pressStep, _stepSwipe);
+            viewport()->update();
+            return;
+        }
+    }
     if (_longPress->isActive() && (at - _pressAt).manhattanLength() > 12)
         _longPress->stop();
+}
+
+void TaskListView::endStepGesture(const QPoint& at) {
+    const int row = _pressRow;
+    if (row < 0 || row >= _model->rowCount())
+        return;
+    const TaskModel task = _model->recordAt(row);
+    const TaskRowGeometry g = _delegate->geometry(visualRect(_model->index(row)), task);
+    if (_stepDrag >= 0) {
+        const int from = _stepDrag;
+        const int to = _delegate->stepDropPosition(g, at.y());
+        _stepDrag = -1;
+        _delegate->setStepDrag(std::nullopt, -1, 0);
+        if (to != from && to != from + 1 && task.id)
+            _states->moveStep(*task.id, from, to);
+    } else if (_swipingStep) {
+        const int step = _pressStep;
+        const bool far = -_stepSwipe > g.stepsBlock.width() * 0.4;
+        _swipingStep = false;
+        _stepSwipe = 0;
+        _delegate->setStepSwipe(std::nullopt, -1, 0);
+        if (far)
+            activate(row, {RowPart::deleteStep, step});
+    }
+    _pressStep = -1;
+    viewport()->update();
+}
+
+void TaskListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    const int step = index.isValid() ? stepTextAt(index.row(), at) : -1;
+    if (step >= 0 && event->button() == Qt::LeftButton) {
+        _longPress->stop();
+        _pressRow = -1;  // the release that follows runs nothing
+        activate(index.row(), {RowPart::deleteStep, step});
+        return;
+    }
+    QListView::mouseDoubleClickEvent(event);
 }
 
 int TaskListView::dropPosition(const QPoint& at) const {
@@ -130,6 +271,10 @@ int TaskListView::dropPosition(const QPoint& at) const {
 void TaskListView::mouseReleaseEvent(QMouseEvent* event) {
     _longPress->stop();
     const QPoint at = event->position().toPoint();
+    if (_stepDrag >= 0 || _swipingStep) {
+        endStepGesture(at);
+        return;
+    }
     if (_dragRow >= 0) {
         const int from = _dragRow;
         const int to = dropPosition(at);
@@ -149,6 +294,13 @@ void TaskListView::mouseReleaseEvent(QMouseEvent* event) {
 void TaskListView::startDrag() {
     if (_pressRow < 0 || _pressRow >= _model->rowCount() || _dragBlocked)
         return;
+    if (_pressStep >= 0) {
+        // A long press on a step lifts the step, not the row.
+        _stepDrag = _pressStep;
+        _delegate->setStepDrag(_model->idAt(_pressRow), _stepDrag, _pressAt.y());
+        viewport()->update();
+        return;
+    }
     _dragRow = _pressRow;
     const QModelIndex index = _model->index(_dragRow);
     const QRect rect = visualRect(index);
@@ -173,6 +325,8 @@ void TaskListView::startDrag() {
 void TaskListView::setFocusedPart(int row, std::optional<RowHit> part) {
     const TaskModel task = _model->recordAt(row);
     _delegate->setFocusedPart(task.id, part);
+    if (part && (part->part == RowPart::step || part->part == RowPart::deleteStep))
+        ensureStepShown(row, part->step);
     const QModelIndex index = _model->index(row);
     // The row's accessible name carries the part: tell the readers, and redraw the ring.
     Q_EMIT _model->dataChanged(index, index, {Qt::AccessibleTextRole});
@@ -246,6 +400,10 @@ void TaskListView::openStepEditor(const TaskModel& task) {
                 return;
             onStepSubmitted(_model->recordAt(row), text);
             _stepEditor->clear();
+        });
+        connect(_stepEditor, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (onStepTextChanged)
+                onStepTextChanged(text);
         });
     }
     const ThemeTokens& t = Themes::tokens();
