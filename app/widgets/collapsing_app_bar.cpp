@@ -13,7 +13,7 @@ CollapsingAppBar::CollapsingAppBar(QWidget* bar, QWidget* parent) : QWidget(pare
     _bar->setParent(this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The keyboard on one of the bar's controls opens the bar.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    _focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         const bool inside = now && _bar->isAncestorOf(now);
         if (inside != _keyboardInside) {
             _keyboardInside = inside;
@@ -22,6 +22,12 @@ CollapsingAppBar::CollapsingAppBar(QWidget* bar, QWidget* parent) : QWidget(pare
     });
     _bar->installEventFilter(this);
     apply();
+}
+
+CollapsingAppBar::~CollapsingAppBar() {
+    // The bar's controls give up the focus as they go, after this object's own part.
+    disconnect(_focusWatch);
+    disconnect(_following);
 }
 
 void CollapsingAppBar::follow(QScrollBar* scrollBar) {

@@ -15,6 +15,7 @@ class CollapsingAppBar : public QWidget {
     Q_OBJECT
 public:
     explicit CollapsingAppBar(QWidget* bar, QWidget* parent = nullptr);
+    ~CollapsingAppBar() override;
 
     // The content the bar follows from now on (none: the bar stays open).
     void follow(QScrollBar* scrollBar);
@@ -37,6 +38,7 @@ private:
     QWidget* _bar;
     QPointer<QScrollBar> _scroll;
     QMetaObject::Connection _following;
+    QMetaObject::Connection _focusWatch;
     int _collapsed = 0;
     bool _keyboardInside = false;
 };

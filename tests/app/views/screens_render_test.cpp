@@ -19,12 +19,14 @@
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
 #include "views/task_list/tasks_stream_builder.h"
+#include "widgets/collapsing_app_bar.h"
 
 #include <QDir>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace brevola::test {
 namespace {
@@ -137,6 +139,15 @@ TEST_P(ScreensRender, HomeRowsScheduleAndDrawer) {
     list->activate(home->tab(0)->rowsModel()->rowOfId(_firstId), {RowPart::addStep});
     settle();
     save(window.get(), QStringLiteral("row_open_step_editor"));
+    // Scrolled, the app bar has collapsed by as much.
+    list->setFocus();
+    list->verticalScrollBar()->setValue(60);
+    settle();
+    EXPECT_EQ(home->collapsingAppBar()->collapsed(),
+              std::min(60, list->verticalScrollBar()->value()));
+    save(window.get(), QStringLiteral("row_open_scrolled"));
+    list->verticalScrollBar()->setValue(0);
+    settle();
     list->activate(home->tab(0)->rowsModel()->rowOfId(_firstId), {RowPart::addStep});
     settle();
     const QRect open = list->visualRect(home->tab(0)->rowsModel()->index(0));
