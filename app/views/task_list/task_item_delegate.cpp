@@ -35,6 +35,10 @@ int stepCircleSide(const ThemeTokens& t) {
     return t.icon.medium + 2 * (t.largerTaps ? 12 : 8);
 }
 
+int barThumb(int shown, int content) {
+    return std::max(12, shown * shown / std::max(1, content));
+}
+
 int descriptionWrap(const ThemeTokens& t, int blockWidth) {
     return std::max(1, blockWidth - kBar - t.space.xs);
 }

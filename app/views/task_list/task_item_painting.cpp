@@ -37,7 +37,7 @@ void drawFading(QPainter* p, const QRect& rect, const QString& now, const QStrin
 void drawBlockBar(QPainter* p, const QRect& block, int content, int scroll, const QColor& colour) {
     if (content <= block.height())
         return;
-    const int thumb = std::max(12, block.height() * block.height() / content);
+    const int thumb = barThumb(block.height(), content);
     const int travel = block.height() - thumb;
     const int top = block.top() + travel * scroll / std::max(1, content - block.height());
     p->setPen(Qt::NoPen);

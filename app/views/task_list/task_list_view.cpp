@@ -133,71 +133,21 @@ void TaskListView::mousePressEvent(QMouseEvent* event) {
     if (index.isValid())
         setCurrentIndex(index);
     setFocus(Qt::MouseFocusReason);
+    if (index.isValid() && event->button() == Qt::LeftButton && startBarDrag(index.row(), _pressAt))
+        return;
     // A typed search takes long presses, so no drag can start.
     if (index.isValid() && event->button() == Qt::LeftButton && !_dragBlocked)
         _longPress->start();
-}
-
-int TaskListView::stepTextAt(int row, const QPoint& at) const {
-    if (row < 0 || row >= _model->rowCount())
-        return -1;
-    const TaskRowGeometry g =
-        _delegate->geometry(visualRect(_model->index(row)), _model->recordAt(row));
-    if (!g.stepsBlock.contains(at))
-        return -1;
-    for (int i = 0; i < g.steps.size(); ++i) {
-        if (g.steps[i].contains(at))
-            return i;
-    }
-    return -1;
-}
-
-void TaskListView::ensureStepShown(int row, int step) {
-    const TaskModel task = _model->recordAt(row);
-    const TaskRowGeometry g = _delegate->geometry(visualRect(_model->index(row)), task);
-    if (step < 0 || step >= g.steps.size() || !task.id)
-        return;
-    TaskRowState& state = _states->stateFor(task);
-    const QRect& at = g.steps[step];
-    if (at.top() < g.stepsBlock.top())
-        state.stepsScroll -= g.stepsBlock.top() - at.top();
-    else if (at.bottom() > g.stepsBlock.bottom())
-        state.stepsScroll += at.bottom() - g.stepsBlock.bottom();
-}
-
-void TaskListView::wheelEvent(QWheelEvent* event) {
-    // Over a description or a steps block that holds more than it shows, the wheel scrolls the
-    // block until its end, then the list.
-    const QPoint at = event->position().toPoint();
-    const QModelIndex index = indexAt(at);
-    if (index.isValid()) {
-        const TaskModel task = _model->recordAt(index.row());
-        const TaskRowGeometry g = _delegate->geometry(visualRect(index), task);
-        const int step = -event->angleDelta().y() * Themes::tokens().scaled(40) / 120;
-        auto scroll = [&](const QRect& block, int content, int& offset) {
-            if (!block.contains(at) || content <= block.height() || step == 0)
-                return false;
-            const int before = std::clamp(offset, 0, content - block.height());
-            offset = std::clamp(before + step, 0, content - block.height());
-            return offset != before;
-        };
-        if (task.id && _states->find(*task.id)) {
-            TaskRowState& state = _states->stateFor(task);
-            if (scroll(g.description, g.descriptionContent, state.descriptionScroll) ||
-                scroll(g.stepsBlock, g.stepsContent, state.stepsScroll)) {
-                update(index);
-                event->accept();
-                return;
-            }
-        }
-    }
-    QListView::wheelEvent(event);
 }
 
 void TaskListView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (_dragRow >= 0 && _dragProxy) {
         _dragProxy->move(_dragProxy->x(), at.y() - _dragProxy->height() / 2);
+        return;
+    }
+    if (_barDrag != Block::none) {
+        moveBarDrag(at);
         return;
     }
     if (_stepDrag >= 0) {
@@ -221,45 +171,6 @@ void TaskListView::mouseMoveEvent(QMouseEvent* event) {
         _longPress->stop();
 }
 
-void TaskListView::endStepGesture(const QPoint& at) {
-    const int row = _pressRow;
-    if (row < 0 || row >= _model->rowCount())
-        return;
-    const TaskModel task = _model->recordAt(row);
-    const TaskRowGeometry g = _delegate->geometry(visualRect(_model->index(row)), task);
-    if (_stepDrag >= 0) {
-        const int from = _stepDrag;
-        const int to = _delegate->stepDropPosition(g, at.y());
-        _stepDrag = -1;
-        _delegate->setStepDrag(std::nullopt, -1, 0);
-        if (to != from && to != from + 1 && task.id)
-            _states->moveStep(*task.id, from, to);
-    } else if (_swipingStep) {
-        const int step = _pressStep;
-        const bool far = -_stepSwipe > g.stepsBlock.width() * 0.4;
-        _swipingStep = false;
-        _stepSwipe = 0;
-        _delegate->setStepSwipe(std::nullopt, -1, 0);
-        if (far)
-            activate(row, {RowPart::deleteStep, step});
-    }
-    _pressStep = -1;
-    viewport()->update();
-}
-
-void TaskListView::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
-    const QModelIndex index = indexAt(at);
-    const int step = index.isValid() ? stepTextAt(index.row(), at) : -1;
-    if (step >= 0 && event->button() == Qt::LeftButton) {
-        _longPress->stop();
-        _pressRow = -1;  // the release that follows runs nothing
-        activate(index.row(), {RowPart::deleteStep, step});
-        return;
-    }
-    QListView::mouseDoubleClickEvent(event);
-}
-
 int TaskListView::dropPosition(const QPoint& at) const {
     const QModelIndex index = indexAt(at);
     if (!index.isValid())
@@ -271,6 +182,11 @@ int TaskListView::dropPosition(const QPoint& at) const {
 void TaskListView::mouseReleaseEvent(QMouseEvent* event) {
     _longPress->stop();
     const QPoint at = event->position().toPoint();
+    if (_barDrag != Block::none) {
+        _barDrag = Block::none;
+        _pressRow = -1;
+        return;
+    }
     if (_stepDrag >= 0 || _swipingStep) {
         endStepGesture(at);
         return;

@@ -71,6 +71,9 @@ private:
     int stepTextAt(int row, const QPoint& at) const;
     void ensureStepShown(int row, int step);
     void endStepGesture(const QPoint& at);
+    // A press on the scroll bar of an open row's description or steps drags it.
+    bool startBarDrag(int row, const QPoint& at);
+    void moveBarDrag(const QPoint& at);
 
     TaskRowsModel* _model;
     TaskRowStates* _states;
@@ -86,6 +89,10 @@ private:
     int _stepDrag = -1;
     int _stepSwipe = 0;
     bool _swipingStep = false;
+    enum class Block { none, description, steps };
+    Block _barDrag = Block::none;
+    int _barFrom = 0;        // where the drag started
+    int _barScrollFrom = 0;  // the block's offset then
     QLineEdit* _stepEditor = nullptr;
 };
 

@@ -29,6 +29,8 @@ struct Metrics {
 
 Metrics metricsOf(const ThemeTokens& t);
 int stepCircleSide(const ThemeTokens& t);
+// The length of a block's scroll-bar thumb when `shown` of `content` shows.
+int barThumb(int shown, int content);
 // The width the description wraps at: the block less its scroll bar.
 int descriptionWrap(const ThemeTokens& t, int blockWidth);
 QString createdText(const TaskModel& task);

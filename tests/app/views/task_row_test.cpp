@@ -141,6 +141,17 @@ TEST_F(TaskRow, DescriptionAndStepsAreCappedAndScrollWithTheWheel) {
     EXPECT_EQ(g.steps.last().bottom() + 1, g.stepsBlock.bottom() + 1);
     EXPECT_LT(g.steps[0].top(), firstTop);
 
+    // Its bar, dragged back up, brings the first steps back; a press on it ticks nothing.
+    const QPoint grip(g.stepsBlock.right() - 1, g.stepsBlock.bottom() - 4);
+    QTest::mousePress(list()->viewport(), Qt::LeftButton, {}, grip);
+    QTest::mouseMove(list()->viewport(), grip - QPoint(0, g.stepsBlock.height()));
+    QTest::mouseRelease(list()->viewport(), Qt::LeftButton, {},
+                        grip - QPoint(0, g.stepsBlock.height()));
+    settle();
+    EXPECT_EQ(tab()->rowStates()->find(_id)->stepsScroll, 0);
+    EXPECT_TRUE(tab()->rowStates()->find(_id)->stepShown.isEmpty());
+    wheel(g.stepsBlock.center(), -120 * 30);
+
     // The keyboard on the first step brings it back into the block.
     ASSERT_TRUE(walkTo(QStringLiteral("Long"), QStringLiteral("Step 0")));
     g = geometry();
