@@ -28,6 +28,7 @@
 #include "views/root_pages.h"
 #include "views/task_screen/task_bottomsheet.h"
 #include "widgets/control_services.h"
+#include "widgets/plain_text.h"
 #include "widgets/require_ai_sign_in.h"
 #include "widgets/snackbar_undo_prompt.h"
 
@@ -139,6 +140,8 @@ void installReminderServices(engine::ServiceRegistry* registry) {
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     installConsoleMasking();  // also for hosts that did not install it themselves
+    // Texts from records, the cloud and the AI on labels and tool tips show as typed.
+    installPlainTextLabels();
     loadIconFont();
     installReminderServices(&context->services());
     // Dates are worded in the chosen language from the start (reminders armed by the start-up
