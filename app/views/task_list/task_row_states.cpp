@@ -370,7 +370,11 @@ QImage TaskRowStates::pictureOf(const TaskModel& task) {
         return *it;
     if (!_decoding.contains(reference)) {
         _decoding.insert(reference);
-        async::fireAndForget(decodePicture(reference));
+        // Asked for while the list lays out or paints: the decoding starts from the event
+        // loop, so that its report (a row grown) never lands inside that layout.
+        QMetaObject::invokeMethod(
+            this, [this, reference] { async::fireAndForget(decodePicture(reference)); },
+            Qt::QueuedConnection);
     }
     return {};
 }

@@ -240,11 +240,15 @@ TEST_F(TaskRow, ThePictureShowsWithARemoveButtonThatAsksFirst) {
     TaskModel t = task(QStringLiteral("Pictured"));
     t.imagePath = QStringLiteral("row.png");
     open(t);
+    // Decoded on a worker: the row grows to hold it once it is there, and its remove button
+    // is where the row is hit.
     ASSERT_TRUE(waitUntil([&] {
         settle();
-        return !geometry().picture.isNull();
+        const TaskRowGeometry shown = geometry();
+        return !shown.picture.isNull();
     }));
     TaskRowGeometry g = geometry();
+    EXPECT_EQ(list()->indexAt(g.removePicture.center()), tab()->rowsModel()->index(0));
     EXPECT_LE(g.picture.width(), Themes::tokens().scaled(300));
     EXPECT_EQ(g.picture.width() * 2, g.picture.height() * 3);
     EXPECT_TRUE(g.picture.contains(g.removePicture));
