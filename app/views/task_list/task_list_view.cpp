@@ -185,12 +185,14 @@ void TaskListView::mouseReleaseEvent(QMouseEvent* event) {
     if (_barDrag != Block::none) {
         _barDrag = Block::none;
         _pressRow = -1;
+        _pressStep = -1;
         return;
     }
     if (_stepDrag >= 0 || _swipingStep) {
         endStepGesture(at);
         return;
     }
+    _pressStep = -1;
     if (_dragRow >= 0) {
         const int from = _dragRow;
         const int to = dropPosition(at);

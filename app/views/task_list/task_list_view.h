@@ -27,6 +27,7 @@ class Timer;
 
 class TaskListView : public QListView {
     Q_OBJECT
+    Q_PROPERTY(bool reorderDragging READ dragging)  // see reorder_drag.h
 public:
     static constexpr std::chrono::milliseconds kLongPress{500};
 
@@ -35,6 +36,11 @@ public:
 
     // While true a long press does nothing (a search is typed).
     void setDragBlocked(bool blocked) { _dragBlocked = blocked; }
+    // A row or a step is lifted, or a press on a step's text may become its swipe or its
+    // lift, or a scroll bar of a row is dragged: a gesture around the list leaves it alone.
+    bool dragging() const {
+        return _dragRow >= 0 || _stepDrag >= 0 || _pressStep >= 0 || _barDrag != Block::none;
+    }
     // The rows' actions that leave the list (open, edit, delete, add a step).
     std::function<void(const TaskModel&, RowPart)> onAction;
     // A drop: from and to are positions before the move.
