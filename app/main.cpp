@@ -64,6 +64,7 @@ public:
         if (cloudApp.isConfigured()) {
             scopeOptions.cloud = std::make_shared<CloudSession>(
                 cloudApp.config(), cloudApp.network(), cloudApp.auth());
+            scopeOptions.cloud->setDocumentCache(cloudApp.documentCache());
         }
         // A sign-in waits for the first pass of the engine before it leaves its page.
         scopeOptions.requestForcedSync = [] {

@@ -68,6 +68,9 @@ public:
     const ListCardContent& content() const { return _content; }
     QWidget* body() const { return _children; }
     QToolButton* headerButton() const { return _header; }
+    // A card shrinking shut is still shown for its 250 ms, but is closed already.
+    void setClosing(bool closing) { _closing = closing; }
+    bool closing() const { return _closing; }
     // The header's arrow turned by `turn` of a half turn (0: pointing down, 1: up).
     void setArrowTurn(double turn);
     // Whether a tap at `pos` (the card's coordinates) collapses it: above the body.
@@ -93,6 +96,7 @@ private:
     QWidget* _titleSlot;
     QLabel* _counter;
     double _arrowTurn = 1.0;
+    bool _closing = false;
 };
 
 }  // namespace brevola

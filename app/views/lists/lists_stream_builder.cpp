@@ -118,7 +118,7 @@ ListsStreamBuilder::ListsStreamBuilder(AppScope* scope, Options options, QWidget
     bindTheme(this, [this](const ThemeTokens& t) {
         _title->setColours(t.background, t.primary);
         _title->setFont(t.text(16, QFont::DemiBold));
-        _view->verticalScrollBar()->setStyleSheet(VsScrollbar::styleFor(t.primaryAt(0.6), 5));
+        _view->verticalScrollBar()->setStyleSheet(VsScrollbar::appStyle(t));
         _view->doItemsLayout();
         _view->viewport()->update();
     });
@@ -277,6 +277,8 @@ void ListsStreamBuilder::setExpanded(qint64 listId, bool on) {
         _collapsing.insert(listId);
     }
     syncCards();
+    if (ListCardExpansion* c = card(listId))
+        c->setClosing(!on);
     animateGrowth(listId, on);
     if (!on) {
         const int row = _model->rowOfId(listId);

@@ -201,6 +201,42 @@ QSize TaskItemDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {width, g.card.bottom() + 1 + t.space.xs};
 }
 
+QRect TaskItemDelegate::partRect(const TaskRowGeometry& g, RowHit part) {
+    switch (part.part) {
+        case RowPart::doneBox:
+            return g.doneBox;
+        case RowPart::expand:
+            return g.expand;
+        case RowPart::titleLink:
+            return g.title;
+        case RowPart::descriptionLink:
+            return g.description;
+        case RowPart::step:
+        case RowPart::deleteStep: {
+            if (part.step < 0 || part.step >= g.stepCircles.size())
+                return {};
+            // A step scrolled partly out of its block is where it shows.
+            const QRect step = part.part == RowPart::step
+                                   ? g.stepCircles[part.step].united(g.steps.value(part.step))
+                                   : g.steps.value(part.step);
+            return step.intersected(g.stepsBlock);
+        }
+        case RowPart::addStepButton:
+            return g.addStepButton;
+        case RowPart::removePicture:
+            return g.removePicture;
+        case RowPart::open:
+            return g.openPill;
+        case RowPart::addStep:
+        case RowPart::favorite:
+        case RowPart::edit:
+        case RowPart::remove:
+            return g.slots[static_cast<int>(part.part) - static_cast<int>(RowPart::addStep)];
+        default:
+            return {};
+    }
+}
+
 QList<RowHit> TaskItemDelegate::keyboardParts(const TaskModel& task) const {
     QList<RowHit> parts = {{RowPart::doneBox}};
     const int titleCount = static_cast<int>(titleLinks(task).size());

@@ -121,52 +121,16 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     // The part the keyboard is on, ringed.
     if (const std::optional<RowHit> focused = focusedPart(task.id.value_or(-1));
         focused && (option.state & QStyle::State_HasFocus)) {
-        QRect ring;
-        switch (focused->part) {
-            case RowPart::doneBox:
-                ring = g.doneBox;
-                break;
-            case RowPart::expand:
-                ring = g.expand;
-                break;
-            case RowPart::titleLink:
-                ring = g.title;
-                break;
-            case RowPart::descriptionLink:
-                ring = g.description;
-                break;
-            case RowPart::step:
-            case RowPart::deleteStep:
-                if (focused->step >= 0 && focused->step < g.stepCircles.size())
-                    ring = focused->part == RowPart::step
-                               ? g.stepCircles[focused->step].united(g.steps.value(focused->step))
-                               : g.steps.value(focused->step);
-                ring = ring.intersected(g.stepsBlock.adjusted(0, 3, 0, -3));
-                if (focused->part == RowPart::deleteStep && !ring.isNull()) {
-                    p->setFont(t.iconFont(t.icon.small));
-                    p->drawText(
-                        QRect(ring.right() - t.icon.small, ring.top(), t.icon.small, ring.height()),
+        const QRect ring =
+            partRect(g, *focused)
+                .intersected(focused->part == RowPart::step || focused->part == RowPart::deleteStep
+                                 ? g.stepsBlock.adjusted(0, 3, 0, -3)
+                                 : g.card);
+        if (focused->part == RowPart::deleteStep && !ring.isNull()) {
+            // The step's delete shows its bin while the keyboard is on it.
+            p->setFont(t.iconFont(t.icon.small));
+            p->drawText(QRect(ring.right() - t.icon.small, ring.top(), t.icon.small, ring.height()),
                         Qt::AlignCenter, glyph(u"delete"));
-                }
-                break;
-            case RowPart::addStepButton:
-                ring = g.addStepButton;
-                break;
-            case RowPart::removePicture:
-                ring = g.removePicture;
-                break;
-            case RowPart::open:
-                ring = g.openPill;
-                break;
-            case RowPart::addStep:
-            case RowPart::favorite:
-            case RowPart::edit:
-            case RowPart::remove:
-                ring =
-                    g.slots[static_cast<int>(focused->part) - static_cast<int>(RowPart::addStep)];
-                break;
-            default:
-                break;
         }
         if (!ring.isNull()) {
             p->setPen(QPen(t.fontColor, 2));
