@@ -9,7 +9,7 @@
 namespace brevola {
 
 QString LinkActions::mapsShortLinkDomain() {
-    return QStringLiteral("maps.app.goo.gl");
+    return QStringLiteral("maps.app");
 }
 
 LinkActions::Launch LinkActions::launchFor(ParsedType type, const QString& matched) {

@@ -10,7 +10,8 @@ namespace brevola {
 
 class LinkActions {
 public:
-    // The short-link domain of the maps service, opened by a program that is not a browser.
+    // The fragment by which a short link of the maps service is known (any link holding it is
+    // opened by a program that is not a browser).
     static QString mapsShortLinkDomain();
 
     // The address and how it is opened, for a matched text of a kind.

@@ -16,6 +16,7 @@
 #include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
 #include "widgets/app_reorderable_list_view.h"
+#include "widgets/collapsing_app_bar.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/themed.h"
 
@@ -137,7 +138,9 @@ CategoriesScreen::CategoriesScreen(AppScope* scope, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_appBar);
+    auto* collapsing = new CollapsingAppBar(_appBar, this);
+    collapsing->follow(_list->listView()->verticalScrollBar());
+    column->addWidget(collapsing);
     column->addWidget(_body, 1);
     column->addWidget(_bottomBar);
     _add->setObjectName(QStringLiteral("newCategoryButton"));

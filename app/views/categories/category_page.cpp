@@ -302,9 +302,19 @@ CategoryPage::CategoryPage(CategoriesModel category, AppScope* scope, QWidget* p
     }
     const CategoryKindView* kinds[2] = {&categoryListsView(), &categoryNotesView()};
     const QStringList names = kindNames();
+    CategoryKindView::Host host;
+    host.heroEnabled = [this] {
+        return _heroEnabled;
+    };
+    host.hideAddButton = [this] {
+        _add->hide();
+    };
+    host.showAddButton = [this] {
+        _add->setVisible(_addVisible);
+    };
     for (int i = 1; i < 3; ++i) {
         const CategoryKindView& kind = *kinds[i - 1];
-        _views[i] = kind.view && _scope ? kind.view(_scope, _category, _search, _stack)
+        _views[i] = kind.view && _scope ? kind.view(_scope, _category, _search, host, _stack)
                                         : placeholder(names.value(i), _stack);
     }
     for (QWidget* view : _views) {

@@ -19,9 +19,17 @@ class AppScope;
 class TextController;
 
 struct CategoryKindView {
+    // What the page lends a view: whether its cards fly into their pages yet, and its add
+    // button, which a view hides while it holds typed text.
+    struct Host {
+        std::function<bool()> heroEnabled;
+        std::function<void()> hideAddButton;
+        std::function<void()> showAddButton;
+    };
     // The view of the kind's items of `category` whose texts match the trimmed search text.
-    using Factory = std::function<QWidget*(AppScope* scope, const CategoriesModel& category,
-                                           TextController* search, QWidget* parent)>;
+    using Factory =
+        std::function<QWidget*(AppScope* scope, const CategoriesModel& category,
+                               TextController* search, const Host& host, QWidget* parent)>;
     // Opens the kind's editor sheet for a new item in the category.
     using Adder = std::function<void(QWidget* context, const QString& categoryKey)>;
     Factory view;

@@ -38,6 +38,9 @@ inline QString collapseCalendar() {
 inline QString removeImage() {
     return QStringLiteral("Remove image");
 }
+inline QString deleteStep() {
+    return QStringLiteral("Delete step");
+}
 inline QString facebook() {
     return QStringLiteral("Facebook");
 }

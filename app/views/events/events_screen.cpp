@@ -24,6 +24,7 @@
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
+#include "widgets/collapsing_app_bar.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/selectable_chip.h"
 #include "widgets/themed.h"
@@ -137,7 +138,8 @@ EventsScreen::EventsScreen(AppScope* scope, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_bar);
+    _collapsing = new CollapsingAppBar(_bar, this);
+    column->addWidget(_collapsing);
     column->addWidget(_stack, 1);
     column->addWidget(_bottomBar);
     for (int i = 0; i < 3; ++i) {
@@ -168,6 +170,8 @@ void EventsScreen::setCurrentTab(int tab) {
         return;
     calendar(tab);
     _stack->setCurrentIndex(tab);
+    QScrollArea* area = scrollOf(tab);
+    _collapsing->follow(area ? area->verticalScrollBar() : nullptr);
     for (int i = 0; i < 3; ++i) {
         if (_chips[i])
             _chips[i]->setSelected(i == tab);

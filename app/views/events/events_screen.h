@@ -21,6 +21,7 @@ class QToolButton;
 namespace brevola {
 
 class AppScope;
+class CollapsingAppBar;
 class DrawerHost;
 class MyBottomNavigationBar;
 class SelectableChip;
@@ -67,6 +68,7 @@ private:
     AppScope* _scope;
     std::optional<BackgroundImage> _background;
     QWidget* _bar;
+    CollapsingAppBar* _collapsing = nullptr;  // holds the app bar
     QToolButton* _menu;
     QLabel* _date;
     QToolButton* _manage;

@@ -12,6 +12,7 @@
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/home_pages/section_chrome.h"
 #include "views/home_pages/sections.h"
+#include "widgets/collapsing_app_bar.h"
 #include "widgets/text_controller.h"
 #include "widgets/themed.h"
 
@@ -62,7 +63,8 @@ void TwoTabSectionScreen::finish(SectionTabsAppBar* appBar, std::array<QWidget*,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_sectionAppBar);
+    _collapsing = new CollapsingAppBar(_sectionAppBar, this);
+    column->addWidget(_collapsing);
     column->addWidget(_stack, 1);
     column->addWidget(_bottomBar);
     for (QWidget* tab : tabs) {
@@ -92,6 +94,7 @@ void TwoTabSectionScreen::setCurrentTab(int tab) {
         return;
     _stack->setCurrentIndex(tab);
     _sectionAppBar->setCurrentTab(tab);
+    _collapsing->follow(tabView(tab)->verticalScrollBar());
 }
 
 void TwoTabSectionScreen::setAddButtonShown(bool shown) {

@@ -19,6 +19,7 @@ class QToolButton;
 namespace brevola {
 
 class AppScope;
+class CollapsingAppBar;
 class DrawerHost;
 class MyBottomNavigationBar;
 class TextController;
@@ -40,6 +41,7 @@ public:
     MyBottomNavigationBar* bottomBar() const { return _bottomBar; }
     DrawerHost* drawer() const { return _drawer; }
     TextController* searchText() const { return _search; }
+    CollapsingAppBar* collapsingAppBar() const { return _collapsing; }
 
     void tappedItem(int index);
 
@@ -71,6 +73,7 @@ private:
     const Section& _section;
     TextController* _search;
     SectionTabsAppBar* _sectionAppBar = nullptr;
+    CollapsingAppBar* _collapsing = nullptr;  // holds the section's app bar
     QStackedWidget* _stack;
     QToolButton* _add;
     MyBottomNavigationBar* _bottomBar = nullptr;

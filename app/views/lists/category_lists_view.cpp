@@ -12,7 +12,7 @@ namespace brevola {
 void installCategoryListsView() {
     CategoryKindView kind;
     kind.view = [](AppScope* scope, const CategoriesModel& category, TextController* search,
-                   QWidget* parent) -> QWidget* {
+                   const CategoryKindView::Host& host, QWidget* parent) -> QWidget* {
         QPointer<TextController> text = search;
         ListsStreamBuilder::Options options;
         options.orderKey = QStringLiteral("categoryOrder");
@@ -24,6 +24,9 @@ void installCategoryListsView() {
         };
         options.category = category;
         options.fromCategoryPage = true;
+        options.heroEnabled = host.heroEnabled;
+        options.onHideFab = host.hideAddButton;
+        options.onShowFab = host.showAddButton;
         auto* builder = new ListsStreamBuilder(scope, std::move(options), parent);
         if (search)
             QObject::connect(search, &TextController::textChanged, builder,

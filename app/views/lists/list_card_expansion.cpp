@@ -54,24 +54,39 @@ void paintCard(QPainter& p, const QRect& card, const ListCardContent& c) {
     p.drawRoundedRect(card, listCard::kRadius, listCard::kRadius);
 }
 
-// The arrow and the counter at the right of the header; gives the room left for the title.
-int paintHeaderEnd(QPainter& p, const QRect& header, const ListCardContent& c, bool expanded) {
+QRect headerIn(const QRect& rowRect) {
+    const QRect inner = cardRectIn(rowRect).adjusted(kInner, 6, -kInner, -kInner);
+    return {inner.left(), inner.top(), inner.width(), listCard::headerHeight()};
+}
+
+QRect arrowIn(const QRect& header) {
     const ThemeTokens& t = Themes::tokens();
-    int right = header.right();
+    return {header.right() - t.icon.standard, header.top(), t.icon.standard, header.height()};
+}
+
+QRect counterIn(const QRect& header, const ListCardContent& c) {
+    const QString counter = listCard::counter(c);
+    if (counter.isEmpty())
+        return {};
+    const int w = QFontMetrics(counterFont(Themes::tokens())).horizontalAdvance(counter);
+    return {arrowIn(header).left() - 6 - w, header.top(), w, header.height()};
+}
+
+// The arrow and the counter at the right of the header.
+void paintHeaderEnd(QPainter& p, const QRect& header, const ListCardContent& c, bool expanded) {
+    const ThemeTokens& t = Themes::tokens();
     p.setFont(t.iconFont(t.icon.standard));
     p.setPen(c.textColour);
-    const QRect arrow(right - t.icon.standard, header.top(), t.icon.standard, header.height());
-    p.drawText(arrow, Qt::AlignCenter, glyph(expanded ? u"expand_less" : u"expand_more"));
-    right = arrow.left() - 6;
-    const QString counter = listCard::counter(c);
-    if (!counter.isEmpty()) {
+    p.drawText(arrowIn(header), Qt::AlignCenter, glyph(expanded ? u"expand_less" : u"expand_more"));
+    if (const QRect counter = counterIn(header, c); !counter.isNull()) {
         p.setFont(counterFont(t));
         p.setPen(ThemeTokens::withAlpha(c.textColour, 0.6));
-        const int w = QFontMetrics(counterFont(t)).horizontalAdvance(counter);
-        p.drawText(QRect(right - w, header.top(), w, header.height()), Qt::AlignVCenter, counter);
-        right -= w + 8;
+        p.drawText(counter, Qt::AlignVCenter, listCard::counter(c));
     }
-    return right;
+}
+
+LinkTextLayout titleLayout(const ListCardContent& c, const QRect& title) {
+    return LinkTextLayout(c.title, titleFont(Themes::tokens()), false, 0, title.width());
 }
 
 }  // namespace
@@ -103,6 +118,23 @@ int collapsedHeight() {
     return kOuterPadding + 6 + headerHeight() + 3 * paperRowHeight() + more + kInner;
 }
 
+QRect titleRectIn(const QRect& rowRect, const ListCardContent& c) {
+    const QRect header = headerIn(rowRect);
+    const QRect counter = counterIn(header, c);
+    const int right = (counter.isNull() ? arrowIn(header).left() - 6 : counter.left() - 8);
+    return {header.left(), header.top(), right - header.left(), header.height()};
+}
+
+std::optional<TextLink> titleLinkAt(const QRect& rowRect, const ListCardContent& c, QPoint pos) {
+    const QRect title = titleRectIn(rowRect, c);
+    if (!title.contains(pos))
+        return std::nullopt;
+    const LinkTextLayout layout = titleLayout(c, title);
+    const int top = title.top() + (title.height() - layout.height()) / 2;
+    const std::optional<int> link = layout.linkAt(pos - QPoint(title.left(), top));
+    return link ? std::optional<TextLink>(layout.links()[*link]) : std::nullopt;
+}
+
 }  // namespace listCard
 
 void paintCollapsedListCard(QPainter& p, const QRect& rowRect, const ListCardContent& c,
@@ -118,13 +150,17 @@ void paintCollapsedListCard(QPainter& p, const QRect& rowRect, const ListCardCon
         p.drawRoundedRect(card.adjusted(1, 1, -1, -1), listCard::kRadius, listCard::kRadius);
     }
     const QRect inner = card.adjusted(kInner, 6, -kInner, -kInner);
-    const QRect header(inner.left(), inner.top(), inner.width(), listCard::headerHeight());
-    const int titleRight = paintHeaderEnd(p, header, c, false);
-    p.setFont(titleFont(t));
+    const QRect header = headerIn(rowRect);
+    paintHeaderEnd(p, header, c, false);
+    // The title, its links underlined (a tap on one opens it, see titleLinkAt).
     p.setPen(c.textColour);
-    const QRect titleRect(header.left(), header.top(), titleRight - header.left(), header.height());
-    p.drawText(titleRect, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetrics(titleFont(t)).elidedText(c.title, Qt::ElideRight, titleRect.width()));
+    const QRect titleRect = listCard::titleRectIn(rowRect, c);
+    const LinkTextLayout title = titleLayout(c, titleRect);
+    p.save();
+    p.setClipRect(titleRect);
+    title.draw(
+        &p, QPointF(titleRect.left(), titleRect.top() + (titleRect.height() - title.height()) / 2));
+    p.restore();
     int y = header.bottom() + 1;
     const int rowH = listCard::paperRowHeight();
     const QFont paper = paperFont(t);
@@ -168,6 +204,9 @@ ListCardExpansion::ListCardExpansion(ListCardContent content, QWidget* children,
     column->setContentsMargins(listCard::kOuterPadding + kInner, listCard::kOuterPadding + 6,
                                listCard::kOuterPadding + kInner, kInner);
     column->setSpacing(4);
+    // While the card grows or shrinks its row is shorter than its content: the layout keeps
+    // the content's sizes, anchored at the top, and the card clips what is below.
+    column->setSizeConstraint(QLayout::SetNoConstraint);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     new QHBoxLayout(_titleSlot);
@@ -214,9 +253,8 @@ void ListCardExpansion::restyle() {
     _counter->setFont(counterFont(t));
     _counter->setStyleSheet(QStringLiteral("color:%1;background:transparent;")
                                 .arg(cssColour(ThemeTokens::withAlpha(_content.textColour, 0.6))));
-    _header->setText(glyph(u"expand_less"));
-    _header->setFont(t.iconFont(t.icon.standard));
     _header->setFixedSize(t.tap.minimum, std::max(t.tap.minimum, listCard::headerHeight()));
+    drawArrow();
     _header->setStyleSheet(QStringLiteral("QToolButton{border:none;background:transparent;color:"
                                           "rgba(%1,%2,%3,%4);border-radius:8px;}"
                                           "QToolButton:focus{border:2px solid rgba(%1,%2,%3,1);}")
@@ -231,14 +269,41 @@ void ListCardExpansion::restyle() {
 }
 
 void ListCardExpansion::mousePressEvent(QMouseEvent* event) {
-    event->accept();
+    event->ignore();
 }
 
-void ListCardExpansion::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (event->button() == Qt::LeftButton && event->position().y() < _children->geometry().top() &&
-        _onCollapse)
-        _onCollapse();
+void ListCardExpansion::setArrowTurn(double turn) {
+    if (turn == _arrowTurn)
+        return;
+    _arrowTurn = turn;
+    drawArrow();
+}
+
+void ListCardExpansion::drawArrow() {
+    // The closed card's downward arrow, turned: up when open.
+    const ThemeTokens& t = Themes::tokens();
+    const int side = t.icon.standard;
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.translate(side / 2.0, side / 2.0);
+        p.rotate(180.0 * _arrowTurn);
+        p.setFont(t.iconFont(side));
+        p.setPen(ThemeTokens::withAlpha(_content.textColour, 0.8));
+        p.drawText(QRectF(-side / 2.0, -side / 2.0, side, side), Qt::AlignCenter,
+                   glyph(u"expand_more"));
+    }
+    _header->setIcon(QIcon(picture));
+    _header->setIconSize(QSize(side, side));
+}
+
+bool ListCardExpansion::collapsesAt(QPoint pos) const {
+    return pos.y() < _children->geometry().top();
 }
 
 void ListCardExpansion::keyPressEvent(QKeyEvent* event) {

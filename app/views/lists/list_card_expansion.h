@@ -5,7 +5,10 @@
 // items and "+n" counts the rest; expanded, the host's body follows the header.
 //
 // The lists section paints collapsed cards in its delegate (`paintCollapsedListCard`); an
-// expanded card is this widget, placed over its row.
+// expanded card is this widget, placed over its row. Presses on the card's own surface reach
+// the list under it, so that a long press lifts an open card as it lifts a closed one.
+
+#include "widgets/link_text_layout.h"
 
 #include <QColor>
 #include <QList>
@@ -14,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPainter;
@@ -43,6 +47,10 @@ QString moreText(const ListCardContent& content);
 int headerHeight();
 int paperRowHeight();
 int collapsedHeight();  // the whole row, outer padding included
+// Where a collapsed card in `rowRect` draws its title, and the link of the title at `pos`.
+QRect titleRectIn(const QRect& rowRect, const ListCardContent& content);
+std::optional<TextLink> titleLinkAt(const QRect& rowRect, const ListCardContent& content,
+                                    QPoint pos);
 }  // namespace listCard
 
 // A collapsed card in a row's rectangle (outer padding included).
@@ -60,18 +68,25 @@ public:
     const ListCardContent& content() const { return _content; }
     QWidget* body() const { return _children; }
     QToolButton* headerButton() const { return _header; }
+    // A card shrinking shut is still shown for its 250 ms, but is closed already.
+    void setClosing(bool closing) { _closing = closing; }
+    bool closing() const { return _closing; }
+    // The header's arrow turned by `turn` of a half turn (0: pointing down, 1: up).
+    void setArrowTurn(double turn);
+    // Whether a tap at `pos` (the card's coordinates) collapses it: above the body.
+    bool collapsesAt(QPoint pos) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // Presses stay on the card (they do not reach the list under it); a tap above the body
-    // collapses it, as the header's button does.
+    // Presses go on to the list, which lifts the card on a long press and collapses it on a
+    // tap above the body (collapsesAt).
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     // Keys stay on the card too; Enter presses the focused button.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void restyle();
+    void drawArrow();
 
     ListCardContent _content;
     QWidget* _children;
@@ -80,6 +95,8 @@ private:
     ParsedText* _title = nullptr;
     QWidget* _titleSlot;
     QLabel* _counter;
+    double _arrowTurn = 1.0;
+    bool _closing = false;
 };
 
 }  // namespace brevola

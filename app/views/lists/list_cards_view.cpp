@@ -1,6 +1,7 @@
 #include "views/lists/list_cards_view.h"
 
 #include "themes/themes.h"
+#include "widgets/link_actions.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,6 +18,13 @@ void ListCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;  // an expanded card draws itself over the row
     paintCollapsedListCard(*painter, option.rect, _source.content(index.row()),
                            option.state & QStyle::State_HasFocus);
+}
+
+std::optional<TextLink> ListCardDelegate::titleLinkAt(const QRect& rowRect, int row,
+                                                      QPoint pos) const {
+    if (_source.expandedHeight(row) > 0)
+        return std::nullopt;
+    return listCard::titleLinkAt(rowRect, _source.content(row), pos);
 }
 
 QSize ListCardDelegate::sizeHint(const QStyleOptionViewItem& option,
@@ -66,8 +74,14 @@ int ListCardsView::rowOfKey(qint64 key) const {
     return recordRowOf(model(), key);
 }
 
+ListCardExpansion* ListCardsView::openCard(int row) const {
+    auto* card =
+        model() ? qobject_cast<ListCardExpansion*>(indexWidget(model()->index(row, 0))) : nullptr;
+    return card && !card->closing() ? card : nullptr;
+}
+
 QList<PaintedRows::Part> ListCardsView::rowParts(int row) const {
-    QWidget* card = model() ? indexWidget(model()->index(row, 0)) : nullptr;
+    QWidget* card = openCard(row);
     if (!card)
         return {};
     Part part;
@@ -85,7 +99,7 @@ void ListCardsView::runRowAction(int row, const QString& action) {
 }
 
 std::optional<bool> ListCardsView::rowExpanded(int row) const {
-    return model() && indexWidget(model()->index(row, 0)) != nullptr;
+    return openCard(row) != nullptr;
 }
 
 void ListCardsView::mousePressEvent(QMouseEvent* event) {
@@ -106,9 +120,24 @@ void ListCardsView::mouseReleaseEvent(QMouseEvent* event) {
         QListView::mouseReleaseEvent(event);
     else
         AppReorderableListView::mouseReleaseEvent(event);
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!wasDragging && event->button() == Qt::LeftButton && index.isValid() &&
-        index.row() == pressed && _toggle)
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex index = indexAt(pos);
+    if (wasDragging || event->button() != Qt::LeftButton || !index.isValid() ||
+        index.row() != pressed)
+        return;
+    if (auto* card = qobject_cast<ListCardExpansion*>(indexWidget(index))) {
+        // An open card collapses on a tap above its body only.
+        if (!card->collapsesAt(card->mapFrom(viewport(), pos)))
+            return;
+    } else if (auto* cards = qobject_cast<ListCardDelegate*>(itemDelegate())) {
+        // A link in a closed card's title opens instead of opening the card.
+        if (const std::optional<TextLink> link =
+                cards->titleLinkAt(visualRect(index), index.row(), pos)) {
+            LinkActions::open(link->type, link->text);
+            return;
+        }
+    }
+    if (_toggle)
         _toggle(index.row());
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The column of list cards: a reorderable list (a press held 500 ms lifts a card, Ctrl+Up/Down
-// moves it) whose collapsed cards are painted by ListCardDelegate; an expanded card is a
-// ListCardExpansion placed over its row (for a screen reader: the row's one child). While
-// `reorderBlocked` says so (a search is typed), long presses and the move keys do nothing. Enter or
-// Space on a card expands or collapses it.
+// The column of list cards: a reorderable list (a press held 500 ms lifts a card, open or
+// closed; Ctrl+Up/Down moves it) whose collapsed cards are painted by ListCardDelegate; an
+// expanded card is a ListCardExpansion placed over its row (for a screen reader: the row's one
+// child). A tap on a link in a closed card's title opens the link. While `reorderBlocked` says
+// so (a search is typed), long presses and the move keys do nothing. Enter or Space on a card
+// expands or collapses it.
 
 #include "models/list_model.h"
 #include "view_models/record_list_model.h"
@@ -30,6 +31,8 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void rowChanged(const QModelIndex& index) { Q_EMIT sizeHintChanged(index); }
+    // The link under `pos` in the title of the closed card of `row` (none for an open card).
+    std::optional<TextLink> titleLinkAt(const QRect& rowRect, int row, QPoint pos) const;
 
 private:
     Source _source;
@@ -57,6 +60,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The open card over a row (none for a closed card, or one shrinking shut).
+    ListCardExpansion* openCard(int row) const;
+
     std::function<bool()> _blocked;
     std::function<void(int)> _toggle;
     int _pressRow = -1;

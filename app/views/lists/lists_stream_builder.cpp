@@ -18,6 +18,7 @@
 #include "views/task_list/main_body_title.h"
 #include "widgets/hero_flight.h"
 #include "widgets/pencil_empty_state.h"
+#include "widgets/scheduled_animation.h"
 #include "widgets/text_controller.h"
 #include "widgets/theme_binding.h"
 #include "widgets/vs_scrollbar.h"
@@ -80,10 +81,8 @@ ListsStreamBuilder::ListsStreamBuilder(AppScope* scope, Options options, QWidget
     source.content = [this](int row) {
         return contentFor(_model->recordAt(row));
     };
-    source.expandedHeight = [this](int row) -> int {
-        if (ListCardExpansion* c = card(_model->idAt(row)))
-            return c->sizeHint().height();
-        return 0;
+    source.expandedHeight = [this](int row) {
+        return shownHeight(row);
     };
     _delegate = new ListCardDelegate(std::move(source), this);
     _view = new ListCardsView(
@@ -224,12 +223,63 @@ ListCardBody* ListsStreamBuilder::body(qint64 listId) const {
     return c ? qobject_cast<ListCardBody*>(c->body()) : nullptr;
 }
 
-void ListsStreamBuilder::setExpanded(qint64 listId, bool on) {
-    if (on)
-        _expanded.insert(listId);
+int ListsStreamBuilder::shownHeight(int row) const {
+    const qint64 id = _model->idAt(row);
+    ListCardExpansion* c = card(id);
+    if (!c)
+        return 0;
+    const int full = c->sizeHint().height();
+    const ScheduledAnimation* growth = _growth.value(id);
+    if (!growth)
+        return full;
+    // Growing and shrinking from the closed card's height, anchored at the top.
+    const int closed = listCard::collapsedHeight();
+    return std::max(1, closed + static_cast<int>((full - closed) * growth->value()));
+}
+
+void ListsStreamBuilder::animateGrowth(qint64 listId, bool open) {
+    ScheduledAnimation* growth = _growth.value(listId);
+    if (!growth) {
+        growth = new ScheduledAnimation(kGrowth, QEasingCurve::InOutCubic, this);
+        growth->setValue(open ? 0.0 : 1.0);
+        _growth.insert(listId, growth);
+        connect(growth, &ScheduledAnimation::valueChanged, this, [this, listId, growth] {
+            if (ListCardExpansion* c = card(listId))
+                c->setArrowTurn(growth->value());
+            relayoutRow(listId);
+        });
+        connect(growth, &ScheduledAnimation::statusChanged, this,
+                [this, listId, growth](ScheduledAnimation::Status status) {
+                    if (status != ScheduledAnimation::Status::completed &&
+                        status != ScheduledAnimation::Status::dismissed)
+                        return;
+                    _growth.remove(listId);
+                    growth->deleteLater();
+                    if (_collapsing.remove(listId))
+                        syncCards();
+                    else
+                        relayoutRow(listId);
+                });
+    }
+    if (ListCardExpansion* c = card(listId))
+        c->setArrowTurn(growth->value());
+    if (open)
+        growth->forward();
     else
-        _expanded.remove(listId);
+        growth->reverse();
+}
+
+void ListsStreamBuilder::setExpanded(qint64 listId, bool on) {
+    if (on) {
+        _expanded.insert(listId);
+        _collapsing.remove(listId);
+    } else if (_expanded.remove(listId)) {
+        _collapsing.insert(listId);
+    }
     syncCards();
+    if (ListCardExpansion* c = card(listId))
+        c->setClosing(!on);
+    animateGrowth(listId, on);
     if (!on) {
         const int row = _model->rowOfId(listId);
         if (row >= 0) {
@@ -245,7 +295,7 @@ void ListsStreamBuilder::syncCards() {
         const ListModel& list = _model->recordAt(row);
         const qint64 id = *list.id;
         auto* shown = qobject_cast<ListCardExpansion*>(_view->indexWidget(index));
-        if (_expanded.contains(id)) {
+        if (_expanded.contains(id) || (shown && _collapsing.contains(id))) {
             if (!shown) {
                 _view->setIndexWidget(index, makeCard(list));
             } else {
@@ -411,7 +461,7 @@ void ListsStreamBuilder::open(const ListModel& list) {
         return;
     QPointer<QWidget> page = makeListScreen(list);
     nav->open(page, RouteSettings{.name = QStringLiteral("listScreen")});
-    if (_options.heroEnabled.value_or(true) && list.id) {
+    if ((!_options.heroEnabled || _options.heroEnabled()) && list.id) {
         if (ListCardExpansion* from = card(*list.id)) {
             const ThemeTokens& t = Themes::tokens();
             async::fireAndForget(flyHero(from, page,

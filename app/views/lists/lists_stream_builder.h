@@ -10,9 +10,12 @@
 #include "view_models/record_list_model.h"
 #include "views/lists/list_card_expansion.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -28,6 +31,7 @@ class ListCardsView;
 class ListItemTicks;
 class MainBodyTitle;
 class PencilEmptyState;
+class ScheduledAnimation;
 class TextController;
 
 class ListsStreamBuilder : public QWidget {
@@ -43,8 +47,12 @@ public:
         std::optional<qint64> highlightListID;
         std::optional<CategoriesModel> category;
         bool fromCategoryPage = false;
-        std::optional<bool> heroEnabled;
+        // Whether an opened card flies into its page (none: always).
+        std::function<bool()> heroEnabled;
     };
+
+    // A card grows open and shrinks shut over this, its arrow turning half a turn.
+    static constexpr std::chrono::milliseconds kGrowth{250};
 
     ListsStreamBuilder(AppScope* scope, Options options, QWidget* parent = nullptr);
     ~ListsStreamBuilder() override;
@@ -65,7 +73,6 @@ public:
     std::optional<qint64> inlineListID() const { return _inlineListID; }
     const std::optional<ListItemModel>& editingItem() const { return _editingItem; }
     TextController* inlineController() const { return _inlineController; }
-    void setHeroEnabled(bool enabled) { _options.heroEnabled = enabled; }
 
     // The moves of the cards (new counted before the move).
     void reorder(int oldIndex, int newIndex);
@@ -74,6 +81,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void animateGrowth(qint64 listId, bool open);
+    int shownHeight(int row) const;
     ListCardContent contentFor(const ListModel& list) const;
     QList<ListItemModel> itemsOf(const ListModel& list) const;
     void syncCards();
@@ -106,6 +115,9 @@ private:
     std::optional<qint64> _inlineListID;
     std::optional<ListItemModel> _editingItem;
     QSet<qint64> _expanded;
+    // Cards growing open or shrinking shut (250 ms); a shrinking card is still a widget.
+    QHash<qint64, QPointer<ScheduledAnimation>> _growth;
+    QSet<qint64> _collapsing;
     QSet<qint64> _seen;  // lists whose card was shown once (the highlight applies then)
     QHash<qint64, QList<ListItemModel>> _itemsByList;
     bool _started = false;

@@ -13,7 +13,7 @@ namespace brevola {
 void installCategoryNotesView() {
     CategoryKindView kind;
     kind.view = [](AppScope* scope, const CategoriesModel& category, TextController* search,
-                   QWidget* parent) -> QWidget* {
+                   const CategoryKindView::Host& host, QWidget* parent) -> QWidget* {
         QPointer<TextController> text = search;
         Notes::Options options;
         options.heading = [] {
@@ -23,6 +23,7 @@ void installCategoryNotesView() {
             return text ? text->text().trimmed() : QString();
         };
         options.category = category;
+        options.heroEnabled = host.heroEnabled;
         auto* grid = new Notes(scope, std::move(options), parent);
         if (search)
             QObject::connect(search, &TextController::textChanged, grid,

@@ -64,6 +64,42 @@ QTextDocument* NoteItemDelegate::preview(const NoteModel& note) const {
     return cached.document.get();
 }
 
+QRect NoteItemDelegate::titleRect(const QRect& cell) {
+    const QRect card = cardRect(cell);
+    const QFontMetrics metrics(Themes::tokens().text(16, 600));
+    return {card.left() + kPadding, card.top() + kPadding,
+            removeRect(cell).left() - card.left() - kPadding, 2 * metrics.lineSpacing()};
+}
+
+QRect NoteItemDelegate::bodyRect(const QRect& cell, const NoteModel& note) {
+    const QRect card = cardRect(cell);
+    const QRect titleBox = titleRect(cell);
+    const QFontMetrics metrics(Themes::tokens().text(16, 600));
+    const QString title = metrics.elidedText(note.title, Qt::ElideRight, titleBox.width() * 2);
+    const QRect usedTitle =
+        metrics.boundingRect(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);
+    const int top = std::max(usedTitle.bottom(), editRect(cell).bottom()) + kPadding / 2;
+    return {card.left() + kPadding, top, card.width() - 2 * kPadding,
+            card.bottom() - top - kPadding};
+}
+
+QTextDocument* NoteItemDelegate::laidOutPreview(const NoteModel& note, const QRect& body) const {
+    QTextDocument* document = preview(note);
+    if (document) {
+        document->setDefaultFont(Themes::tokens().font(TextRole::bodyMedium));
+        document->setTextWidth(body.width());
+    }
+    return document;
+}
+
+QString NoteItemDelegate::linkAt(const QRect& cell, const NoteModel& note, QPoint pos) const {
+    const QRect body = bodyRect(cell, note);
+    if (!body.contains(pos))
+        return {};
+    QTextDocument* document = laidOutPreview(note, body);
+    return document ? document->documentLayout()->anchorAt(pos - body.topLeft()) : QString();
+}
+
 void NoteItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     if (!index.isValid() || index.row() >= _model->rowCount())
@@ -91,19 +127,12 @@ void NoteItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 
     // The title, at most two lines, beside the buttons.
     p->setFont(t.text(16, 600));
-    const QFontMetrics metrics(p->font());
-    const QRect titleBox(card.left() + kPadding, card.top() + kPadding,
-                         removeRect(option.rect).left() - card.left() - kPadding,
-                         2 * metrics.lineSpacing());
-    const QString title = metrics.elidedText(note.title, Qt::ElideRight, titleBox.width() * 2);
-    QRect usedTitle;
-    p->drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title, &usedTitle);
-    const int top = std::max(usedTitle.bottom(), editRect(option.rect).bottom()) + kPadding / 2;
-    const QRect body(card.left() + kPadding, top, card.width() - 2 * kPadding,
-                     card.bottom() - top - kPadding);
-    if (QTextDocument* document = preview(note)) {
-        document->setDefaultFont(t.font(TextRole::bodyMedium));
-        document->setTextWidth(body.width());
+    const QRect titleBox = titleRect(option.rect);
+    const QString title =
+        QFontMetrics(p->font()).elidedText(note.title, Qt::ElideRight, titleBox.width() * 2);
+    p->drawText(titleBox, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, title);
+    const QRect body = bodyRect(option.rect, note);
+    if (QTextDocument* document = laidOutPreview(note, body)) {
         p->save();
         p->translate(body.topLeft());
         p->setClipRect(QRect(QPoint(0, 0), body.size()));

@@ -4,12 +4,15 @@
 #include "base/async/fire_and_forget.h"
 #include "base/scheduler.h"
 #include "generated/current_texts.h"
+#include "platform/services/url_launcher.h"
 #include "shell/navigator.h"
 #include "themes/themes.h"
 #include "view_models/notifiers/notes_notifier.h"
 #include "views/notes/note_bottomsheet.h"
 #include "views/notes/note_item_delegate.h"
 #include "views/notes/note_screen.h"
+#include "widgets/control_services.h"
+#include "widgets/hero_flight.h"
 #include "widgets/pencil_empty_state.h"
 
 #include <QKeyEvent>
@@ -122,6 +125,16 @@ void NotesGridView::mouseReleaseEvent(QMouseEvent* event) {
                 _actions.edit(row);
             break;
         case NoteItemDelegate::Part::card:
+            // A link in the preview opens the link; the rest of the card the note.
+            if (auto* cards = qobject_cast<NoteItemDelegate*>(itemDelegate());
+                cards && _actions.openLink) {
+                const QString href = cards->linkAt(visualRect(index), cards->noteAt(row),
+                                                   event->position().toPoint());
+                if (!href.isEmpty()) {
+                    _actions.openLink(href);
+                    break;
+                }
+            }
             if (_actions.open)
                 _actions.open(row);
             break;
@@ -285,6 +298,12 @@ Notes::Notes(AppScope* scope, Options options, QWidget* parent)
     actions.open = [this](int row) {
         openNote(_model->recordAt(row));
     };
+    actions.openLink = [this](const QString& href) {
+        const std::shared_ptr<UrlLauncher> launcher = controlServices().urlLauncher;
+        if (launcher)
+            async::fireAndForget(launcher->launch(QUrl(href), LaunchMode::externalApplication),
+                                 QStringLiteral("note link"));
+    };
     actions.edit = [this](int row) {
         NoteBottomsheet::Options sheet;
         sheet.scope = _scope;
@@ -362,9 +381,24 @@ void Notes::reorder(int from, int to) {
 }
 
 void Notes::openNote(const NoteModel& note) {
-    if (Navigator* nav = Navigator::of(this))
-        nav->open(new NoteScreen(_scope, note),
-                  RouteSettings{.name = QStringLiteral("noteScreen"), .popDisabled = true});
+    Navigator* nav = Navigator::of(this);
+    if (!nav)
+        return;
+    QPointer<QWidget> page = new NoteScreen(_scope, note);
+    nav->open(page, RouteSettings{.name = QStringLiteral("noteScreen"), .popDisabled = true});
+    if (_options.heroEnabled && !_options.heroEnabled())
+        return;
+    const int row = _model->rowOfId(note.id.value_or(-1));
+    if (row < 0)
+        return;
+    // The card flies into the page, from its own colour and corners to the page's.
+    const ThemeTokens& t = Themes::tokens();
+    const QRect from = NoteItemDelegate::cardRect(_view->visualRect(_model->index(row, 0)));
+    async::fireAndForget(
+        flyHeroFrom(_view->viewport(), from, page,
+                    fullscreenHeroShuttle(HeroDirection::push, true,
+                                          note.canvas().value_or(t.background), t.radius.card)),
+        QStringLiteral("note hero"));
 }
 
 }  // namespace brevola

@@ -3,7 +3,8 @@
 // notes filtered by the title search, the favourite tab and a category, sorted by the tab's
 // order field (equal numbers: the newer first), in two columns of cards 0.7 as wide as high.
 // Cards are rows of one model painted by NoteItemDelegate. A press on a card opens the note
-// page, its two buttons edit (the sheet) and delete (with the notifier's undo). From the
+// page (flying from the card when heroes are on), a link in its preview opens the link, its
+// two buttons edit (the sheet) and delete (with the notifier's undo). From the
 // keyboard: arrows move, Enter opens, F2 edits, Delete deletes, Ctrl+arrows move the card
 // (Alt too); a press held 500 ms lifts a card that drops where it is let go. A screen reader
 // finds each card with its edit and delete buttons; the card's press opens it.
@@ -34,6 +35,7 @@ class NotesGridView : public QListView, public PaintedRows {
 public:
     struct Actions {
         std::function<void(int row)> open;
+        std::function<void(const QString& href)> openLink;  // a link of a card's preview
         std::function<void(int row)> edit;
         std::function<void(int row)> remove;
         std::function<void(int from, int to)> move;  // to: the row it takes
@@ -77,6 +79,8 @@ public:
         std::function<QString()> search;  // the app bar's search text
         int tab = 0;                      // 0 all notes, 1 favourites
         std::optional<CategoriesModel> category;
+        // Whether an opened card flies into its page (none: always).
+        std::function<bool()> heroEnabled;
     };
 
     Notes(AppScope* scope, Options options, QWidget* parent = nullptr);

@@ -26,6 +26,10 @@ NotesScreen::NotesScreen(AppScope* scope, QWidget* parent)
             return searchText()->text();
         };
         options.tab = i;
+        // Only the shown tab's cards fly into their pages.
+        options.heroEnabled = [this, i] {
+            return currentTab() == i;
+        };
         _grids[i] = new Notes(scope, std::move(options), this);
     }
     connect(searchText(), &TextController::textChanged, this, [this] {

@@ -25,6 +25,7 @@
 #include "views/settings/components/settings_parts.h"
 #include "views/settings/components/sync_settings_tile.h"
 #include "views/settings/settings_entries.h"
+#include "widgets/collapsing_app_bar.h"
 #include "widgets/control_names.h"
 #include "widgets/pencil_loader.h"
 #include "widgets/themed.h"
@@ -33,6 +34,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace brevola {
 
@@ -168,7 +170,9 @@ SettingsPage::SettingsPage(AppScope* scope, Services services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(_appBar);
+    auto* collapsing = new CollapsingAppBar(_appBar, this);
+    collapsing->follow(_scroll->verticalScrollBar());
+    layout->addWidget(collapsing);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

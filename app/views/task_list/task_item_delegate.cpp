@@ -7,30 +7,18 @@
 #include "services/shared_preferences_service.h"
 #include "themes/themes.h"
 #include "views/common/frame_names.h"
-#include "views/common/view_icons.h"
+#include "views/task_list/task_row_metrics.h"
 #include "views/task_list/task_row_states.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
 namespace brevola {
-namespace {
 
-constexpr int kDescriptionMax = 100;
-constexpr int kSlot = 40;
-
-struct Metrics {
-    QFont title;
-    QFont body;
-    QFont small;
-    QFont icon;
-    QFont slotIcon;
-    int pad;
-    int gap;
-    int box;
-};
+namespace taskRow {
 
 Metrics metricsOf(const ThemeTokens& t) {
     return {t.text(13),
@@ -47,6 +35,16 @@ int stepCircleSide(const ThemeTokens& t) {
     return t.icon.medium + 2 * (t.largerTaps ? 12 : 8);
 }
 
+int barThumb(int shown, int content) {
+    return std::max(12, shown * shown / std::max(1, content));
+}
+
+int descriptionWrap(const ThemeTokens& t, int blockWidth) {
+    return std::max(1, blockWidth - kBar - t.space.xs);
+}
+
+namespace {
+
 const SkeletonDateFormat& createdFormat() {
     static QString locale;
     static std::optional<SkeletonDateFormat> format;
@@ -58,6 +56,8 @@ const SkeletonDateFormat& createdFormat() {
     return *format;
 }
 
+}  // namespace
+
 QString createdText(const TaskModel& task) {
     return currentTexts().created() + createdFormat().format(task.date);
 }
@@ -66,7 +66,9 @@ QString daysText(int days) {
     return currentTexts().daysRemaining() + QStringLiteral(": ") + QString::number(days);
 }
 
-}  // namespace
+}  // namespace taskRow
+
+using namespace taskRow;
 
 TaskItemDelegate::TaskItemDelegate(const RecordListModel<TaskModel>* model, TaskRowStates* states,
                                    std::shared_ptr<SharedPreferencesService> prefs, QObject* parent)
@@ -95,6 +97,14 @@ bool TaskItemDelegate::showsAlarm(const TaskModel& task) const {
     return due.isValid() && due >= QDate::currentDate();
 }
 
+QList<TextLink> TaskItemDelegate::titleLinks(const TaskModel& task) {
+    return LinkTextLayout::linksOf(task.title);
+}
+
+QList<TextLink> TaskItemDelegate::descriptionLinks(const TaskModel& task) {
+    return LinkTextLayout::linksOf(task.text);
+}
+
 TaskRowGeometry TaskItemDelegate::geometry(const QRect& rect, const TaskModel& task) const {
     const ThemeTokens& t = Themes::tokens();
     const Metrics m = metricsOf(t);
@@ -119,23 +129,43 @@ TaskRowGeometry TaskItemDelegate::geometry(const QRect& rect, const TaskModel& t
     const int width = g.card.width() - 2 * m.pad;
     int y = g.card.top() + collapsed - 2 * t.space.xs;
     if (!task.text.isEmpty()) {
-        const QRect bound = QFontMetrics(m.body).boundingRect(QRect(0, 0, width, 10000),
-                                                              Qt::TextWordWrap, task.text);
-        g.description = QRect(left, y, width, std::min(t.scaled(kDescriptionMax), bound.height()));
+        g.descriptionContent =
+            LinkTextLayout(task.text, m.body, false, descriptionWrap(t, width)).height();
+        g.description =
+            QRect(left, y, width, std::min(t.scaled(kDescriptionMax), g.descriptionContent));
         y = g.description.bottom() + 1 + m.gap;
     }
     const int circle = stepCircleSide(t);
-    const int lineHeight = QFontMetrics(m.body).height();
-    for (const TaskStepModel& step : _states->stepsOf(task.id.value_or(-1))) {
-        Q_UNUSED(step);
-        const int h = std::max(circle, lineHeight);
-        g.stepCircles.append(QRect(left - (circle - t.icon.medium) / 2, y, circle, h));
-        g.steps.append(QRect(left + t.icon.medium + m.gap, y, width - t.icon.medium - m.gap, h));
-        y += h;
+    const int stepHeight = std::max(circle, QFontMetrics(m.body).height());
+    const int stepCount = static_cast<int>(_states->stepsOf(task.id.value_or(-1)).size());
+    if (stepCount > 0) {
+        g.stepsContent = stepCount * stepHeight;
+        const int shown = std::min(t.scaled(kStepsMax), g.stepsContent);
+        g.stepsBlock = QRect(left - (circle - t.icon.medium) / 2, y,
+                             width + (circle - t.icon.medium) / 2, shown);
+        const int scroll = std::clamp(state->stepsScroll, 0, g.stepsContent - shown);
+        for (int i = 0; i < stepCount; ++i) {
+            const int top = y - scroll + i * stepHeight;
+            g.stepCircles.append(QRect(g.stepsBlock.left(), top, circle, stepHeight));
+            g.steps.append(QRect(left + t.icon.medium + m.gap, top,
+                                 width - t.icon.medium - m.gap - kBar - t.space.xs, stepHeight));
+        }
+        y += shown;
     }
     if (_stepEditorTask && _stepEditorTask == task.id) {
-        g.addStepField = QRect(left, y + t.space.xs, width, t.tap.minimum);
+        const int side = t.tap.minimum;
+        g.addStepField = QRect(left, y + t.space.xs, width - side - m.gap, side);
+        g.addStepButton =
+            QRect(g.addStepField.right() + 1 + m.gap, g.addStepField.top(), side, side);
         y = g.addStepField.bottom() + 1 + t.space.xs;
+    }
+    if (!_states->pictureOf(task).isNull()) {
+        const int w = std::min(t.scaled(kPictureWidth), width);
+        g.picture = QRect(left, y + t.space.xs, w, w * kPictureHeight / kPictureWidth);
+        const int side = t.tap.minimum;
+        g.removePicture = QRect(g.picture.right() + 1 - side - t.space.xs,
+                                g.picture.top() + t.space.xs, side, side);
+        y = g.picture.bottom() + 1 + m.gap;
     }
     const int smallHeight = QFontMetrics(m.small).height();
     if (StringExtensions::daysRemaining(task.tobedone) > 0) {
@@ -171,132 +201,30 @@ QSize TaskItemDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {width, g.card.bottom() + 1 + t.space.xs};
 }
 
-void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
-                             const QModelIndex& index) const {
-    const ThemeTokens& t = Themes::tokens();
-    const Metrics m = metricsOf(t);
-    const TaskModel& task = _model->recordAt(index.row());
-    TaskRowState& state = _states->stateFor(task);
-    const TaskRowGeometry g = geometry(option.rect, task);
-    const double opacity = _prefs && _prefs->isInitialized() ? _prefs->opacity() : 1.0;
-    p->save();
-    p->setRenderHint(QPainter::Antialiasing);
-
-    // The card, with a focus ring for the keyboard's current row.
-    p->setPen(Qt::NoPen);
-    p->setBrush(t.primaryAt(opacity));
-    p->drawRoundedRect(g.card, t.radius.task, t.radius.task);
-    if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(t.fontColor, 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(g.card.adjusted(1, 1, -1, -1), t.radius.task, t.radius.task);
-    }
-
-    // The done box, scaled while it bounces.
-    p->setPen(t.fontColor);
-    p->setFont(m.icon);
-    p->save();
-    p->translate(g.doneBox.center());
-    p->scale(state.bounce, state.bounce);
-    p->drawText(QRect(-m.box / 2, -m.box / 2, m.box, m.box), Qt::AlignCenter,
-                glyph(state.done ? u"check_box" : u"check_box_outline_blank"));
-    p->restore();
-
-    // The title, struck through while done.
-    QFont title = m.title;
-    title.setStrikeOut(state.done);
-    p->setFont(title);
-    p->drawText(g.title, Qt::AlignVCenter | Qt::AlignLeft,
-                QFontMetrics(title).elidedText(task.title, Qt::ElideRight, g.title.width()));
-
-    // The marks, then the arrow.
-    p->setFont(t.iconFont(t.icon.small));
-    int x = g.marks.left();
-    if (task.isRepeating()) {
-        p->drawText(QRect(x, g.marks.top(), t.icon.small, g.marks.height()), Qt::AlignCenter,
-                    glyph(u"repeat"));
-        x += t.icon.small + t.space.xs;
-    }
-    if (showsAlarm(task))
-        p->drawText(QRect(x, g.marks.top(), t.icon.small, g.marks.height()), Qt::AlignCenter,
-                    glyph(u"alarm"));
-    p->setFont(m.icon);
-    p->drawText(g.expand, Qt::AlignCenter, glyph(state.expanded ? u"expand_less" : u"expand_more"));
-
-    if (state.expanded) {
-        p->setFont(m.body);
-        if (!g.description.isNull()) {
-            p->save();
-            p->setClipRect(g.description);
-            p->drawText(g.description, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, task.text);
-            p->restore();
-        }
-        const QList<TaskStepModel> steps = _states->stepsOf(task.id.value_or(-1));
-        for (int i = 0; i < steps.size() && i < g.steps.size(); ++i) {
-            const bool done = _states->stepShownDone(task, steps[i]);
-            p->setFont(t.iconFont(t.icon.medium));
-            p->drawText(g.stepCircles[i], Qt::AlignCenter,
-                        glyph(done ? u"check_circle" : u"radio_button_unchecked"));
-            QFont stepFont = m.body;
-            stepFont.setStrikeOut(done);
-            p->setFont(stepFont);
-            p->drawText(g.steps[i], Qt::AlignVCenter | Qt::AlignLeft,
-                        QFontMetrics(stepFont).elidedText(steps[i].text, Qt::ElideRight,
-                                                          g.steps[i].width()));
-        }
-        p->setFont(m.small);
-        const int days = StringExtensions::daysRemaining(task.tobedone);
-        if (!g.daysLine.isNull())
-            p->drawText(g.daysLine, Qt::AlignRight | Qt::AlignVCenter, daysText(days));
-        p->drawText(g.createdLine, Qt::AlignRight | Qt::AlignVCenter, createdText(task));
-
-        // The action bar: Open, a divider, the four slots.
-        p->setPen(Qt::NoPen);
-        p->setBrush(t.fontColorAt(0.15));
-        p->drawRoundedRect(g.openPill, g.openPill.height() / 2.0, g.openPill.height() / 2.0);
-        p->setPen(t.fontColor);
-        p->drawText(g.openPill.adjusted(m.gap, 0, -t.icon.small, 0),
-                    Qt::AlignVCenter | Qt::AlignLeft, currentTexts().open());
-        p->setFont(t.iconFont(t.icon.small));
-        p->drawText(QRect(g.openPill.right() - t.icon.small - m.gap / 2, g.openPill.top(),
-                          t.icon.small, g.openPill.height()),
-                    Qt::AlignCenter, glyph(u"chevron_right"));
-        p->setPen(t.fontColorAt(0.3));
-        const int dividerX = g.openPill.right() + m.pad / 2;
-        p->drawLine(dividerX, g.slots[0].top() + 10, dividerX, g.slots[0].bottom() - 10);
-        p->setPen(t.fontColor);
-        p->setFont(m.slotIcon);
-        const bool editorOpen = _stepEditorTask && _stepEditorTask == task.id;
-        const bool notFavorite = state.heartNotFavorite.value_or(task.favorite == 0);
-        const std::array<QString, 4> icons = {glyph(editorOpen ? u"close" : u"add_task"),
-                                              glyph(notFavorite ? u"favorite_border" : u"favorite"),
-                                              glyph(u"edit"), glyph(u"delete")};
-        for (size_t i = 0; i < icons.size(); ++i)
-            p->drawText(g.slots[i], Qt::AlignCenter, icons[i]);
-    }
-    // The part the keyboard is on, ringed.
-    if (const std::optional<RowHit> focused = focusedPart(task.id.value_or(-1));
-        focused && (option.state & QStyle::State_HasFocus)) {
-        const QRect ring = partRect(g, *focused);
-        if (!ring.isNull()) {
-            p->setPen(QPen(t.fontColor, 2));
-            p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(ring.adjusted(-3, -3, 3, 3), t.radius.small, t.radius.small);
-        }
-    }
-    p->restore();
-}
-
 QRect TaskItemDelegate::partRect(const TaskRowGeometry& g, RowHit part) {
     switch (part.part) {
         case RowPart::doneBox:
             return g.doneBox;
         case RowPart::expand:
             return g.expand;
+        case RowPart::titleLink:
+            return g.title;
+        case RowPart::descriptionLink:
+            return g.description;
         case RowPart::step:
-            return part.step >= 0 && part.step < g.stepCircles.size()
-                       ? g.stepCircles[part.step].united(g.steps.value(part.step))
-                       : QRect();
+        case RowPart::deleteStep: {
+            if (part.step < 0 || part.step >= g.stepCircles.size())
+                return {};
+            // A step scrolled partly out of its block is where it shows.
+            const QRect step = part.part == RowPart::step
+                                   ? g.stepCircles[part.step].united(g.steps.value(part.step))
+                                   : g.steps.value(part.step);
+            return step.intersected(g.stepsBlock);
+        }
+        case RowPart::addStepButton:
+            return g.addStepButton;
+        case RowPart::removePicture:
+            return g.removePicture;
         case RowPart::open:
             return g.openPill;
         case RowPart::addStep:
@@ -310,12 +238,24 @@ QRect TaskItemDelegate::partRect(const TaskRowGeometry& g, RowHit part) {
 }
 
 QList<RowHit> TaskItemDelegate::keyboardParts(const TaskModel& task) const {
-    QList<RowHit> parts = {{RowPart::doneBox}, {RowPart::expand}};
+    QList<RowHit> parts = {{RowPart::doneBox}};
+    const int titleCount = static_cast<int>(titleLinks(task).size());
+    for (int i = 0; i < titleCount; ++i) parts.append({RowPart::titleLink, i});
+    parts.append({RowPart::expand});
     const TaskRowState* state = _states->find(task.id.value_or(-1));
     if (!state || !state->expanded)
         return parts;
+    const int descriptionCount = static_cast<int>(descriptionLinks(task).size());
+    for (int i = 0; i < descriptionCount; ++i) parts.append({RowPart::descriptionLink, i});
     const int steps = static_cast<int>(_states->stepsOf(task.id.value_or(-1)).size());
-    for (int i = 0; i < steps; ++i) parts.append({RowPart::step, i});
+    for (int i = 0; i < steps; ++i) {
+        parts.append({RowPart::step, i});
+        parts.append({RowPart::deleteStep, i});
+    }
+    if (_stepEditorTask && _stepEditorTask == task.id)
+        parts.append({RowPart::addStepButton});
+    if (!_states->pictureOf(task).isNull())
+        parts.append({RowPart::removePicture});
     for (RowPart part :
          {RowPart::open, RowPart::addStep, RowPart::favorite, RowPart::edit, RowPart::remove})
         parts.append({part});
@@ -333,6 +273,12 @@ std::optional<RowHit> TaskItemDelegate::focusedPart(qint64 taskId) const {
 
 QString TaskItemDelegate::partName(const TaskModel& task, RowHit part) const {
     const S s = currentTexts();
+    const QList<TaskStepModel> steps =
+        part.part == RowPart::step || part.part == RowPart::deleteStep
+            ? _states->stepsOf(task.id.value_or(-1))
+            : QList<TaskStepModel>();
+    const QString stepText =
+        part.step >= 0 && part.step < steps.size() ? steps[part.step].text : QString();
     switch (part.part) {
         case RowPart::doneBox:
             return frameNames::done();
@@ -340,10 +286,21 @@ QString TaskItemDelegate::partName(const TaskModel& task, RowHit part) const {
             const TaskRowState* state = _states->find(task.id.value_or(-1));
             return state && state->expanded ? frameNames::collapseRow() : frameNames::expandRow();
         }
-        case RowPart::step: {
-            const QList<TaskStepModel> steps = _states->stepsOf(task.id.value_or(-1));
-            return part.step >= 0 && part.step < steps.size() ? steps[part.step].text : QString();
+        case RowPart::step:
+            return stepText;
+        case RowPart::deleteStep:
+            return stepText.isNull() ? QString()
+                                     : frameNames::deleteStep() + QStringLiteral(": ") + stepText;
+        case RowPart::titleLink:
+        case RowPart::descriptionLink: {
+            const QList<TextLink> links =
+                part.part == RowPart::titleLink ? titleLinks(task) : descriptionLinks(task);
+            return part.step >= 0 && part.step < links.size() ? links[part.step].text : QString();
         }
+        case RowPart::addStepButton:
+            return s.add();
+        case RowPart::removePicture:
+            return frameNames::removeImage();
         case RowPart::open:
             return s.open();
         case RowPart::addStep:
@@ -367,14 +324,37 @@ RowHit TaskItemDelegate::hitTest(const QRect& rect, const QModelIndex& index,
     const TaskRowGeometry g = geometry(rect, task);
     if (!g.card.contains(at))
         return {};
+    const ThemeTokens& t = Themes::tokens();
+    const Metrics m = metricsOf(t);
     if (g.doneBox.adjusted(-8, -8, 8, 8).contains(at))
         return {RowPart::doneBox};
-    for (int i = 0; i < g.stepCircles.size(); ++i) {
-        if (g.stepCircles[i].contains(at))
-            return {RowPart::step, i};
+    if (g.title.contains(at)) {
+        const TaskRowState* state = _states->find(task.id.value_or(-1));
+        const LinkTextLayout title(task.title, m.title, state && state->done, 0, g.title.width());
+        const int top = g.title.top() + (g.title.height() - title.height()) / 2;
+        if (const std::optional<int> link = title.linkAt(at - QPoint(g.title.left(), top)))
+            return {RowPart::titleLink, *link};
     }
-    if (g.description.contains(at))
+    if (g.stepsBlock.contains(at)) {
+        for (int i = 0; i < g.stepCircles.size(); ++i) {
+            if (g.stepCircles[i].contains(at))
+                return {RowPart::step, i};
+        }
+    }
+    if (g.description.contains(at)) {
+        const TaskRowState* state = _states->find(task.id.value_or(-1));
+        const LinkTextLayout text(task.text, m.body, false,
+                                  descriptionWrap(t, g.description.width()));
+        const QPoint origin(g.description.left(),
+                            g.description.top() - (state ? state->descriptionScroll : 0));
+        if (const std::optional<int> link = text.linkAt(at - origin))
+            return {RowPart::descriptionLink, *link};
         return {RowPart::description};
+    }
+    if (g.removePicture.contains(at))
+        return {RowPart::removePicture};
+    if (g.addStepButton.contains(at))
+        return {RowPart::addStepButton};
     if (g.openPill.contains(at))
         return {RowPart::open};
     const std::array<RowPart, 4> parts = {RowPart::addStep, RowPart::favorite, RowPart::edit,
@@ -383,10 +363,54 @@ RowHit TaskItemDelegate::hitTest(const QRect& rect, const QModelIndex& index,
         if (g.slots[i].contains(at))
             return {parts[i]};
     }
-    const int collapsedBottom = g.doneBox.bottom() + Themes::tokens().space.m;
+    const int collapsedBottom = g.doneBox.bottom() + t.space.m;
     if (at.y() <= collapsedBottom)
         return {RowPart::expand};
     return {RowPart::card};
+}
+
+bool TaskItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const RowHit hit = hitTest(option.rect, index, event->pos());
+    switch (hit.part) {
+        case RowPart::open:
+        case RowPart::addStep:
+        case RowPart::favorite:
+        case RowPart::edit:
+        case RowPart::remove:
+        case RowPart::addStepButton:
+        case RowPart::removePicture:
+        case RowPart::titleLink:
+        case RowPart::descriptionLink:
+            QToolTip::showText(event->globalPos(), partName(_model->recordAt(index.row()), hit),
+                               view->viewport());
+            return true;
+        default:
+            QToolTip::hideText();
+            return true;
+    }
+}
+
+void TaskItemDelegate::setStepSwipe(std::optional<qint64> taskId, int step, int offset) {
+    _swipeTask = offset != 0 ? taskId : std::nullopt;
+    _swipeStep = step;
+    _swipeOffset = offset;
+}
+
+void TaskItemDelegate::setStepDrag(std::optional<qint64> taskId, int step, int y) {
+    _dragTask = taskId;
+    _dragStep = step;
+    _dragY = y;
+}
+
+int TaskItemDelegate::stepDropPosition(const TaskRowGeometry& g, int y) const {
+    for (int i = 0; i < g.steps.size(); ++i) {
+        if (y < g.steps[i].center().y())
+            return i;
+    }
+    return static_cast<int>(g.steps.size());
 }
 
 }  // namespace brevola

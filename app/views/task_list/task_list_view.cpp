@@ -6,6 +6,7 @@
 #include "views/common/frame_names.h"
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
+#include "widgets/link_actions.h"
 #include "widgets/themed.h"
 
 #include <QKeyEvent>
@@ -14,8 +15,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
 
 namespace brevola {
+namespace {
+
+constexpr int kSwipeStart = 12;  // a horizontal move past this is a swipe, not a press
+
+}  // namespace
 
 TaskListView::TaskListView(TaskRowsModel* model, TaskRowStates* states, TaskItemDelegate* delegate,
                            QWidget* parent)
@@ -84,10 +93,27 @@ void TaskListView::activate(int row, RowHit hit) {
             if (onAction)
                 onAction(task, RowPart::addStep);
             break;
+        case RowPart::deleteStep: {
+            const QList<TaskStepModel> steps = _states->stepsOf(task.id.value_or(-1));
+            if (hit.step >= 0 && hit.step < steps.size())
+                _states->deleteStep(steps[hit.step]);
+            break;
+        }
+        case RowPart::titleLink:
+        case RowPart::descriptionLink: {
+            const QList<TextLink> links = hit.part == RowPart::titleLink
+                                              ? TaskItemDelegate::titleLinks(task)
+                                              : TaskItemDelegate::descriptionLinks(task);
+            if (hit.step >= 0 && hit.step < links.size())
+                LinkActions::open(links[hit.step].type, links[hit.step].text);
+            break;
+        }
         case RowPart::description:
         case RowPart::open:
         case RowPart::edit:
         case RowPart::remove:
+        case RowPart::addStepButton:
+        case RowPart::removePicture:
             if (onAction)
                 onAction(task, hit.part == RowPart::description ? RowPart::open : hit.part);
             break;
@@ -101,9 +127,14 @@ void TaskListView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     _pressAt = event->position().toPoint();
     _pressRow = index.isValid() ? index.row() : -1;
+    _pressStep = index.isValid() ? stepTextAt(index.row(), _pressAt) : -1;
+    _swipingStep = false;
+    _stepSwipe = 0;
     if (index.isValid())
         setCurrentIndex(index);
     setFocus(Qt::MouseFocusReason);
+    if (index.isValid() && event->button() == Qt::LeftButton && startBarDrag(index.row(), _pressAt))
+        return;
     // A typed search takes long presses, so no drag can start.
     if (index.isValid() && event->button() == Qt::LeftButton && !_dragBlocked)
         _longPress->start();
@@ -114,6 +145,27 @@ void TaskListView::mouseMoveEvent(QMouseEvent* event) {
     if (_dragRow >= 0 && _dragProxy) {
         _dragProxy->move(_dragProxy->x(), at.y() - _dragProxy->height() / 2);
         return;
+    }
+    if (_barDrag != Block::none) {
+        moveBarDrag(at);
+        return;
+    }
+    if (_stepDrag >= 0) {
+        _delegate->setStepDrag(_model->idAt(_pressRow), _stepDrag, at.y());
+        viewport()->update();
+        return;
+    }
+    if (_pressStep >= 0 && (event->buttons() & Qt::LeftButton)) {
+        const QPoint d = at - _pressAt;
+        // Only a move toward the start (right to left) swipes a step away.
+        if (_swipingStep || (-d.x() > kSwipeStart && std::abs(d.y()) < -d.x())) {
+            _swipingStep = true;
+            _longPress->stop();
+            _stepSwipe = std::min(0, d.x());
+            _delegate->setStepSwipe(_model->idAt(_pressRow), _pressStep, _stepSwipe);
+            viewport()->update();
+            return;
+        }
     }
     if (_longPress->isActive() && (at - _pressAt).manhattanLength() > 12)
         _longPress->stop();
@@ -130,6 +182,17 @@ int TaskListView::dropPosition(const QPoint& at) const {
 void TaskListView::mouseReleaseEvent(QMouseEvent* event) {
     _longPress->stop();
     const QPoint at = event->position().toPoint();
+    if (_barDrag != Block::none) {
+        _barDrag = Block::none;
+        _pressRow = -1;
+        _pressStep = -1;
+        return;
+    }
+    if (_stepDrag >= 0 || _swipingStep) {
+        endStepGesture(at);
+        return;
+    }
+    _pressStep = -1;
     if (_dragRow >= 0) {
         const int from = _dragRow;
         const int to = dropPosition(at);
@@ -149,6 +212,13 @@ void TaskListView::mouseReleaseEvent(QMouseEvent* event) {
 void TaskListView::startDrag() {
     if (_pressRow < 0 || _pressRow >= _model->rowCount() || _dragBlocked)
         return;
+    if (_pressStep >= 0) {
+        // A long press on a step lifts the step, not the row.
+        _stepDrag = _pressStep;
+        _delegate->setStepDrag(_model->idAt(_pressRow), _stepDrag, _pressAt.y());
+        viewport()->update();
+        return;
+    }
     _dragRow = _pressRow;
     const QModelIndex index = _model->index(_dragRow);
     const QRect rect = visualRect(index);
@@ -173,6 +243,8 @@ void TaskListView::startDrag() {
 void TaskListView::setFocusedPart(int row, std::optional<RowHit> part) {
     const TaskModel task = _model->recordAt(row);
     _delegate->setFocusedPart(task.id, part);
+    if (part && (part->part == RowPart::step || part->part == RowPart::deleteStep))
+        ensureStepShown(row, part->step);
     const QModelIndex index = _model->index(row);
     // The row's accessible name carries the part: tell the readers, and redraw the ring.
     Q_EMIT _model->dataChanged(index, index, {Qt::AccessibleTextRole});
@@ -260,6 +332,10 @@ void TaskListView::openStepEditor(const TaskModel& task) {
                 return;
             onStepSubmitted(_model->recordAt(row), text);
             _stepEditor->clear();
+        });
+        connect(_stepEditor, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (onStepTextChanged)
+                onStepTextChanged(text);
         });
     }
     const ThemeTokens& t = Themes::tokens();

@@ -4,11 +4,17 @@
 #include "base/async/fire_and_forget.h"
 #include "base/scheduler.h"
 #include "services/database/task_stats_database.h"
+#include "services/home_widget/update_app_widget.h"
+#include "services/images/image_decoding.h"
+#include "services/images/image_storage.h"
 #include "services/repeat_reminders.h"
 #include "services/review_service.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "widgets/scheduled_animation.h"
+
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -168,14 +174,53 @@ void TaskRowStates::startBounce(qint64 id) {
     bounce->forward();
 }
 
+void TaskRowStates::startFade(qint64 id, Fade kind, qint64 stepId) {
+    const QString key = QStringLiteral("%1/%2/%3").arg(id).arg(int(kind)).arg(stepId);
+    if (auto old = _fades.value(key))
+        old->deleteLater();
+    auto* fade = new ScheduledAnimation(kFade, QEasingCurve::InCubic, this);
+    _fades.insert(key, fade);
+    auto apply = [this, id, kind, stepId](double value) {
+        auto it = _rows.find(id);
+        if (it == _rows.end())
+            return;
+        switch (kind) {
+            case Fade::done:
+                it->doneFade = value;
+                break;
+            case Fade::heart:
+                it->heartFade = value;
+                break;
+            case Fade::step:
+                it->stepFade.insert(stepId, value);
+                break;
+        }
+        Q_EMIT rowChanged(id, false);
+    };
+    apply(0.0);
+    connect(fade, &ScheduledAnimation::valueChanged, this, apply);
+    connect(fade, &ScheduledAnimation::statusChanged, this,
+            [this, key, fade](ScheduledAnimation::Status status) {
+                if (status != ScheduledAnimation::Status::completed)
+                    return;
+                if (_fades.value(key) == fade)
+                    _fades.remove(key);
+                fade->deleteLater();
+            });
+    fade->forward();
+}
+
 void TaskRowStates::tapDone(const TaskModel& task) {
     if (!task.id)
         return;
     const qint64 id = *task.id;
     TaskRowState& state = stateFor(task);
     state.done = !state.done;
-    if (state.done)
+    startFade(id, Fade::done);
+    if (state.done) {
+        CompletionFeedback::play();
         startBounce(id);
+    }
     Q_EMIT rowChanged(id, false);
     Scheduler::current().callLater(kReportDelay, this,
                                    [this, id] { async::fireAndForget(reportDone(id)); });
@@ -227,6 +272,9 @@ void TaskRowStates::tapStep(const TaskModel& task, const TaskStepModel& step) {
     const qint64 id = *task.id;
     const bool shown = stepShownDone(task, step);
     _rows[id].stepShown.insert(*step.id, !shown);
+    startFade(id, Fade::step, *step.id);
+    if (!shown)
+        CompletionFeedback::play();
     Q_EMIT rowChanged(id, false);
     Scheduler::current().callLater(
         kReportDelay, this, [this, id, step] { async::fireAndForget(reportStep(id, step)); });
@@ -295,13 +343,73 @@ void TaskRowStates::tapFavorite(const TaskModel& task) {
     TaskRowState& state = stateFor(task);
     const bool notFavorite = state.heartNotFavorite.value_or(task.favorite == 0);
     state.heartNotFavorite = !notFavorite;
-    Q_EMIT rowChanged(id, false);
+    startFade(id, Fade::heart);
     Scheduler::current().callLater(kReportDelay, this, [this, id] { reportFavorite(id); });
 }
 
 void TaskRowStates::reportFavorite(qint64 id) {
     if (std::optional<TaskModel> task = currentTask(id))
         _scope->tasks().addToFavorite(*task);
+}
+
+void TaskRowStates::deleteStep(const TaskStepModel& step) {
+    if (step.id)
+        _scope->steps().deleteTaskStep(step);
+}
+
+void TaskRowStates::moveStep(qint64 taskId, int from, int to) {
+    QList<TaskStepModel> steps = stepsOf(taskId);
+    if (from < 0 || from >= steps.size() || to < 0 || to > steps.size())
+        return;
+    const TaskStepModel moved = steps.takeAt(from);
+    steps.insert(from < to ? to - 1 : to, moved);
+    async::fireAndForget(_scope->steps().reorderSteps(steps, taskId));
+}
+
+QImage TaskRowStates::pictureOf(const TaskModel& task) {
+    const QString reference = task.imagePath.value_or(QString());
+    if (reference.isEmpty())
+        return {};
+    if (auto it = _pictures.constFind(reference); it != _pictures.constEnd())
+        return *it;
+    if (!_decoding.contains(reference)) {
+        _decoding.insert(reference);
+        // Asked for while the list lays out or paints: the decoding starts from the event
+        // loop, so that its report (a row grown) never lands inside that layout.
+        QMetaObject::invokeMethod(
+            this, [this, reference] { async::fireAndForget(decodePicture(reference)); },
+            Qt::QueuedConnection);
+    }
+    return {};
+}
+
+QCoro::Task<void> TaskRowStates::decodePicture(QString reference) {
+    QPointer<TaskRowStates> self = this;
+    const std::optional<QString> file = ImageStorage::file(reference);
+    QImage image;
+    if (file) {
+        // Twice the shown 300 x 200, for sharp pictures on dense screens.
+        auto job = [path = *file] {
+            try {
+                return imageDecoding::decodeFitting(path, QSize(1200, 1200));
+            } catch (const std::exception&) {
+                return QImage();  // unreadable: the row shows no picture
+            }
+        };
+        QFuture<QImage> decoding = QtConcurrent::run(std::move(job));
+        image = co_await std::move(decoding);
+    }
+    if (!self)
+        co_return;
+    _decoding.remove(reference);
+    _pictures.insert(reference, image);
+    if (image.isNull())
+        co_return;
+    for (auto it = _rows.cbegin(); it != _rows.cend(); ++it) {
+        const std::optional<TaskModel> task = currentTask(it.key());
+        if (task && task->imagePath.value_or(QString()) == reference)
+            Q_EMIT rowChanged(it.key(), true);
+    }
 }
 
 void TaskRowStates::toggleExpanded(const TaskModel& task) {

@@ -5,6 +5,8 @@
 // The toggles change their look at once and report 700 ms after the tap (through the
 // scheduler); the report does the write: a plain task through the tasks notifier, a
 // repeating task into its per-day row, steps into their own flag (on today) and the day row.
+// The done box, the step circles and the heart cross-fade between their two looks over 500 ms;
+// the row's picture is decoded on a worker the first time it is asked for.
 
 #include "base/date_time.h"
 #include "models/task_model.h"
@@ -13,8 +15,10 @@
 
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 #include <chrono>
 #include <optional>
@@ -35,6 +39,13 @@ struct TaskRowState {
     std::optional<bool> heartNotFavorite;  // the heart's own value once made
     QHash<qint64, bool> stepShown;         // steps tapped and not yet reported
     double bounce = 1.0;                   // the done box's scale while it bounces
+    // How far the new look of a toggle has faded in (1: only the new look is drawn).
+    double doneFade = 1.0;
+    double heartFade = 1.0;
+    QHash<qint64, double> stepFade;  // by step id
+    // The scrolled offsets of the description and of the steps block.
+    int descriptionScroll = 0;
+    int stepsScroll = 0;
 };
 
 class TaskRowStates : public QObject {
@@ -42,6 +53,7 @@ class TaskRowStates : public QObject {
 public:
     static constexpr std::chrono::milliseconds kReportDelay{700};
     static constexpr std::chrono::milliseconds kBounce{350};
+    static constexpr std::chrono::milliseconds kFade{500};
 
     TaskRowStates(AppScope* scope, QObject* parent = nullptr);
     ~TaskRowStates() override;
@@ -65,6 +77,14 @@ public:
     void tapFavorite(const TaskModel& task);
     void toggleExpanded(const TaskModel& task);
 
+    // Steps: deleted with the notifier's undo window; moved within the task (positions in
+    // stepsOf's order, `to` counting the moved step as the list views do).
+    void deleteStep(const TaskStepModel& step);
+    void moveStep(qint64 taskId, int from, int to);
+
+    // The task's picture, null while it is decoded and when the file cannot be read.
+    QImage pictureOf(const TaskModel& task);
+
 Q_SIGNALS:
     // A row looks different (redraw; its height may have changed when `resized`).
     void rowChanged(qint64 id, bool resized);
@@ -76,6 +96,9 @@ private:
     void reportFavorite(qint64 id);
     std::optional<TaskModel> currentTask(qint64 id) const;
     void startBounce(qint64 id);
+    enum class Fade { done, heart, step };
+    void startFade(qint64 id, Fade kind, qint64 stepId = -1);
+    QCoro::Task<void> decodePicture(QString reference);
     DateTime dayForRows() const;
 
     AppScope* _scope;
@@ -83,6 +106,11 @@ private:
     std::optional<qint64> _highlighted;
     QHash<qint64, TaskRowState> _rows;
     QHash<qint64, QPointer<ScheduledAnimation>> _bounces;
+    QHash<QString, QPointer<ScheduledAnimation>> _fades;
+    // Decoded pictures by reference (a null image: unreadable); a reference being decoded
+    // is in _decoding.
+    QHash<QString, QImage> _pictures;
+    QSet<QString> _decoding;
     // Steps by task, remade when the steps notifier's list is another one.
     QList<TaskStepModel> _stepsSource;
     QHash<qint64, QList<TaskStepModel>> _stepsByTask;

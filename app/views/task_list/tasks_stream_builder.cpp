@@ -36,6 +36,13 @@
 namespace brevola {
 namespace {
 
+TaskStepModel newStep(QString text) {
+    TaskStepModel step;
+    step.text = std::move(text);
+    step.time = DateTime::now();
+    return step;
+}
+
 QCoro::Task<void> loadTasksThenSteps(QPointer<AppScope> scope) {
     if (!scope)
         co_return;
@@ -112,10 +119,13 @@ TasksStreamBuilder::TasksStreamBuilder(AppScope* scope, Options options, QWidget
         onReorder(from, to);
     };
     _list->onStepSubmitted = [this](const TaskModel& task, QString text) {
-        TaskStepModel step;
-        step.text = text;
-        step.time = DateTime::now();
-        async::fireAndForget(_scope->steps().createStep(step, task));
+        async::fireAndForget(_scope->steps().createStep(newStep(std::move(text)), task));
+    };
+    _list->onStepTextChanged = [this](const QString& text) {
+        if (text.isEmpty() && _options.showAddButton)
+            _options.showAddButton();
+        else if (!text.isEmpty() && _options.hideAddButton)
+            _options.hideAddButton();
     };
     connect(&_scope->tasks(), &Notifier::changed, this, [this] {
         _dirty = true;
@@ -292,14 +302,35 @@ void TasksStreamBuilder::onAction(const TaskModel& task, int part) {
                 _scope->tasks().deleteTask(task, TasksNotifier::Deletion::withUndo));
             break;
         case RowPart::addStep:
-            if (_options.hideAddButton && _list->stepEditor() && _list->stepEditor()->isVisible())
-                _options.hideAddButton();
-            else if (_options.showAddButton)
+            // Closing the field shows the host's button again (typing hides it).
+            if (_options.showAddButton &&
+                !(_list->stepEditor() && _list->stepEditor()->isVisible()))
                 _options.showAddButton();
+            break;
+        case RowPart::addStepButton:
+            async::fireAndForget(addStepAndClose(
+                task, _list->stepEditor() ? _list->stepEditor()->text() : QString()));
+            break;
+        case RowPart::removePicture:
+            // The notifier asks first, then clears the picture.
+            async::fireAndForget(_scope->tasks().deleteImage(task));
             break;
         default:
             break;
     }
+}
+
+QCoro::Task<void> TasksStreamBuilder::addStepAndClose(TaskModel task, QString text) {
+    QPointer<TasksStreamBuilder> self = this;
+    if (!text.isEmpty()) {
+        auto creating = _scope->steps().createStep(newStep(text), task);
+        co_await std::move(creating);
+        if (!self)
+            co_return;
+    }
+    _list->closeStepEditor();
+    if (_options.showAddButton)
+        _options.showAddButton();
 }
 
 void TasksStreamBuilder::onReorder(int from, int to) {

@@ -5,8 +5,10 @@
 // order through the notifier; the schedule tab keeps its selected day and reports it.
 
 #include "base/date_time.h"
+#include "models/task_model.h"
 #include "views/task_list/task_list_derivation.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 #include <functional>
@@ -73,6 +75,8 @@ private:
     void setCalendarExpanded(bool expanded);
     void onAction(const TaskModel& task, int part);
     void openTask(const TaskModel& task);
+    // The add button beside the add-step field: the step (when typed), then the field closes.
+    QCoro::Task<void> addStepAndClose(TaskModel task, QString text);
     void onReorder(int from, int to);
     void updateEmptyState();
     TaskListQuery query() const;

@@ -7,12 +7,14 @@
 
 #include "models/activity_icons.h"
 #include "services/database/task_database.h"
+#include "view_models/notifiers/steps_notifier.h"
 #include "views/categories/category_page_views.h"
 #include "views/categories/category_rows.h"
 #include "views/drawer/drawer_host.h"
 #include "views/drawer/home_drawer.h"
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/task_list/task_list_view.h"
+#include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
 #include "views/task_list/tasks_stream_builder.h"
 #include "widgets/c_button.h"
@@ -431,6 +433,46 @@ TEST_F(CategoryPageTest, AnOpenedTaskFliesIntoItsPageOnlyOnceTheHeroIsEnabled) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(flights(), 0);
     EXPECT_TRUE(taskPage->isVisible());
+}
+
+TEST_F(CategoryPageTest, ASwipeOnAStepOfAnOpenRowDeletesTheStepAndKeepsTheKind) {
+    TaskModel a = task(QStringLiteral("Paint the fence"));
+    a.category = category.categoryID;
+    addTask(a);
+    TaskModel parent = scope->tasks().state().first();
+    for (const char* text : {"sand", "prime"}) {
+        TaskStepModel step;
+        step.text = QString::fromLatin1(text);
+        test::waitFor(scope->steps().createStep(step, parent));
+    }
+    CategoryPage* page = showPage();
+    TasksStreamBuilder* tasks = page->tasksView();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return tasks->rowsModel()->rowCount() == 1;
+    }));
+    tasks->listView()->activate(0, {RowPart::expand});
+    settle();
+    auto* delegate = static_cast<TaskItemDelegate*>(tasks->listView()->itemDelegate());
+    const TaskRowGeometry g =
+        delegate->geometry(tasks->listView()->visualRect(tasks->rowsModel()->index(0)),
+                           tasks->rowsModel()->recordAt(0));
+    ASSERT_EQ(g.steps.size(), 2);
+    QWidget* viewport = tasks->listView()->viewport();
+    const QPoint from = g.steps[0].center();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, viewport->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(viewport, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int dx = 4; dx <= g.stepsBlock.width() * 3 / 5; dx += 20)
+        send(QEvent::MouseMove, from - QPoint(dx, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, from - QPoint(g.stepsBlock.width() * 3 / 5, 0), Qt::NoButton);
+    settle();
+    EXPECT_EQ(page->kind(), 0);
+    QStringList left;
+    for (const TaskStepModel& s : tasks->rowStates()->stepsOf(*parent.id)) left << s.text;
+    EXPECT_EQ(left, QStringList{QStringLiteral("prime")});
 }
 
 TEST_F(CategoryPageTest, SearchFiltersHidesTheAddButtonAndEscapeClosesItFirst) {

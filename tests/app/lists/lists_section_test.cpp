@@ -15,6 +15,7 @@
 #include "views/lists/list_items_view.h"
 #include "views/lists/lists_app_bar.h"
 #include "widgets/expandable_searchbar.h"
+#include "widgets/hero_flight.h"
 #include "widgets/pencil_empty_state.h"
 #include "widgets/selectable_chip.h"
 #include "widgets/tasks_bottom_sheet_title.h"
@@ -311,6 +312,60 @@ TEST_F(ListsSectionTest, TheCategoryPageShowsItsListsAndAddsToIt) {
 
 namespace brevola::test {
 namespace {
+
+TEST_F(ListsSectionTest, TheCategoryPagesCardsHideItsAddButtonAndFlyOnlyAfter300ms) {
+    const CategoryKindView previous = categoryListsView();
+    installCategoryListsView();
+    CategoriesModel work;
+    work.name = QStringLiteral("Work");
+    work.categoryID = QStringLiteral("work-key");
+    test::waitFor(scope->categories().addCategory(work));
+    ListModel sprint = list(QStringLiteral("Sprint"));
+    sprint.category = work.categoryID;
+    sprint = add(sprint);
+    auto* page = new CategoryPage(scope->categories().state().first(), scope.get());
+    nav->open(page);
+    settle();
+    page->setKind(1);
+    settle();
+    auto* builder = page->findChild<ListsStreamBuilder*>();
+    ASSERT_TRUE(eventually([&] { return builder->shownTitles() == QList<QString>{"Sprint"}; }));
+    clickCard(builder, 0);
+    advance(300);
+    ListCardBody* body = builder->body(*sprint.id);
+    ASSERT_TRUE(body);
+    click(body->addItemButton());
+    ASSERT_TRUE(body->inlineField()->isVisible());
+    EXPECT_TRUE(page->addButton()->isVisible());
+    typeInto(body->inlineField(), QStringLiteral("standup"));
+    EXPECT_FALSE(page->addButton()->isVisible());
+    QTest::keyClick(body->inlineField(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(body->inlineField(), Qt::Key_Backspace);
+    settle();
+    EXPECT_TRUE(page->addButton()->isVisible());
+
+    // Opened at once the card does not fly; after the page's first 300 ms it does.
+    auto* fresh = new CategoryPage(scope->categories().state().first(), scope.get());
+    nav->open(fresh);
+    settle();
+    fresh->setKind(1);
+    settle();
+    auto* cards = fresh->findChild<ListsStreamBuilder*>();
+    ASSERT_TRUE(cards);
+    clickCard(cards, 0);
+    settle();
+    auto flights = [&] {
+        return window->findChildren<HeroFlight*>().size();
+    };
+    click(cards->body(*sprint.id)->openButton());
+    EXPECT_EQ(flights(), 0);
+    nav->pop();
+    advance(300);
+    click(cards->body(*sprint.id)->openButton());
+    EXPECT_EQ(flights(), 1);
+    advance(400);
+    setCategoryListsView(previous);
+}
 
 TEST_F(ListsSectionTest, OpenPushesTheChecklistPageOfTheList) {
     ListModel l = add(list(QStringLiteral("Errands"), 0));

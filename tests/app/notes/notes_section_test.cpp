@@ -1,6 +1,7 @@
 // The notes section end to end: from the bottom bar to a new note, its page and back, the
 // card deleted and brought back; the grid's filters and order; the editor sheet's rules.
 #include "models/category_defaults_model.h"
+#include "platform/fakes/fake_url_launcher.h"
 #include "tests/app/notes/notes_fixture.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
 #include "views/categories/category_page.h"
@@ -9,14 +10,20 @@
 #include "views/home_pages/home/my_bottom_navigation_bar.h"
 #include "views/notes/category_notes_view.h"
 #include "views/notes/note_bottomsheet.h"
+#include "views/notes/note_item_delegate.h"
 #include "views/notes/note_text_edit.h"
 #include "views/notes/notes_app_bar.h"
+#include "views/notes/notes_grid.h"
+#include "views/notes/notes_screen.h"
+#include "widgets/control_services.h"
 #include "widgets/expandable_searchbar.h"
+#include "widgets/hero_flight.h"
 #include "widgets/pencil_empty_state.h"
 #include "widgets/text_controller.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -219,6 +226,45 @@ TEST_F(NotesSectionTest, TheSheetRefusesAnEmptyTitleAndAppliesCategoryDefaultsTo
 
 namespace brevola::test {
 namespace {
+
+TEST_F(NotesSectionTest, ACardsPreviewLinkOpensAndTheRestFliesIntoTheNotePage) {
+    auto urls = std::make_shared<fakes::FakeUrlLauncher>();
+    const ControlServices saved = controlServices();
+    controlServices().urlLauncher = urls;
+    NoteModel linked = note(QStringLiteral("Trip"));
+    linked.delta = QStringLiteral(
+        R"([{"insert":"example","attributes":{"link":"https://example.org"}},{"insert":" and more\n"}])");
+    add(linked);
+    NotesScreen* screen = showSection();
+    Notes* grid = screen->grid(0);
+    NotesGridView* view = grid->view();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    const QRect cell = view->visualRect(grid->model()->index(0, 0));
+    auto* cards = qobject_cast<NoteItemDelegate*>(view->itemDelegate());
+    QPoint onLink;
+    for (int y = cell.top(); y < cell.bottom() && onLink.isNull(); y += 2) {
+        for (int x = cell.left(); x < cell.right() && onLink.isNull(); x += 2) {
+            if (!cards->linkAt(cell, grid->model()->recordAt(0), QPoint(x, y)).isEmpty())
+                onLink = QPoint(x, y);
+        }
+    }
+    ASSERT_FALSE(onLink.isNull());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onLink);
+    settle();
+    ASSERT_EQ(urls->launches.size(), 1);
+    EXPECT_EQ(urls->launches[0].first, QUrl(QStringLiteral("https://example.org")));
+    EXPECT_EQ(nav->topPage(), screen);
+
+    // Elsewhere the card opens the page, flying into it.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(cell.center().x(), cell.bottom() - 12));
+    settle();
+    EXPECT_NE(nav->topPage(), screen);
+    EXPECT_EQ(window->findChildren<HeroFlight*>().size(), 1);
+    advance(400);
+    EXPECT_EQ(urls->launches.size(), 1);
+    controlServices() = saved;
+}
 
 TEST_F(NotesSectionTest, TheCategoryPageShowsTheCategorysNotesAndAddsThere) {
     const CategoryKindView previous = categoryNotesView();

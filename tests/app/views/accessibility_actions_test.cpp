@@ -90,9 +90,11 @@ TEST_F(ScreenReader, TicksOpensAndRunsEveryPartOfARowThenUndoesTheDeletion) {
     EXPECT_TRUE(row->state().expanded);
     QStringList names;
     for (int i = 0; i < row->childCount(); ++i) names << row->child(i)->text(QAccessible::Name);
-    EXPECT_EQ(names, (QStringList{frameNames::done(), frameNames::collapseRow(),
-                                  QStringLiteral("Call the bank"), s.open(), s.tooltipAddStep(),
-                                  s.tooltipFavorite(), s.tooltipEdit(), s.delete_()}));
+    EXPECT_EQ(
+        names,
+        (QStringList{frameNames::done(), frameNames::collapseRow(), QStringLiteral("Call the bank"),
+                     frameNames::deleteStep() + QStringLiteral(": Call the bank"), s.open(),
+                     s.tooltipAddStep(), s.tooltipFavorite(), s.tooltipEdit(), s.delete_()}));
 
     // The step ticks; the heart favours; add step opens the field; edit opens the sheet.
     QAccessibleInterface* stepPart = partOf(row, QStringLiteral("Call the bank"));

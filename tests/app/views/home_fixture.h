@@ -23,6 +23,7 @@
 #include "views/home_pages/home/home.h"
 #include "views/task_screen/task_bottomsheet.h"
 #include "widgets/accessibility/accessible_controls.h"
+#include "widgets/snackbar_undo_prompt.h"
 
 #include <QApplication>
 
@@ -53,6 +54,8 @@ protected:
         options.platform.permissions = permissions;
         options.platform.shareSheet = share;
         options.platform.urlLauncher = urls;
+        // Deletes that ask first ask through the delete dialog, as the program's do.
+        options.notifierServices = std::make_shared<UiNotifierServices>();
         scope = std::make_unique<AppScope>(std::move(options));
         previousOpener = TaskBottomsheet::setOpener(
             [this](QWidget*, const TaskBottomsheet::Request& r) { sheetRequests.push_back(r); });

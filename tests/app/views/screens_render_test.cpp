@@ -19,12 +19,14 @@
 #include "views/task_list/task_row_states.h"
 #include "views/task_list/task_rows_model.h"
 #include "views/task_list/tasks_stream_builder.h"
+#include "widgets/collapsing_app_bar.h"
 
 #include <QDir>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace brevola::test {
 namespace {
@@ -50,6 +52,7 @@ protected:
         Themes::tokensNotifier().publish(Themes::theme(*prefs));
     }
     void TearDown() override {
+        ImageStorage::resetForTests();
         Themes::resetForTests();
         useAltAppbar.reset();
         HomeFrameTest::TearDown();
@@ -73,9 +76,18 @@ protected:
         CategoriesModel home;
         home.name = QStringLiteral("Home and garden with a long name");
         test::waitFor(scope->categories().addCategory(home));
-        TaskModel first = task(QStringLiteral("Write the quarterly report"), 0);
-        first.text =
-            QStringLiteral("Collect the figures from the sales team, then draft the summary.");
+        TaskModel first = task(QStringLiteral("Write the quarterly report for a@b.io"), 0);
+        first.text = QStringLiteral(
+            "Collect the figures from the sales team at www.example.org, then draft the "
+            "summary. Check the totals twice, compare them with last quarter's, and write "
+            "down every question for the meeting on Thursday so that nothing is forgotten "
+            "when the board asks about the regional numbers and the new customers.");
+        ImageStorage::resetForTests();
+        test::waitFor(ImageStorage::init());
+        QImage picture(300, 200, QImage::Format_RGB32);
+        picture.fill(QColor(0x4A, 0x90, 0xD9));
+        picture.save(QDir(ImageStorage::folder()).filePath(QStringLiteral("row_picture.png")));
+        first.imagePath = QStringLiteral("row_picture.png");
         first.tobedone =
             DateTime::now().addDays(3).toQDateTime().toString(QStringLiteral("dd/MM/yyyy"));
         const qint64 firstId = addTask(first);
@@ -91,7 +103,7 @@ protected:
         done.isdone = QStringLiteral("true");
         addTask(done);
         TaskModel withFirst;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 8; ++i) {
             TaskStepModel step;
             step.text = QStringLiteral("Step %1 of the report").arg(i + 1);
             step.stepsOrder = i;
@@ -116,7 +128,28 @@ TEST_P(ScreensRender, HomeRowsScheduleAndDrawer) {
     TaskListView* list = home->tab(0)->listView();
     list->activate(home->tab(0)->rowsModel()->rowOfId(_firstId), {RowPart::expand});
     settle();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return !static_cast<TaskItemDelegate*>(list->itemDelegate())
+                    ->geometry(list->visualRect(home->tab(0)->rowsModel()->index(0)),
+                               home->tab(0)->rowsModel()->recordAt(0))
+                    .picture.isNull();
+    }));
     save(window.get(), QStringLiteral("row_open"));
+    list->activate(home->tab(0)->rowsModel()->rowOfId(_firstId), {RowPart::addStep});
+    settle();
+    save(window.get(), QStringLiteral("row_open_step_editor"));
+    // Scrolled, the app bar has collapsed by as much.
+    list->setFocus();
+    list->verticalScrollBar()->setValue(60);
+    settle();
+    EXPECT_EQ(home->collapsingAppBar()->collapsed(),
+              std::min(60, list->verticalScrollBar()->value()));
+    save(window.get(), QStringLiteral("row_open_scrolled"));
+    list->verticalScrollBar()->setValue(0);
+    settle();
+    list->activate(home->tab(0)->rowsModel()->rowOfId(_firstId), {RowPart::addStep});
+    settle();
     const QRect open = list->visualRect(home->tab(0)->rowsModel()->index(0));
     EXPECT_GT(open.height(),
               3 * list->visualRect(home->tab(0)->rowsModel()->index(1)).height() / 2);

@@ -162,6 +162,8 @@ TEST(LinkActions, WhatEachKindOpens) {
          QStringLiteral("http://example.org"), false},
         {ParsedType::url, QStringLiteral("https://maps.app.goo.gl/xyz"),
          QStringLiteral("https://maps.app.goo.gl/xyz"), true},
+        {ParsedType::url, QStringLiteral("maps.app.link/abc"), QStringLiteral("maps.app.link/abc"),
+         true},
     };
     ScopedControlServices services;
     for (const Case& c : cases) {

@@ -25,6 +25,7 @@
 #include "views/task_list/task_list_view.h"
 #include "views/task_list/tasks_stream_builder.h"
 #include "views/task_screen/task_bottomsheet.h"
+#include "widgets/collapsing_app_bar.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/text_controller.h"
 #include "widgets/themed.h"
@@ -95,7 +96,8 @@ Home::Home(AppScope* scope, std::optional<qint64> taskID, bool start, QWidget* p
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(_appBar);
+    _collapsing = new CollapsingAppBar(_appBar, this);
+    column->addWidget(_collapsing);
     column->addWidget(_stack, 1);
     column->addWidget(_quickAdd);
     column->addWidget(_bottomBar);
@@ -179,9 +181,10 @@ int Home::currentTab() const {
 void Home::setCurrentTab(int index) {
     if (index < 0 || index > 3)
         return;
-    tab(index);
+    TasksStreamBuilder* shown = tab(index);
     _stack->setCurrentIndex(index);
     _appBar->setCurrentTab(index);
+    _collapsing->follow(shown->listView()->verticalScrollBar());
 }
 
 void Home::scheduleTabWarmUp() {

@@ -21,6 +21,7 @@ class QToolButton;
 namespace brevola {
 
 class AppScope;
+class CollapsingAppBar;
 class DrawerHost;
 class HomeAppBar;
 class MyBottomNavigationBar;
@@ -45,6 +46,7 @@ public:
     TasksStreamBuilder* tab(int index);
     TasksStreamBuilder* existingTab(int index) const { return _tabs[index]; }
     HomeAppBar* appBar() const { return _appBar; }
+    CollapsingAppBar* collapsingAppBar() const { return _collapsing; }
     DrawerHost* drawer() const { return _drawer; }
     QuickAddBar* quickAdd() const { return _quickAdd; }
     MyBottomNavigationBar* bottomBar() const { return _bottomBar; }
@@ -79,6 +81,7 @@ private:
     std::optional<BackgroundImage> _background;
     TextController* _search;
     HomeAppBar* _appBar;
+    CollapsingAppBar* _collapsing = nullptr;  // holds the app bar
     QStackedWidget* _stack;
     std::array<TasksStreamBuilder*, 4> _tabs{};
     std::array<QWidget*, 4> _tabSlots{};
