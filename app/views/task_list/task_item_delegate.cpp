@@ -1,5 +1,6 @@
 #include "views/task_list/task_item_delegate.h"
 
+#include "services/notifications_service.h"
 #include "generated/current_texts.h"
 #include "helpers/locale_formats.h"
 #include "helpers/skeleton_date_format.h"
@@ -88,7 +89,7 @@ int TaskItemDelegate::collapsedHeight(const ThemeTokens& t) const {
 bool TaskItemDelegate::showsAlarm(const TaskModel& task) const {
     if (!_prefs || !_prefs->isInitialized())
         return false;
-    if (!_prefs->getInt(task.firestoreID))
+    if (!NotificationsService::storedReminderIdIn(*_prefs, task.firestoreID))
         return false;
     // A due day that reads and is not before today.
     const QDate due = QDate::fromString(task.tobedone, QStringLiteral("dd/MM/yyyy"));

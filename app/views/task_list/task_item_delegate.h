@@ -71,6 +71,9 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Whether the row shows the alarm mark: a reminder is kept for the task and its due day
+    // is not before today.
+    bool showsAlarm(const TaskModel& task) const;
     // rect: the row's rectangle in the view.
     TaskRowGeometry geometry(const QRect& rect, const TaskModel& task) const;
     RowHit hitTest(const QRect& rect, const QModelIndex& index, const QPoint& at) const;
@@ -90,7 +93,6 @@ public:
 
 private:
     int collapsedHeight(const ThemeTokens& t) const;
-    bool showsAlarm(const TaskModel& task) const;
 
     const RecordListModel<TaskModel>* _model;
     TaskRowStates* _states;

@@ -4,6 +4,7 @@
 // share sheet and URL launcher are fakes, a fake AI that proposes a list, the undo snackbar of
 // deletions and a stand-in of the host's recognition channel that answers a set text.
 
+#include "tests/app/notifiers/recording_services.h"
 #include "brevola/engine/method_channel.h"
 #include "brevola/engine/qt/queued_messenger.h"
 #include "platform/fakes/fake_share_sheet.h"
@@ -39,6 +40,7 @@ protected:
         // The page's scope: the sheets' one with a share sheet and a URL launcher.
         scope.reset();
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.imagePicker = picker;
         options.platform.permissions = permissions;

@@ -2,6 +2,7 @@
 // (some still inside their undo window) leaves a file that opens, holds every change that
 // was reported stored, and has no step or per-day row without its task.
 
+#include "tests/app/notifiers/recording_services.h"
 #include "base/standard_paths.h"
 #include "platform/database/sql_database.h"
 #include "platform/database/sql_database_factory.h"
@@ -42,6 +43,7 @@ TEST(KillTest, DISABLED_Burst) {
     StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, folder);
     test::waitFor(initDatabaseFactory());
     auto context = std::make_shared<NotifierContext>();
+    context->services = std::make_shared<test::RecordingServices>();
     SharedPreferencesService::Seams seams;
     seams.folder = [folder] {
         return folder;

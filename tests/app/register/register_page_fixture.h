@@ -4,6 +4,7 @@
 // success leads to reads them), a fake scheduler and the English texts. Controls are found
 // through the accessibility tree by role and name, as a screen reader finds them.
 
+#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_url_launcher.h"
@@ -61,6 +62,8 @@ protected:
     // The scope, with the forced synchronisation recorded.
     void makeScope(AppScope::Options options = {}) {
         options.prefs = prefs;
+        if (!options.notifierServices)
+            options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         if (!options.platform.urlLauncher)
             options.platform.urlLauncher = urls;
         const auto runs = syncRuns;

@@ -5,6 +5,7 @@
 // function, fake platform services and the fake scheduler, inside a navigator as the root
 // mounts it. Controls are found as a screen reader finds them.
 
+#include "shell/app_composition.h"
 #include "cloud/auth/auth_client.h"
 #include "cloud/firestore/firestore_client.h"
 #include "cloud/functions/callable_functions.h"
@@ -60,7 +61,7 @@ protected:
         options.platform.urlLauncher = urls;
         options.platform.imagePicker = picker;
         options.platform.restart = restart;
-        options.notifierServices = std::make_shared<UiNotifierServices>();
+        options.notifierServices = programNotifierServices();
         options.cloud = session;
         scope = std::make_unique<AppScope>(std::move(options));
         scope->setPages({.home = [](bool) -> QWidget* {

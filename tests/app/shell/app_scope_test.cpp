@@ -1,3 +1,4 @@
+#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "helpers/collection_paths.h"
 #include "helpers/locale_formats.h"
@@ -57,6 +58,7 @@ TEST(AppScopeTest, AScopeInstallsItsValuesAndPutsTheOnesBeforeItBackWhenItGoes) 
     {
         AppScope scope({.prefs = prefs,
                         .platform = platform,
+                        .notifierServices = std::make_shared<test::RecordingServices>(),
                         .installs = {.displayLocale = [] { return QStringLiteral("de"); },
                                      .widgetRefresh = [&] { refreshes << QStringLiteral("scope"); },
                                      .crashLog = scopeLog}});
@@ -68,7 +70,10 @@ TEST(AppScopeTest, AScopeInstallsItsValuesAndPutsTheOnesBeforeItBackWhenItGoes) 
         requestWidgetRefresh();
         {
             // A second scope over the first one: its values while it lives, then the first's.
-            AppScope second({.prefs = prefs, .platform = {}, .installs = {.displayLocale = [] {
+            AppScope second({.prefs = prefs,
+                             .platform = {},
+                             .notifierServices = std::make_shared<test::RecordingServices>(),
+                             .installs = {.displayLocale = [] {
                                                                  return QStringLiteral("ko");
                                                              }}});
             EXPECT_EQ(languagePreference(), QStringLiteral("ko"));

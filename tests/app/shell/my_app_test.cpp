@@ -1,3 +1,4 @@
+#include "tests/app/notifiers/recording_services.h"
 #include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
 #include "app_scope.h"
@@ -128,6 +129,7 @@ protected:
         auto scope = std::make_shared<FakeScope>(
             AppScope::Options{.prefs = prefs,
                               .platform = {},
+                              .notifierServices = std::make_shared<test::RecordingServices>(),
                               .recordActiveDay = [f] { f->calls << QStringLiteral("activeDay"); },
                               .installs = {.widgetRefresh =
                                                [f] {

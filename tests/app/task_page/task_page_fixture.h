@@ -4,6 +4,7 @@
 // a fake scheduler for the toggles' 700 ms, the icon font and the English texts, inside a
 // navigator as the root mounts it.
 
+#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_file_picker.h"
@@ -61,6 +62,7 @@ protected:
             std::make_shared<NotificationsService>(std::move(notes)));
         test::waitFor(NotificationsService::instance().init());
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.filePicker = files;
         options.platform.imagePicker = images;

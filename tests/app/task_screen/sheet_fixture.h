@@ -4,6 +4,7 @@
 // scheduler, the English texts and the snackbar host, inside a navigator as the root mounts
 // it. Controls are found as a screen reader finds them (accessible name and role).
 
+#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_image_picker.h"
@@ -87,6 +88,7 @@ protected:
         controlServices().ai = ai;
         controlServices().permissions = permissions;
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.imagePicker = picker;
         options.platform.permissions = permissions;

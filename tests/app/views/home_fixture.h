@@ -3,6 +3,7 @@
 // fake platform services, a fake scheduler for the toggles' 700 ms, the icon font and the
 // English texts, inside a navigator as the root mounts it.
 
+#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_device_authentication.h"
@@ -45,6 +46,7 @@ protected:
         S::load(AppLocale::fromName(QStringLiteral("en")));
         Themes::tokensNotifier().publish(Themes::theme(*prefs));
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.deviceAuthentication = auth;
         options.platform.packageInfo = packageInfo;

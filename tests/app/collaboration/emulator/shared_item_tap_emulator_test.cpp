@@ -2,6 +2,7 @@
 // Cloud Firestore and Authentication emulators and the project's rules: the receiver signed in
 // to the app scope's cloud session reads the item the sender shared and gets its page; an id
 // that reads nothing, or no signed-in user, gets the shared-items page.
+#include "tests/app/notifiers/recording_services.h"
 #include "cloud/auth/auth_client.h"
 #include "cloud/firestore/firestore_client.h"
 #include "cloud/secrets/memory_secret_store.h"
@@ -58,6 +59,7 @@ protected:
         session = std::make_shared<CloudSession>(config, &network, receiverAuth.get());
         scope.reset();
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.deviceAuthentication = auth;
         options.platform.packageInfo = packageInfo;
