@@ -15,10 +15,15 @@
 #include "services/notifications_service.h"
 #include "services/review_service.h"
 #include "services/shared_preferences_service.h"
+#include "services/synchronization/sync_service.h"
 #include "shell/app_composition.h"
 #include "shell/my_app.h"
 #include "tests/app/database/database_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
+#include "tests/support/wait_until.h"
+#include "view_models/notifiers/categories_notifier.h"
+#include "view_models/notifiers/steps_notifier.h"
+#include "view_models/notifiers/tasks_notifier.h"
 #include "themes/icon_font.h"
 
 #include <QApplication>
@@ -79,9 +84,17 @@ protected:
     }
     void TearDown() override {
         if (app.root) {
+            // Loads still running end before their notifiers go.
             test::waitFor(app.scope->flushPendingDeletes());
+            test::waitFor(app.scope->tasks().loadTasks());
+            test::waitFor(app.scope->steps().loadSteps());
+            test::waitFor(app.scope->categories().loadCategories());
+            settle();
             delete app.root;
+            settle();
         }
+        // The engine the root started ticks on this test's scheduler.
+        SyncService::setInstance(nullptr);
         app = {};
         AnalyticsService::setObserver({});
         AnalyticsService::setPreferences(nullptr);
@@ -114,6 +127,13 @@ protected:
     void advance(int ms) {
         time.advance(std::chrono::milliseconds(ms));
         settle();
+    }
+    // Runs the loop and the fake timers due now until the condition holds (at most 10 s).
+    bool eventually(const std::function<bool()>& condition) {
+        return test::waitUntil([&] {
+            time.scheduler().runDue();
+            return condition();
+        });
     }
     bool hasKey(const QString& key) const { return prefs->containsKey(key); }
 

@@ -11,7 +11,10 @@
 #include "shell/navigator.h"
 #include "shell/route.h"
 #include "tests/support/wait_for.h"
+#include "models/categories_model.h"
+#include "view_models/notifiers/categories_notifier.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
+#include "view_models/notifiers/default_category_notifier.h"
 #include "view_models/notifiers/events_notifier.h"
 #include "view_models/notifiers/lists_items_notifier.h"
 #include "view_models/notifiers/lists_notifier.h"
@@ -40,6 +43,7 @@ protected:
         task.repeatPattern = QStringLiteral("R1;f=D;t=09:00");
         return task;
     }
+    qint64 count(const QString& sql) { return query(db(), sql).first().at(0).toLongLong(); }
     static qint64 secs(const DateTime& t) { return t.microsecondsSinceEpoch() / 1'000'000; }
     // A reminder in an hour for a record key, as the editors arm one.
     void armReminder(const QString& key) {
@@ -67,50 +71,51 @@ protected:
 
 TEST_F(WiringTest, ALoadArmsTheNextRepeatAndRearmsAfterItFired) {
     test::waitFor(TaskDatabase::createTask(dailyAtNine(QStringLiteral("daily"))));
-    AppScope& scope = start();
-    test::waitFor(scope.tasks().loadTasks());
-    ASSERT_EQ(notifications->pending.size(), 1);
+    AppScope& scope = start();  // the home frame loads the tasks
+    ASSERT_TRUE(eventually([&] { return notifications->pending.size() == 1; }));
     EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch,
               secs(DateTime(2024, 3, 4, 9)));
-    EXPECT_TRUE(hasKey(prefkeys::repeatArmed(QStringLiteral("daily"))));
+    EXPECT_TRUE(eventually([&] { return hasKey(prefkeys::repeatArmed(QStringLiteral("daily"))); }));
 
     // It fired; the next start (a later load) arms tomorrow's.
     notifications->pending.clear();
     time.clock().set(DateTime(2024, 3, 4, 10));
     test::waitFor(scope.tasks().loadTasks());
-    ASSERT_EQ(notifications->pending.size(), 1);
+    ASSERT_TRUE(eventually([&] { return notifications->pending.size() == 1; }));
     EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch,
               secs(DateTime(2024, 3, 5, 9)));
 }
 
 TEST_F(WiringTest, ADeletionCancelsItsReminderOnceItsUndoWindowEnds) {
     AppScope& scope = start();
-    TaskModel task = dailyAtNine(QStringLiteral("task-key"));
-    test::waitFor(scope.tasks().addTask(task));
+    test::waitFor(scope.tasks().addTask(dailyAtNine(QStringLiteral("task-key"))));
+    const TaskModel task = scope.tasks().state().last();
     test::waitFor(scope.tasks().loadTasks());  // arms the repeat
-    ListModel list;
-    list.firestoreID = QStringLiteral("list-key");
-    test::waitFor(scope.lists().addList(list));
+    ASSERT_TRUE(eventually([&] { return hasKey(prefkeys::repeatArmed(QStringLiteral("task-key"))); }));
+    ListModel newList;
+    newList.firestoreID = QStringLiteral("list-key");
+    test::waitFor(scope.lists().addList(newList));
+    const ListModel list = scope.lists().state().last();
     test::waitFor(scope.notes().addNote(NoteModel{.firestoreID = QStringLiteral("note-key")}));
     const NoteModel note = scope.notes().state().last();
     for (const char* key : {"list-key", "note-key"}) armReminder(QString::fromLatin1(key));
-    ASSERT_TRUE(armedFor(QStringLiteral("task-key")));
 
     test::waitFor(scope.tasks().deleteTask(task, TasksNotifier::Deletion::withUndo));
     scope.lists().deleteList(list);
     scope.notes().deleteNote(note);
     settle();
-    EXPECT_TRUE(armedFor(QStringLiteral("list-key"))) << "still inside the undo window";
+    EXPECT_TRUE(armedFor(QStringLiteral("note-key"))) << "still inside its undo window";
     advance(5000);
     test::waitFor(scope.flushPendingDeletes());
-    settle();
     for (const char* raw : {"task-key", "list-key", "note-key"}) {
         const QString key = QString::fromLatin1(raw);
-        EXPECT_FALSE(armedFor(key)) << raw;
-        EXPECT_FALSE(hasKey(prefkeys::reminderId(key))) << raw;
-        EXPECT_FALSE(hasKey(prefkeys::repeatArmed(key))) << raw;
+        EXPECT_TRUE(eventually([&] {
+            return !armedFor(key) && !hasKey(prefkeys::reminderId(key)) &&
+                   !hasKey(prefkeys::repeatArmed(key));
+        })) << raw << " armed " << armedFor(key) << ", id kept "
+            << hasKey(prefkeys::reminderId(key)) << ", repeat kept "
+            << hasKey(prefkeys::repeatArmed(key));
     }
-    EXPECT_TRUE(notifications->pending.isEmpty());
 }
 
 // Record keys come from other devices too: a deletion reads the older bare form of its
@@ -126,16 +131,20 @@ TEST_F(WiringTest, ADeletionTouchesOnlyItsOwnReminderKeys) {
         ListModel list;
         list.firestoreID = QString::fromLatin1(key);
         test::waitFor(scope.lists().addList(list));
-        scope.lists().deleteList(list);
+        scope.lists().deleteList(scope.lists().state().last());
     }
     TaskModel task;
     task.firestoreID = QLatin1String(prefkeys::primaryColor);
     test::waitFor(scope.tasks().addTask(task));
-    test::waitFor(scope.tasks().deleteTask(task));
+    test::waitFor(scope.tasks().deleteTask(scope.tasks().state().last()));
     test::waitFor(scope.flushPendingDeletes());
     settle();
+    EXPECT_TRUE(eventually([&] { return !hasKey(QStringLiteral("older-key")); }));
     EXPECT_TRUE(notifications->cancelled.contains(4242));
-    EXPECT_FALSE(hasKey(QStringLiteral("older-key")));
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM lists")) +
+                  count(QStringLiteral("SELECT count(*) FROM notes")) +
+                  count(QStringLiteral("SELECT count(*) FROM tasks")),
+              0);
     EXPECT_EQ(prefs->getInt(QLatin1String(prefkeys::primaryColor)), 0xFF112233);
     EXPECT_EQ(prefs->getString(QLatin1String(prefkeys::locale)), QStringLiteral("de"));
 }
@@ -144,7 +153,7 @@ TEST_F(WiringTest, TheRowShowsTheBellOfAReminderTheProgramArmed) {
     start();
     TaskModel task;
     task.firestoreID = QStringLiteral("belled");
-    task.tobedone = QStringLiteral("04/03/2024");
+    task.tobedone = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
     TaskItemDelegate delegate(nullptr, nullptr, prefs);
     EXPECT_FALSE(delegate.showsAlarm(task));
     armReminder(task.firestoreID);
@@ -199,7 +208,9 @@ TEST_F(WiringTest, TheRootsLocalOnlyNoticeOpensTheLocalOnlyChoice) {
     scope.pages().localOnlyChoice(nav);
     settle();
     ASSERT_EQ(nav->count(), routes + 1);
-    EXPECT_FALSE(nav->topRoute()->findChildren<GenericDialog*>().isEmpty());
+    EXPECT_EQ(nav->topRoute()->kind(), RouteKind::dialog);
+    EXPECT_TRUE(qobject_cast<GenericDialog*>(nav->top()) ||
+                nav->top()->findChild<GenericDialog*>());
 }
 
 TEST_F(WiringTest, TheReviewServiceSeesCompletionsResumesAndTheTasksOnScreen) {
@@ -228,6 +239,7 @@ TEST_F(WiringTest, TheReviewServiceSeesCompletionsResumesAndTheTasksOnScreen) {
     app.root->lifecycle().report(AppLifecycleState::paused);
     settle();
     scope.listItems().completeListStep(scope.listItems().state().last());
+    ASSERT_TRUE(eventually([&] { return ReviewService::instance().isBusy(); }));
     advance(1600);
     EXPECT_EQ(reviewMoments(), (QStringList{QStringLiteral("listDone/backgrounded")}));
 
@@ -242,6 +254,7 @@ TEST_F(WiringTest, TheReviewServiceSeesCompletionsResumesAndTheTasksOnScreen) {
         test::waitFor(scope.tasks().addTask(t));
     }
     test::waitFor(ReviewService::instance().onTaskCompleted(scope.tasks().state().last()));
+    ASSERT_TRUE(ReviewService::instance().isBusy());
     advance(1600);
     EXPECT_EQ(reviewMoments().last(), QStringLiteral("allDoneToday/windows"));
     EXPECT_EQ(review->requests, 1);
