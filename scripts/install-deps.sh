@@ -18,6 +18,7 @@ packages=(
   xvfb xauth x11-utils libx11-dev
   openjdk-17-jre-headless
   dbus-daemon
+  dunst
 )
 # Node.js and npm run the Authentication emulator of the cloud tests; a machine that has them
 # from elsewhere keeps its own.

@@ -20,11 +20,13 @@
 #include "view_models/notifiers/lists_notifier.h"
 #include "view_models/notifiers/notes_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
+#include "views/onboarding_screen/onboarding_screen.h"
 #include "views/quick_add/quick_add_bar.h"
 #include "views/task_list/task_item_delegate.h"
 #include "widgets/generic_dialog.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -281,13 +283,23 @@ TEST_F(WiringTest, EventsAndDatedTasksReachTheDeviceCalendar) {
     EXPECT_EQ(calendar->deleted, (QStringList{QStringLiteral("cal/ev-2")}));
 }
 
-TEST_F(WiringTest, TheFirstItemAfterTheOnboardingStartedIsLoggedOnce) {
+TEST_F(WiringTest, TheFirstRunPagesStartTheOnboardingAndTheFirstItemIsLoggedOnce) {
+    test::waitFor(prefs->remove(QLatin1String(prefkeys::firstTimeOpen)));
     AppScope& scope = start();
-    test::waitFor(AnalyticsService::logOnboardingStart());
-    ASSERT_TRUE(hasKey(QLatin1String(prefkeys::onboardingStartedAt)));
-    test::waitFor(scope.notes().addNote(NoteModel{}));
+    auto* onboarding = qobject_cast<OnboardingScreen*>(app.root->navigator()->top());
+    ASSERT_TRUE(onboarding);
+    ASSERT_TRUE(eventually([&] { return hasKey(QLatin1String(prefkeys::onboardingStartedAt)); }));
+    onboarding->skipButton()->click();
     settle();
-    EXPECT_EQ(prefs->getBool(QLatin1String(prefkeys::firstItemLogged)), true);
+    QStringList names;
+    for (const AnalyticsService::Event& e : events) names << e.name;
+    EXPECT_TRUE(names.contains(QStringLiteral("onboarding_start"))) << names.join(u' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("onboarding_finish"))) << names.join(u' ').toStdString();
+
+    test::waitFor(scope.notes().addNote(NoteModel{}));
+    ASSERT_TRUE(eventually([&] {
+        return prefs->getBool(QLatin1String(prefkeys::firstItemLogged)) == true;
+    }));
 }
 
 TEST_F(WiringTest, TheHomeViewRefreshIsInstalled) {

@@ -1,5 +1,6 @@
 #include "views/onboarding_screen/components/notifications_page.h"
 
+#include "services/analytics/analytics_service.h"
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "generated/current_texts.h"
@@ -108,6 +109,9 @@ QCoro::Task<void> NotificationsPage::_enableNotifications() {
             status = co_await std::move(reading);
         }
     }
+    async::fireAndForget(
+        AnalyticsService::logOnboardingNotifications(status == PermissionStatus::granted),
+        QStringLiteral("analytics"));
     if (!self)
         co_return;
     _busy = false;
