@@ -28,8 +28,8 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <stdexcept>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace brevola {

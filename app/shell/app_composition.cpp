@@ -95,8 +95,7 @@ ComposedApp composeApp(const AppEdges& edges) {
     options.cloud = edges.cloud;
     options.requestForcedSync = edges.requestForcedSync;
     options.recordActiveDay = [] {
-        async::fireAndForget(ReviewService::instance().recordActiveDay(),
-                             QStringLiteral("review"));
+        async::fireAndForget(ReviewService::instance().recordActiveDay(), QStringLiteral("review"));
     };
     // What runs without the scope at hand: the recogniser's channel, the language of shown
     // dates, the signed-in user of the cloud paths and the home view's refresh.

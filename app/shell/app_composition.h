@@ -36,8 +36,8 @@ struct AppEdges {
     std::shared_ptr<SharedPreferencesService> prefs;  // the preference store
     // The host's platform services, looked up when used (its plug-ins register late).
     std::function<PlatformServices()> platform;
-    std::shared_ptr<CloudSession> cloud = {};                  // none: a guest-only run
-    engine::BinaryMessenger* recognizerMessenger = nullptr;    // the text recogniser's channel
+    std::shared_ptr<CloudSession> cloud = {};                   // none: a guest-only run
+    engine::BinaryMessenger* recognizerMessenger = nullptr;     // the text recogniser's channel
     std::function<QCoro::Task<void>()> requestForcedSync = {};  // none: the engine's
 };
 

@@ -2,11 +2,11 @@
 
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
-#include "views/settings/components/sync_settings_tile.h"
 #include "views/home_pages/home/home.h"
 #include "views/home_pages/home/home_notification_routes.h"
 #include "views/onboarding_screen/onboarding_screen.h"
 #include "views/register/register.h"
+#include "views/settings/components/sync_settings_tile.h"
 
 namespace brevola {
 

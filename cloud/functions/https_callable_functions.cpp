@@ -8,8 +8,8 @@ namespace brevola::cloud {
 
 HttpsCallableFunctions::HttpsCallableFunctions(CloudConfig config, QNetworkAccessManager* network,
                                                HttpsFunctionClient::TokenSource token)
-    : _client(std::make_unique<HttpsFunctionClient>(std::move(config), network,
-                                                    std::move(token))) {}
+    : _client(std::make_unique<HttpsFunctionClient>(std::move(config), network, std::move(token))) {
+}
 
 HttpsCallableFunctions::~HttpsCallableFunctions() = default;
 

@@ -125,8 +125,7 @@ TEST_F(DesktopReminderTest, ADailyReminderShowsAtItsMinuteOnceAndADeletedTasksNe
     advance(60'000);
     EXPECT_TRUE(shown().isEmpty()) << "a minute early";
     advance(60'000);
-    ASSERT_TRUE(eventually([&] { return !shown().isEmpty(); }))
-        << dunst.readAll().toStdString();
+    ASSERT_TRUE(eventually([&] { return !shown().isEmpty(); })) << dunst.readAll().toStdString();
     advance(120'000);
     test::waitUntil([] { return false; }, 500);  // anything more would have arrived by now
     EXPECT_EQ(shown(), (QStringList{QStringLiteral("Brevola|Stretch|")}));

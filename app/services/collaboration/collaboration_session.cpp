@@ -65,7 +65,8 @@ std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* 
                 session->uid = user->uid;
             }
         }
-        session->lookup = std::make_shared<ReceiverLookup>(scope->sharedPrefs(), scope->callables());
+        session->lookup =
+            std::make_shared<ReceiverLookup>(scope->sharedPrefs(), scope->callables());
         session->urlLauncher = scope->platform().urlLauncher;
     } else {
         session->lookup = std::make_shared<ReceiverLookup>(nullptr);

@@ -15,7 +15,7 @@ class SharedPreferencesService;
 struct NotifierContext {
     std::shared_ptr<SharedPreferencesService> prefs;
     std::shared_ptr<NotifierServices> services;  // always given
-    std::shared_ptr<UndoPrompt> undoPrompt;  // none: nothing is shown, the timer commits
+    std::shared_ptr<UndoPrompt> undoPrompt;      // none: nothing is shown, the timer commits
 };
 
 }  // namespace brevola

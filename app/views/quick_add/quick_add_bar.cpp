@@ -95,7 +95,8 @@ QCoro::Task<void> chooseCategory(QPointer<QuickAddBar> bar, QList<CategoriesMode
 QCoro::Task<void> armDefaultReminder(TaskModel task, CategoryDefaultsModel defaults) {
     if (!defaults.notificationsOn.value_or(false) || !defaults.defaultReminderMinutes)
         co_return;
-    const DateTime when = DateTime::now().add(std::chrono::minutes(*defaults.defaultReminderMinutes));
+    const DateTime when =
+        DateTime::now().add(std::chrono::minutes(*defaults.defaultReminderMinutes));
     NotificationPayload payload = taskPayload(task);
     const QString body = task.text + QLatin1Char(' ') + task.tobedone;
     auto arming = NotificationsService::instance().scheduleFor(

@@ -4,8 +4,8 @@
 // typed) chips above it choose the due day (today, tomorrow, a picked date) and the
 // category (the one picked, else the default category). The task takes the category's
 // favourite and repeat defaults, and one due today its default reminder; a burst of adds
-// counts as one save for the review prompts when the field loses the focus. The day and category stay for the next task and reset when
-// the field loses the focus while empty.
+// counts as one save for the review prompts when the field loses the focus. The day and category
+// stay for the next task and reset when the field loses the focus while empty.
 
 #include "base/date_time.h"
 #include "models/category_defaults_model.h"

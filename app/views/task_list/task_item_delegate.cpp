@@ -1,10 +1,10 @@
 #include "views/task_list/task_item_delegate.h"
 
-#include "services/notifications_service.h"
 #include "generated/current_texts.h"
 #include "helpers/locale_formats.h"
 #include "helpers/skeleton_date_format.h"
 #include "helpers/string_extensions.h"
+#include "services/notifications_service.h"
 #include "services/shared_preferences_service.h"
 #include "themes/themes.h"
 #include "views/common/frame_names.h"

@@ -4,8 +4,8 @@
 // each stored change re-styles the live pages through the re-theme pass while the page stack
 // and the page's own state stay.
 
-#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/customization/customization_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 
 #include "shell/my_app.h"
 #include "shell/placeholder_page.h"

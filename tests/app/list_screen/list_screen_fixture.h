@@ -4,13 +4,13 @@
 // share sheet and URL launcher are fakes, a fake AI that proposes a list, the undo snackbar of
 // deletions and a stand-in of the host's recognition channel that answers a set text.
 
-#include "tests/app/notifiers/recording_services.h"
 #include "brevola/engine/method_channel.h"
 #include "brevola/engine/qt/queued_messenger.h"
 #include "platform/fakes/fake_share_sheet.h"
 #include "platform/fakes/fake_url_launcher.h"
 #include "process_wide.h"
 #include "services/image_text_recognizer.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/task_screen/sheet_fixture.h"
 #include "tests/support/wait_until.h"
 #include "view_models/notifiers/lists_items_notifier.h"

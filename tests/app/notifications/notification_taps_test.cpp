@@ -1,5 +1,5 @@
-#include "tests/app/notifiers/recording_services.h"
 #include "notifications_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 
 #include "platform/database/sql_database_factory.h"
 #include "services/database/database.h"

@@ -2,13 +2,13 @@
 // (some still inside their undo window) leaves a file that opens, holds every change that
 // was reported stored, and has no step or per-day row without its task.
 
-#include "tests/app/notifiers/recording_services.h"
 #include "base/standard_paths.h"
 #include "platform/database/sql_database.h"
 #include "platform/database/sql_database_factory.h"
 #include "services/database/database.h"
 #include "services/database/task_stats_database.h"
 #include "services/shared_preferences_service.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/platform/sql_wait.h"
 #include "tests/support/app_folders_fixture.h"
 #include "tests/support/wait_for.h"

@@ -5,8 +5,8 @@
 
 #include "services/shared_preferences_service.h"
 #include "tests/app/database/database_fixture.h"
-#include "tests/support/fake_scheduler_fixture.h"
 #include "tests/app/notifiers/recording_services.h"
+#include "tests/support/fake_scheduler_fixture.h"
 #include "view_models/notifiers/notifier_context.h"
 
 #include <qcoro/qcorofuture.h>

@@ -4,13 +4,13 @@
 // success leads to reads them), a fake scheduler and the English texts. Controls are found
 // through the accessibility tree by role and name, as a screen reader finds them.
 
-#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_url_launcher.h"
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/register/register_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "themes/icon_font.h"

@@ -5,7 +5,6 @@
 // function, fake platform services and the fake scheduler, inside a navigator as the root
 // mounts it. Controls are found as a screen reader finds them.
 
-#include "shell/app_composition.h"
 #include "cloud/auth/auth_client.h"
 #include "cloud/firestore/firestore_client.h"
 #include "cloud/functions/callable_functions.h"
@@ -15,6 +14,7 @@
 #include "services/auth/cloud_session.h"
 #include "services/images/image_storage.h"
 #include "services/synchronization/sync_service.h"
+#include "shell/app_composition.h"
 #include "tests/app/views/home_fixture.h"
 #include "views/common/later_page.h"
 #include "views/settings/settings_page.h"

@@ -1,4 +1,3 @@
-#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "helpers/collection_paths.h"
 #include "helpers/locale_formats.h"
@@ -7,6 +6,7 @@
 #include "services/crash_reporter.h"
 #include "services/database/widget_refresh_hook.h"
 #include "services/shared_preferences_service.h"
+#include "tests/app/notifiers/recording_services.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -74,8 +74,8 @@ TEST(AppScopeTest, AScopeInstallsItsValuesAndPutsTheOnesBeforeItBackWhenItGoes) 
                              .platform = {},
                              .notifierServices = std::make_shared<test::RecordingServices>(),
                              .installs = {.displayLocale = [] {
-                                                                 return QStringLiteral("ko");
-                                                             }}});
+                                 return QStringLiteral("ko");
+                             }}});
             EXPECT_EQ(languagePreference(), QStringLiteral("ko"));
             EXPECT_EQ(mediaPlatform().shareSheet, nullptr);
         }

@@ -1,4 +1,3 @@
-#include "tests/app/notifiers/recording_services.h"
 #include "shell/my_app.h"
 #include "app/services/shell_test_support.h"
 #include "app_scope.h"
@@ -9,6 +8,7 @@
 #include "shell/placeholder_page.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/picture_folder.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"

@@ -4,7 +4,6 @@
 // scheduler, the English texts and the snackbar host, inside a navigator as the root mounts
 // it. Controls are found as a screen reader finds them (accessible name and role).
 
-#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_image_picker.h"
@@ -17,6 +16,7 @@
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "themes/icon_font.h"
 #include "themes/themes.h"

@@ -3,7 +3,6 @@
 // fake platform services, a fake scheduler for the toggles' 700 ms, the icon font and the
 // English texts, inside a navigator as the root mounts it.
 
-#include "tests/app/notifiers/recording_services.h"
 #include "app_scope.h"
 #include "generated/current_texts.h"
 #include "platform/fakes/fake_device_authentication.h"
@@ -14,6 +13,7 @@
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "tests/support/wait_until.h"
 #include "themes/icon_font.h"

@@ -21,10 +21,10 @@
 #include "tests/app/database/database_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "tests/support/wait_until.h"
+#include "themes/icon_font.h"
 #include "view_models/notifiers/categories_notifier.h"
 #include "view_models/notifiers/steps_notifier.h"
 #include "view_models/notifiers/tasks_notifier.h"
-#include "themes/icon_font.h"
 
 #include <QApplication>
 
@@ -78,9 +78,8 @@ protected:
         previousNotifications = NotificationsService::sharedInstance();
         previousCalendar = CalendarSyncService::sharedInstance();
         previousReview = ReviewService::sharedInstance();
-        AnalyticsService::setObserver([this](const AnalyticsService::Event& e) {
-            events.append(e);
-        });
+        AnalyticsService::setObserver(
+            [this](const AnalyticsService::Event& e) { events.append(e); });
     }
     void TearDown() override {
         if (app.root) {
@@ -106,7 +105,9 @@ protected:
 
     AppEdges edges() {
         PlatformServices given = platform;
-        return {.prefs = prefs, .platform = [given] { return given; }};
+        return {.prefs = prefs, .platform = [given] {
+                    return given;
+                }};
     }
     // The program as main assembles it, its root shown.
     AppScope& start() {

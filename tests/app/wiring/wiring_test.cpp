@@ -1,5 +1,6 @@
 #include "tests/app/wiring/wiring_fixture.h"
 
+#include "models/categories_model.h"
 #include "models/category_defaults_model.h"
 #include "services/database/list_database.h"
 #include "services/database/list_item_database.h"
@@ -11,7 +12,6 @@
 #include "shell/navigator.h"
 #include "shell/route.h"
 #include "tests/support/wait_for.h"
-#include "models/categories_model.h"
 #include "view_models/notifiers/categories_notifier.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
 #include "view_models/notifiers/default_category_notifier.h"
@@ -63,8 +63,9 @@ protected:
         for (const AnalyticsService::Event& e : events) {
             if (e.name == QLatin1String("review_prompt"))
                 out << e.parameters.value(QStringLiteral("moment")).toString() + QLatin1Char('/') +
-                           e.parameters.value(QStringLiteral("reason"),
-                                              e.parameters.value(QStringLiteral("platform")))
+                           e.parameters
+                               .value(QStringLiteral("reason"),
+                                      e.parameters.value(QStringLiteral("platform")))
                                .toString();
         }
         return out;
@@ -75,8 +76,7 @@ TEST_F(WiringTest, ALoadArmsTheNextRepeatAndRearmsAfterItFired) {
     test::waitFor(TaskDatabase::createTask(dailyAtNine(QStringLiteral("daily"))));
     AppScope& scope = start();  // the home frame loads the tasks
     ASSERT_TRUE(eventually([&] { return notifications->pending.size() == 1; }));
-    EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch,
-              secs(DateTime(2024, 3, 4, 9)));
+    EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch, secs(DateTime(2024, 3, 4, 9)));
     EXPECT_TRUE(eventually([&] { return hasKey(prefkeys::repeatArmed(QStringLiteral("daily"))); }));
 
     // It fired; the next start (a later load) arms tomorrow's.
@@ -84,8 +84,7 @@ TEST_F(WiringTest, ALoadArmsTheNextRepeatAndRearmsAfterItFired) {
     time.clock().set(DateTime(2024, 3, 4, 10));
     test::waitFor(scope.tasks().loadTasks());
     ASSERT_TRUE(eventually([&] { return notifications->pending.size() == 1; }));
-    EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch,
-              secs(DateTime(2024, 3, 5, 9)));
+    EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch, secs(DateTime(2024, 3, 5, 9)));
 }
 
 TEST_F(WiringTest, ADeletionCancelsItsReminderOnceItsUndoWindowEnds) {
@@ -93,7 +92,8 @@ TEST_F(WiringTest, ADeletionCancelsItsReminderOnceItsUndoWindowEnds) {
     test::waitFor(scope.tasks().addTask(dailyAtNine(QStringLiteral("task-key"))));
     const TaskModel task = scope.tasks().state().last();
     test::waitFor(scope.tasks().loadTasks());  // arms the repeat
-    ASSERT_TRUE(eventually([&] { return hasKey(prefkeys::repeatArmed(QStringLiteral("task-key"))); }));
+    ASSERT_TRUE(
+        eventually([&] { return hasKey(prefkeys::repeatArmed(QStringLiteral("task-key"))); }));
     ListModel newList;
     newList.firestoreID = QStringLiteral("list-key");
     test::waitFor(scope.lists().addList(newList));
@@ -114,9 +114,9 @@ TEST_F(WiringTest, ADeletionCancelsItsReminderOnceItsUndoWindowEnds) {
         EXPECT_TRUE(eventually([&] {
             return !armedFor(key) && !hasKey(prefkeys::reminderId(key)) &&
                    !hasKey(prefkeys::repeatArmed(key));
-        })) << raw << " armed " << armedFor(key) << ", id kept "
-            << hasKey(prefkeys::reminderId(key)) << ", repeat kept "
-            << hasKey(prefkeys::repeatArmed(key));
+        })) << raw
+            << " armed " << armedFor(key) << ", id kept " << hasKey(prefkeys::reminderId(key))
+            << ", repeat kept " << hasKey(prefkeys::repeatArmed(key));
     }
 }
 
@@ -293,13 +293,14 @@ TEST_F(WiringTest, TheFirstRunPagesStartTheOnboardingAndTheFirstItemIsLoggedOnce
     settle();
     QStringList names;
     for (const AnalyticsService::Event& e : events) names << e.name;
-    EXPECT_TRUE(names.contains(QStringLiteral("onboarding_start"))) << names.join(u' ').toStdString();
-    EXPECT_TRUE(names.contains(QStringLiteral("onboarding_finish"))) << names.join(u' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("onboarding_start")))
+        << names.join(u' ').toStdString();
+    EXPECT_TRUE(names.contains(QStringLiteral("onboarding_finish")))
+        << names.join(u' ').toStdString();
 
     test::waitFor(scope.notes().addNote(NoteModel{}));
-    ASSERT_TRUE(eventually([&] {
-        return prefs->getBool(QLatin1String(prefkeys::firstItemLogged)) == true;
-    }));
+    ASSERT_TRUE(eventually(
+        [&] { return prefs->getBool(QLatin1String(prefkeys::firstItemLogged)) == true; }));
 }
 
 TEST_F(WiringTest, TheHomeViewRefreshIsInstalled) {

@@ -46,8 +46,8 @@ TEST_F(CallableFunctionsTest, TheUsersLookupAnswersForEachAddress) {
         bool exists;
     };
     for (const Case& c : {Case{"known@example.com", true}, Case{"nobody@example.com", false}}) {
-        const QJsonValue reply = call(*callables, "userLookup",
-                                      QJsonObject{{QStringLiteral("email"), c.email}});
+        const QJsonValue reply =
+            call(*callables, "userLookup", QJsonObject{{QStringLiteral("email"), c.email}});
         EXPECT_EQ(reply.toObject().value(QStringLiteral("exists")).toBool(), c.exists) << c.email;
     }
 }
@@ -60,9 +60,9 @@ TEST_F(CallableFunctionsTest, TheDataGoesAsSentAndTheCallerIsTheSignedInUser) {
     const QJsonObject reply = call(*callables, "echo", data).toObject();
     EXPECT_EQ(reply.value(QStringLiteral("data")).toObject(), data);
     EXPECT_EQ(reply.value(QStringLiteral("uid")).toString(), user.uid);
-    EXPECT_EQ(call(*callables, "deleteAccount", QJsonValue()).toObject().value(
-                  QStringLiteral("deleted")),
-              user.uid)
+    EXPECT_EQ(
+        call(*callables, "deleteAccount", QJsonValue()).toObject().value(QStringLiteral("deleted")),
+        user.uid)
         << "a call without data sends null";
 }
 

@@ -1,10 +1,10 @@
 #include "views/onboarding_screen/components/notifications_page.h"
 
-#include "services/analytics/analytics_service.h"
 #include "app_scope.h"
 #include "base/async/fire_and_forget.h"
 #include "generated/current_texts.h"
 #include "platform/services/permission_service.h"
+#include "services/analytics/analytics_service.h"
 #include "views/common/view_icons.h"
 #include "views/onboarding_screen/onboarding_look.h"
 #include "widgets/themed.h"

@@ -2,13 +2,13 @@
 // Cloud Firestore and Authentication emulators and the project's rules: the receiver signed in
 // to the app scope's cloud session reads the item the sender shared and gets its page; an id
 // that reads nothing, or no signed-in user, gets the shared-items page.
-#include "tests/app/notifiers/recording_services.h"
 #include "cloud/auth/auth_client.h"
 #include "cloud/firestore/firestore_client.h"
 #include "cloud/secrets/memory_secret_store.h"
 #include "services/auth/cloud_session.h"
 #include "services/collaboration/collaboration_session.h"
 #include "services/notification_taps.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/views/home_fixture.h"
 #include "tests/cloud/emulator/emulator_fixture.h"
 #include "views/collaborate/collaborate_detail_page.h"
