@@ -5,11 +5,13 @@
 
 #include "private_session_bus.h"
 
+#include "platform/services/scheduled_notifications.h"
 #include "plugins/notifications_plugin.h"
 #include "services/database/task_database.h"
 #include "tests/app/wiring/wiring_fixture.h"
 #include "view_models/notifiers/tasks_notifier.h"
 
+#include <QDBusConnectionInterface>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>

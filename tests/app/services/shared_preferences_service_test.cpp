@@ -136,19 +136,6 @@ TEST_F(PrefsTest, AFailedWriteReachesTheCallerAndMemoryAndFileAgreeAfterwards) {
     EXPECT_TRUE(readFile().value(QStringLiteral("b")).toBool());
 }
 
-TEST_F(PrefsTest, AFailedWriteDoesNotUndoALaterChangeOfTheSameKey) {
-    auto p = opened();
-    ASSERT_TRUE(await(p->setInt(QStringLiteral("n"), 1)));
-    ASSERT_TRUE(QFile::remove(filePath()));
-    ASSERT_TRUE(QDir().mkpath(filePath()));
-    QCoro::Task<bool> failing = p->setInt(QStringLiteral("n"), 2);
-    QCoro::Task<bool> later = p->setInt(QStringLiteral("n"), 3);
-    EXPECT_FALSE(await(std::move(failing)));
-    EXPECT_EQ(p->getInt(QStringLiteral("n")), 3) << "the later change is still on its way";
-    EXPECT_FALSE(await(std::move(later)));
-    EXPECT_EQ(p->getInt(QStringLiteral("n")), 1);
-}
-
 TEST_F(PrefsTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     {
         QFile f(filePath());

@@ -7,6 +7,7 @@
 #include "services/database/task_database.h"
 #include "services/database/widget_refresh_hook.h"
 #include "services/home_widget/update_app_widget.h"
+#include "services/images/image_storage.h"
 #include "services/notification_payload.h"
 #include "services/preferences/preference_keys.h"
 #include "shell/navigator.h"
@@ -25,6 +26,7 @@
 #include "views/task_list/task_item_delegate.h"
 #include "widgets/generic_dialog.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -301,6 +303,32 @@ TEST_F(WiringTest, TheFirstRunPagesStartTheOnboardingAndTheFirstItemIsLoggedOnce
     test::waitFor(scope.notes().addNote(NoteModel{}));
     ASSERT_TRUE(eventually(
         [&] { return prefs->getBool(QLatin1String(prefkeys::firstItemLogged)) == true; }));
+}
+
+TEST_F(WiringTest, DeletingATasksPictureAsksAndRemovesItsFile) {
+    AppScope& scope = start();
+    test::waitFor(ImageStorage::init());
+    const QString name =
+        test::waitFor(ImageStorage::saveBytes(QByteArray("png"), QStringLiteral("pic.png")));
+    const std::optional<QString> file = ImageStorage::file(name);
+    ASSERT_TRUE(file);
+    TaskModel task;
+    task.imagePath = name;
+    test::waitFor(scope.tasks().addTask(task));
+    QCoro::Task<void> deleting = scope.tasks().deleteImage(scope.tasks().state().last());
+    Navigator* nav = app.root->navigator();
+    ASSERT_TRUE(eventually([&] { return nav->topRoute()->kind() == RouteKind::dialog; }));
+    QPushButton* yes = nullptr;
+    for (QPushButton* b : nav->top()->findChildren<QPushButton*>()) {
+        if (b->text() == currentTexts().yes())
+            yes = b;
+    }
+    ASSERT_TRUE(yes);
+    yes->click();
+    test::waitFor(std::move(deleting));
+    EXPECT_FALSE(QFile::exists(*file));
+    EXPECT_EQ(scope.tasks().state().last().imagePath.value_or(QString()), QString());
+    ImageStorage::resetForTests();
 }
 
 TEST_F(WiringTest, TheHomeViewRefreshIsInstalled) {
