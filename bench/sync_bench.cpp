@@ -20,6 +20,7 @@
 #include "services/shared_preferences_service.h"
 #include "services/synchronization/sync_service.h"
 #include "support/wait_for.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/platform/sql_wait.h"
 #include "view_models/notifiers/tasks_notifier.h"
 
@@ -211,6 +212,7 @@ void BM_ChangeVisibleOnOtherDevice(benchmark::State& state) {
     Fixture& f = fixture();
     auto context = std::make_shared<NotifierContext>();
     context->prefs = f.b->prefs;
+    context->services = std::make_shared<test::RecordingServices>();  // the notifier alone
     TasksNotifier tasks{context};
     wait(tasks.loadTasks());
     QObject::connect(f.b->sync.get(), &SyncService::changes, &tasks,
