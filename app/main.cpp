@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "shell/sync_wiring.h"
 #include "themes/icon_font.h"
+#include "widgets/plain_text.h"
 
 #include <memory>
 
@@ -72,6 +73,8 @@ private:
 int appMain(engine::AppContext* context) {
     // The command-line arguments the host passes are not used.
     installConsoleMasking();  // also for hosts that did not install it themselves
+    // Texts from records, the cloud and the AI on labels and tool tips show as typed.
+    installPlainTextLabels();
     loadIconFont();
     installAppServices(programEdges(context));
     // Dates are worded in the chosen language from the start (reminders armed by the start-up

@@ -70,6 +70,13 @@ SkeletonDateFormat::SkeletonDateFormat(const QString& skeleton, const QString& l
     patterns.insert(key, _pattern);
 }
 
+SkeletonDateFormat SkeletonDateFormat::fromPattern(const QString& pattern, const QString& locale) {
+    SkeletonDateFormat format(QString(), locale);
+    format._skeleton = pattern;
+    format._pattern = pattern;
+    return format;
+}
+
 QString SkeletonDateFormat::format(const DateTime& value) const {
     thread_local Formatters formatters;
     icu::UnicodeString zoneId;

@@ -11,6 +11,8 @@ namespace brevola {
 class SkeletonDateFormat {
 public:
     SkeletonDateFormat(const QString& skeleton, const QString& locale);
+    // A format of a fixed ICU pattern ("MMMM d"), with the locale's names.
+    static SkeletonDateFormat fromPattern(const QString& pattern, const QString& locale);
 
     QString skeleton() const { return _skeleton; }
     QString locale() const { return _locale; }

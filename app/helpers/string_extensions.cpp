@@ -3,6 +3,8 @@
 #include "base/date_time.h"
 #include "helpers/day_month_year.h"
 
+#include <QDate>
+
 namespace brevola {
 
 int StringExtensions::daysRemaining(const QString& text) {
@@ -15,7 +17,9 @@ int StringExtensions::daysRemaining(const QString& text) {
     const DateTime today(now.year(), now.month(), now.day());
     if (!day->isAfter(today))
         return 0;
-    return int(day->difference(today).count() / 86400000000LL);
+    // Calendar days: a day of 23 or 25 hours (a clock change) is one day all the same.
+    return int(QDate(today.year(), today.month(), today.day())
+                   .daysTo(QDate(day->year(), day->month(), day->day())));
 }
 
 }  // namespace brevola

@@ -64,7 +64,7 @@ bool AppLifecycle::eventFilter(QObject* watched, QEvent* event) {
                 report(AppLifecycleState::resumed);
             break;
         case QEvent::Close:
-            if (_closeReady || !_beforeQuit)
+            if (_closeReady || (!_beforeQuit && !_leaving))
                 break;
             // Hold the close until the pending work is committed (or its limit is up).
             event->ignore();
@@ -81,13 +81,25 @@ bool AppLifecycle::eventFilter(QObject* watched, QEvent* event) {
 
 QCoro::Task<void> AppLifecycle::closeAfterFlush(QPointer<QWidget> window) {
     QPointer<AppLifecycle> self = this;
+    if (_leaving) {
+        try {
+            auto leaving = _leaving();
+            co_await std::move(leaving);
+        } catch (...) {
+            // A page that could not write its work does not keep the window open.
+        }
+        if (!self)
+            co_return;
+    }
     report(AppLifecycleState::paused);
-    try {
-        auto flushing = _beforeQuit();
-        auto limited = async::withTimeout(std::move(flushing), _quitLimit);
-        co_await std::move(limited);
-    } catch (...) {
-        // The pause handling has already reported it; the window closes regardless.
+    if (_beforeQuit) {
+        try {
+            auto flushing = _beforeQuit();
+            auto limited = async::withTimeout(std::move(flushing), _quitLimit);
+            co_await std::move(limited);
+        } catch (...) {
+            // The pause handling has already reported it; the window closes regardless.
+        }
     }
     if (!self)
         co_return;

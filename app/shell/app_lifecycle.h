@@ -27,6 +27,9 @@ public:
 
     void watch(QWidget* window);
     void setBeforeQuit(BeforeQuit beforeQuit, std::chrono::milliseconds quitLimit);
+    // Runs first when the window is closed, without a limit: the open pages leave, and one
+    // may ask the user before its work is written.
+    void setLeaving(BeforeQuit leaving) { _leaving = std::move(leaving); }
     AppLifecycleState state() const { return _state; }
     // Reports a state (also what the watched window or the application reports).
     void report(AppLifecycleState state);
@@ -43,6 +46,7 @@ private:
     QPointer<QWidget> _window;
     AppLifecycleState _state = AppLifecycleState::resumed;
     BeforeQuit _beforeQuit;
+    BeforeQuit _leaving;
     std::chrono::milliseconds _quitLimit{4000};
     bool _closing = false;
     bool _closeReady = false;

@@ -12,6 +12,7 @@
 #include "shell/navigator.h"
 #include "shell/placeholder_page.h"
 #include "shell/review_route_tracking.h"
+#include "shell/window_leaving.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/shell_texts.h"
@@ -85,6 +86,7 @@ MyApp::MyApp(Options options, QWidget* parent)
     connect(&_lifecycle, &AppLifecycle::stateChanged, this,
             [this](AppLifecycleState s) { onLifecycle(s); });
     _lifecycle.setBeforeQuit([this] { return pauseWorkDone(); }, _options.quitFlushLimit);
+    _lifecycle.setLeaving([this] { return leavePagesWithWindow(_navigator); });
     connect(_scope.get(), &AppScope::syncChanges, this,
             [this](const QSet<QString>& tables) { async::fireAndForget(reloadSynced(tables)); });
     connect(_scope.get(), &AppScope::syncStatusChanged, this, [this] { onSyncStatus(); });

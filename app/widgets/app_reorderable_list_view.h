@@ -18,6 +18,7 @@ class Timer;
 
 class AppReorderableListView : public QListView {
     Q_OBJECT
+    Q_PROPERTY(bool reorderDragging READ dragging)  // see reorder_drag.h
 public:
     static constexpr std::chrono::milliseconds kLongPress{500};
 

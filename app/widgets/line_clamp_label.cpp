@@ -12,6 +12,14 @@ LineClampLabel::LineClampLabel(QString text, int maxLines, QWidget* parent)
     setSizePolicy(policy);
 }
 
+void LineClampLabel::setText(QString text) {
+    if (text == _text)
+        return;
+    _text = std::move(text);
+    updateGeometry();
+    update();
+}
+
 QStringList LineClampLabel::layoutLines(int width) const {
     QStringList lines;
     if (width <= 0 || _text.isEmpty())

@@ -11,6 +11,7 @@ public:
     explicit LineClampLabel(QString text, int maxLines, QWidget* parent = nullptr);
 
     QString text() const { return _text; }
+    void setText(QString text);
     int maxLines() const { return _maxLines; }
     // The lines drawn at the current width (the last one elided when the text is cut).
     QStringList shownLines() const { return layoutLines(width()); }

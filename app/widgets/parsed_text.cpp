@@ -12,13 +12,32 @@ QRegularExpression compiled(const QString& pattern) {
     return QRegularExpression(pattern);
 }
 
+// The whole look of a style as the rich text reads it: the font's slant, strike-out and
+// letter spacing included.
 QString cssOf(const ParsedTextStyle& s) {
-    return QStringLiteral("color:%1;font-family:'%2';font-size:%3pt;font-weight:%4;%5")
-        .arg(s.colour.name(QColor::HexArgb), s.font.family())
-        .arg(s.font.pointSizeF())
-        .arg(s.font.weight())
-        .arg(s.underline ? QStringLiteral("text-decoration:underline;")
-                         : QStringLiteral("text-decoration:none;"));
+    const QFont& f = s.font;
+    QStringList decorations;
+    if (s.underline || f.underline())
+        decorations << QStringLiteral("underline");
+    if (f.strikeOut())
+        decorations << QStringLiteral("line-through");
+    if (f.overline())
+        decorations << QStringLiteral("overline");
+    const QString size = f.pointSizeF() > 0 ? QString::number(f.pointSizeF()) + QStringLiteral("pt")
+                                            : QString::number(f.pixelSize()) + QStringLiteral("px");
+    QString css = QStringLiteral(
+                      "color:%1;font-family:'%2';font-size:%3;font-weight:%4;"
+                      "font-style:%5;text-decoration:%6;")
+                      .arg(s.colour.name(QColor::HexArgb), f.family(), size)
+                      .arg(f.weight())
+                      .arg(f.italic() ? QStringLiteral("italic") : QStringLiteral("normal"),
+                           decorations.isEmpty() ? QStringLiteral("none")
+                                                 : decorations.join(QLatin1Char(' ')));
+    if (f.letterSpacingType() == QFont::AbsoluteSpacing && f.letterSpacing() != 0)
+        css += QStringLiteral("letter-spacing:%1px;").arg(f.letterSpacing());
+    if (f.wordSpacing() != 0)
+        css += QStringLiteral("word-spacing:%1px;").arg(f.wordSpacing());
+    return css;
 }
 
 }  // namespace
@@ -126,7 +145,8 @@ void ParsedText::activate(int spanIndex) {
 }
 
 QString ParsedText::html() const {
-    QString out = QStringLiteral("<span style=\"%1\">").arg(cssOf(_style));
+    // Runs of blanks stay as they were typed.
+    QString out = QStringLiteral("<span style=\"white-space:pre-wrap;%1\">").arg(cssOf(_style));
     for (int i = 0; i < _spans.size(); ++i) {
         const ParsedSpan& span = _spans[i];
         QString escaped = span.text.toHtmlEscaped();

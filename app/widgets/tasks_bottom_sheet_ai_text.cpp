@@ -316,7 +316,7 @@ QCoro::Task<void> TasksBottomSheetAiText::_onGenerate() {
                 const auto p = co_await std::move(asking);
                 if (p)
                     result = AiResult{{QStringLiteral("title"), p->title},
-                                      {QStringLiteral("content"), p->items.join(QLatin1Char(','))}};
+                                      {QStringLiteral("content"), p->content}};
                 break;
             }
         }

@@ -80,6 +80,7 @@ ShareDialog::ShareDialog(ShareContent content, ShareActions actions, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     if (!_content.subject.isEmpty()) {
         auto* subject = new QLabel(_content.subject, this);
+        subject->setTextFormat(Qt::PlainText);  // a title is shown as typed, never as markup
         QFont bold = subject->font();
         bold.setBold(true);
         subject->setFont(bold);

@@ -8,10 +8,12 @@
 #include "plugins/freedesktop_notification_presenter.h"
 #include "plugins/notifications_plugin.h"
 #include "support/fake_scheduler_fixture.h"
+#include "support/markup_texts.h"
 #include "support/wait_for.h"
 #include "support/wait_until.h"
 
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,29 @@ TEST_F(FreedesktopNotificationsTest, BodyIsEscapedOnlyForAServerThatReadsMarkup)
         ASSERT_EQ(recorder->notified.size(), 1);
         EXPECT_EQ(recorder->notified[0].body, c.expected);
         EXPECT_EQ(recorder->notified[0].summary, QStringLiteral("Shop"));
+    }
+}
+
+TEST_F(FreedesktopNotificationsTest, TitlesAndBodiesThatLookLikeMarkupAreShownAsStored) {
+    for (bool readsMarkup : {false, true}) {
+        recorder->capabilities =
+            readsMarkup ? QStringList{"body", "body-markup"} : QStringList{"body"};
+        host::FreedesktopNotificationPresenter presenter(QStringLiteral("Brevola"), client);
+        for (const QString& text : test::markupTexts()) {
+            SCOPED_TRACE(text.toStdString() + (readsMarkup ? " markup" : " plain"));
+            recorder->notified.clear();
+            test::waitFor(presenter.present(text, text));
+            ASSERT_EQ(recorder->notified.size(), 1);
+            EXPECT_EQ(recorder->notified[0].summary, text);  // the summary is never markup
+            // What the server shows of the body.
+            QString shown = recorder->notified[0].body;
+            if (readsMarkup) {
+                QTextDocument document;
+                document.setHtml(shown);
+                shown = document.toPlainText();
+            }
+            EXPECT_EQ(shown, text);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The host's share dialog, rendered offscreen and driven like a user: what each button hands to
 // the desktop, and what the share answers.
 
+#include "support/markup_texts.h"
 #include "support/wait_for.h"
 #include "support/wait_until.h"
 
@@ -136,6 +137,18 @@ TEST_F(ShareDialogTest, OpeningThatFailsSaysSoAndKeepsTheDialog) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.chosen().isEmpty());
     dialog.reject();
+}
+
+TEST_F(ShareDialogTest, TheTitleAndTheTextAreShownAsTyped) {
+    for (const QString& text : test::markupTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        ShareDialog dialog({text, false, {}, text}, recorded.actions());
+        dialog.show();
+        ASSERT_TRUE(test::waitUntil([&] { return dialog.isVisible(); }, 2000));
+        EXPECT_EQ(test::drawnTexts(&dialog).count(text), 2) << "the subject and the text";
+        EXPECT_EQ(test::accessibleNames(&dialog).count(text), 2);
+        dialog.reject();
+    }
 }
 
 TEST_F(ShareDialogTest, RendersWithNamedButtons) {

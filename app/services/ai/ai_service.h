@@ -30,7 +30,7 @@ struct AiNoteProposal {
 
 struct AiListProposal {
     QString title;
-    QStringList items;
+    QString content;  // the items as one text separated by commas, as the service wrote it
     bool operator==(const AiListProposal&) const = default;
 };
 

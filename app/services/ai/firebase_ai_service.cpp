@@ -317,14 +317,9 @@ QCoro::Task<std::optional<AiListProposal>> FirebaseAiService::createList(QString
     const std::optional<QVariantMap> map = co_await std::move(asking);
     if (!map)
         co_return std::nullopt;
-    // The content is one comma-separated text; its pieces are the items.
-    QStringList items;
-    for (const QString& piece :
-         map->value(QStringLiteral("content")).toString().split(QLatin1Char(','))) {
-        if (!piece.trimmed().isEmpty())
-            items << piece.trimmed();
-    }
-    const AiListProposal proposal{map->value(QStringLiteral("title")).toString(), items};
+    // The content goes on as one comma-separated text; the list screens split it.
+    const AiListProposal proposal{map->value(QStringLiteral("title")).toString(),
+                                  map->value(QStringLiteral("content")).toString()};
     co_return proposal;
 }
 

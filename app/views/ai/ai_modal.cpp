@@ -36,7 +36,7 @@ QCoro::Task<std::optional<QVariant>> requestDraft(AiType type, QString prompt) {
             const std::optional<AiListProposal> p = co_await std::move(asking);
             if (p)
                 result = AiResult{{QStringLiteral("title"), p->title},
-                                  {QStringLiteral("content"), p->items.join(QLatin1Char(','))}};
+                                  {QStringLiteral("content"), p->content}};
             break;
         }
     }

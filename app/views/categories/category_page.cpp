@@ -12,6 +12,7 @@
 #include "views/task_list/tasks_stream_builder.h"
 #include "views/task_screen/task_bottomsheet.h"
 #include "widgets/expandable_searchbar.h"
+#include "widgets/reorder_drag.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/text_controller.h"
 #include "widgets/themed.h"
@@ -392,6 +393,10 @@ bool CategoryPage::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (!_dragFrom || !(mouse->buttons() & Qt::LeftButton))
                 break;
+            if (reorderDragUnderWay(watched)) {
+                _dragFrom.reset();  // a lifted card or row: the drag moves it
+                break;
+            }
             const QPoint at = mouse->globalPosition().toPoint();
             const int dx = at.x() - _dragFrom->x();
             _dragFrom = at;

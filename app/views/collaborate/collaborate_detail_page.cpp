@@ -11,6 +11,7 @@
 #include "views/task_screen/close_own_route.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/generic_dialog.h"
+#include "widgets/plain_text.h"
 #include "widgets/themed.h"
 
 #include <QBoxLayout>
@@ -203,7 +204,7 @@ void CollaborateDetailPage::rebuildItems() {
         auto* row = new QWidget(_itemRows);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        auto* box = new QCheckBox(item.text, row);
+        auto* box = new QCheckBox(plainButtonText(item.text), row);
         box->setChecked(item.isDone);
         QFont font = t.font(TextRole::bodyLarge);
         font.setStrikeOut(item.isDone);

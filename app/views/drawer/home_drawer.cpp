@@ -9,6 +9,7 @@
 #include "views/drawer/drawer_category_grid.h"
 #include "views/drawer/drawer_parts.h"
 #include "views/drawer/product_links.h"
+#include "widgets/line_clamp_label.h"
 #include "widgets/themed.h"
 
 #include <QBoxLayout>
@@ -46,7 +47,7 @@ HomeDrawer::HomeDrawer(AppScope* scope, QWidget* parent)
       _scope(scope),
       _header(new QWidget(this)),
       _avatar(new QLabel(_header)),
-      _email(new QLabel(_header)),
+      _email(new LineClampLabel(QString(), 2, _header)),
       _date(new QLabel(_header)),
       _locked(new DrawerItem(QStringLiteral("lock"), DrawerItem::Shape::entry)),
       _collaborate(new DrawerItem(QStringLiteral("groups"), DrawerItem::Shape::entry)),
@@ -71,7 +72,6 @@ HomeDrawer::HomeDrawer(AppScope* scope, QWidget* parent)
     lines->addWidget(_email);
     lines->addWidget(_date);
     headerRow->addLayout(lines, 1);
-    _email->setWordWrap(true);
     column->addWidget(_header);
 
     auto* scroll = new QScrollArea(this);
@@ -145,7 +145,7 @@ HomeDrawer::HomeDrawer(AppScope* scope, QWidget* parent)
 
 void HomeDrawer::applyTheme() {
     const ThemeTokens& t = Themes::tokens();
-    auto colour = [](QLabel* label, const QColor& c) {
+    auto colour = [](QWidget* label, const QColor& c) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, c);
         label->setPalette(p);
@@ -168,20 +168,15 @@ void HomeDrawer::applyTheme() {
 
 void HomeDrawer::retranslate() {
     const S s = currentTexts();
-    // Two lines at most, cut with an ellipsis.
+    // Two lines at most, cut with an ellipsis at the width the label is laid out with.
     const QString email = drawerEmail(_scope);
-    const QFontMetrics fm(Themes::tokens().text(13, 600));
-    const int lineWidth = std::max(100, width() - 48 - 14 - 48);
-    QString shown = email;
-    if (fm.horizontalAdvance(email) > 2 * lineWidth)
-        shown = fm.elidedText(email, Qt::ElideRight, 2 * lineWidth - fm.averageCharWidth() * 2);
-    _email->setText(shown);
+    _email->setText(email);
     _email->setAccessibleName(email);
     const QString locale = QLocale().name();
     const DateTime today = DateTime::now();
-    _date->setText(SkeletonDateFormat(QStringLiteral("EEEE"), locale).format(today) +
+    _date->setText(SkeletonDateFormat::fromPattern(QStringLiteral("EEEE"), locale).format(today) +
                    QStringLiteral(", ") +
-                   SkeletonDateFormat(QStringLiteral("MMMMd"), locale).format(today));
+                   SkeletonDateFormat::fromPattern(QStringLiteral("MMMM d"), locale).format(today));
     _date->setAccessibleName(_date->text());
     _locked->setText(s.lockedNotes());
     _locked->setAccessibleName(s.lockedNotes());

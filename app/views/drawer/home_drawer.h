@@ -14,6 +14,7 @@ namespace brevola {
 
 class AppScope;
 class DrawerCategoryGrid;
+class LineClampLabel;
 
 class HomeDrawer : public QWidget {
     Q_OBJECT
@@ -22,7 +23,7 @@ public:
 
     explicit HomeDrawer(AppScope* scope, QWidget* parent = nullptr);
 
-    QLabel* emailLabel() const { return _email; }
+    LineClampLabel* emailLabel() const { return _email; }
     QLabel* dateLabel() const { return _date; }
     QLabel* versionLabel() const { return _version; }
     QPushButton* lockedTasksEntry() const { return _locked; }
@@ -42,7 +43,7 @@ private:
     AppScope* _scope;
     QWidget* _header;
     QLabel* _avatar;
-    QLabel* _email;
+    LineClampLabel* _email;
     QLabel* _date;
     QPushButton* _locked;
     QPushButton* _collaborate;

@@ -31,35 +31,6 @@ QString plainBlanks(QString text) {
     return text;
 }
 
-// An ICU time pattern ("h:mm a", "HH:mm", "a h:mm") as a Qt time format.
-QString qtTimeFormat(const QString& icu) {
-    QString out;
-    bool quoted = false;
-    for (qsizetype i = 0; i < icu.size(); ++i) {
-        const QChar c = icu.at(i);
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            out += c;
-            continue;
-        }
-        if (quoted) {
-            out += c;
-            continue;
-        }
-        if (c == QLatin1Char('a') || c == QLatin1Char('b') || c == QLatin1Char('B')) {
-            while (i + 1 < icu.size() && icu.at(i + 1) == c) ++i;
-            out += QStringLiteral("AP");
-        } else if (c == QLatin1Char('K')) {
-            out += QLatin1Char('h');
-        } else if (c == QLatin1Char('k')) {
-            out += QLatin1Char('H');
-        } else {
-            out += c;
-        }
-    }
-    return plainBlanks(out);
-}
-
 bool birthdayOn(const EventsModel& event, const DateTime& day) {
     if (event.eventType != EventType::birthday)
         return false;
@@ -184,22 +155,47 @@ QString formatTimeOfDay(const QTime& time) {
 }
 
 std::optional<QTime> parseTimeOfDay(const QString& text) {
-    if (text.size() > 5) {
-        const QString locale = displayDateLocale();
-        const QString format =
-            qtTimeFormat(SkeletonDateFormat(QStringLiteral("jm"), locale).pattern());
-        const QTime time = QLocale(locale).toTime(plainBlanks(text), format);
-        if (!time.isValid())
-            return std::nullopt;
-        return QTime(time.hour(), time.minute());
+    // Any language's hour and minute form reads back, whichever language wrote it: the
+    // event may come from another device, or from before the language changed.
+    static const QStringList languages{
+        QStringLiteral("en_US"), QStringLiteral("de"), QStringLiteral("el"),
+        QStringLiteral("es"),    QStringLiteral("fr"), QStringLiteral("hi"),
+        QStringLiteral("it"),    QStringLiteral("ko"), QStringLiteral("pt")};
+    const auto folded = [](const QString& t) {
+        return plainBlanks(t).simplified().toLower();
+    };
+    QString rest = folded(text);
+    std::optional<bool> afternoon;
+    for (const QString& language : languages) {
+        const QLocale locale(language);
+        for (const auto& [marker, pm] : {std::pair{folded(locale.amText()), false},
+                                         std::pair{folded(locale.pmText()), true}}) {
+            if (afternoon || marker.isEmpty())
+                continue;
+            if (rest.endsWith(marker)) {
+                rest.chop(marker.size());
+                afternoon = pm;
+            } else if (rest.startsWith(marker)) {
+                rest.remove(0, marker.size());
+                afternoon = pm;
+            }
+        }
     }
-    static const QRegularExpression twoByTwo(QStringLiteral("^\\d{2}:\\d{2}$"));
-    if (!twoByTwo.match(text).hasMatch())
+    static const QRegularExpression clock(QStringLiteral("^(\\d{1,2})(?:[:.](\\d{2}))?$"));
+    const QRegularExpressionMatch match = clock.match(rest.trimmed());
+    if (!match.hasMatch() || (!afternoon && match.captured(2).isEmpty()))
         return std::nullopt;
-    const int hour = text.mid(0, 2).toInt();
-    const int minute = text.mid(3, 2).toInt();
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59)
+    int hour = match.captured(1).toInt();
+    const int minute = match.captured(2).toInt();
+    if (minute > 59)
         return std::nullopt;
+    if (afternoon) {
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        hour = hour % 12 + (*afternoon ? 12 : 0);
+    } else if (hour > 23) {
+        return std::nullopt;
+    }
     return QTime(hour, minute);
 }
 

@@ -259,13 +259,22 @@ EventsModel EventSheetValues::record(const QString& title,
     r.title = title;
     r.startDate = startDate;
     r.endDate = oneDayKind() ? startDate : endDate;
-    r.startTime = allDay || !startTime ? std::nullopt : std::optional(formatTimeOfDay(*startTime));
+    // A time that was not changed keeps the text it was stored with.
+    const auto text = [&base](const QTime& time) {
+        for (const std::optional<QString>& stored :
+             {base ? base->startTime : std::nullopt, base ? base->endTime : std::nullopt}) {
+            if (stored && parseTimeOfDay(*stored) == time)
+                return *stored;
+        }
+        return formatTimeOfDay(time);
+    };
+    r.startTime = allDay || !startTime ? std::nullopt : std::optional(text(*startTime));
     if (allDay)
         r.endTime.reset();
     else if (endTime)
-        r.endTime = formatTimeOfDay(*endTime);
+        r.endTime = text(*endTime);
     else if (startTime)
-        r.endTime = formatTimeOfDay(*startTime);
+        r.endTime = text(*startTime);
     else
         r.endTime.reset();
     r.eventType = type;

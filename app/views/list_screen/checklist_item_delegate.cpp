@@ -234,6 +234,17 @@ QWidget* ChecklistItemDelegate::createEditor(QWidget* parent, const QStyleOption
     return editor;
 }
 
+bool ChecklistItemDelegate::eventFilter(QObject* watched, QEvent* event) {
+    auto* editor = qobject_cast<ListItemEditor*>(watched);
+    if (editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
 void ChecklistItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* field = qobject_cast<ListItemEditor*>(editor);
     if (!field || index.row() >= _model->rowCount())

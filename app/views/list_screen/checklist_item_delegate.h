@@ -75,6 +75,10 @@ public:
                               const QModelIndex& index) const override;
 
 protected:
+    // Escape in a field keeps what was typed and goes on to the page, which leaves and saves.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

@@ -259,28 +259,55 @@ void ListScreen::appbarCloseBtn() {
     refreshChrome();
 }
 
-void ListScreen::saveForm() {
+ListScreen::FormChanges ListScreen::takeFormChanges() {
+    FormChanges changes;
     if (_saved || !_scope)
-        return;
+        return changes;
     _saved = true;
     // The field being typed in gives its text to the form first.
     if (QWidget* editor = _items->indexWidget(_items->currentIndex()))
         _delegate->setModelData(editor, _model, _items->currentIndex());
     const QString title = _title->text();
     if (_list.id && *_list.id >= 0 && !title.trimmed().isEmpty() && title != _list.title)
-        async::fireAndForget(_scope->lists().updateList(_list.copyWith({.title = title})),
-                             QStringLiteral("list title"));
+        changes.list = _list.copyWith({.title = title});
     for (const ListItemModel& item : shownItems()) {
         if (!item.id)
             continue;
         const QString value = fieldValue(item);
         if (value.trimmed().isEmpty())
-            _itemsNotifier->deleteListItem(item);
+            changes.cleared.append(item);
         else if (value != item.text)
-            async::fireAndForget(_itemsNotifier->updateListItem(item.copyWith({.text = value})),
-                                 QStringLiteral("list item"));
+            changes.edited.append(item.copyWith({.text = value}));
     }
     _fields.clear();
+    return changes;
+}
+
+void ListScreen::saveForm() {
+    const FormChanges changes = takeFormChanges();
+    if (changes.list)
+        async::fireAndForget(_scope->lists().updateList(*changes.list),
+                             QStringLiteral("list title"));
+    for (const ListItemModel& item : changes.cleared) _itemsNotifier->deleteListItem(item);
+    for (const ListItemModel& item : changes.edited)
+        async::fireAndForget(_itemsNotifier->updateListItem(item), QStringLiteral("list item"));
+}
+
+QCoro::Task<void> ListScreen::leaveWithWindow() {
+    // A cleared item stays: its deletion is offered for undo, and a window that is going
+    // shows no snackbar to offer it in.
+    const FormChanges changes = takeFormChanges();
+    QPointer<AppScope> scope = _scope;
+    if (changes.list && scope) {
+        auto writing = scope->lists().updateList(*changes.list);
+        co_await std::move(writing);
+    }
+    for (const ListItemModel& item : changes.edited) {
+        if (!scope)
+            co_return;
+        auto writing = scope->listItems().updateListItem(item);
+        co_await std::move(writing);
+    }
 }
 
 void ListScreen::refreshItems() {
@@ -317,7 +344,8 @@ void ListScreen::watchRoute() {
         return;
     // Any pop (the back arrow, Escape, a pop or replace from elsewhere) saves the form; the
     // page is still alive then (it is deleted later). A navigator that goes with its window
-    // ends every route with none left standing: that is no leaving, and nothing is written.
+    // ends every route with none left standing: the window's close has left the page
+    // already (leaveWithWindow), and nothing more is written.
     QPointer<Navigator> owner(nav);
     connect(_route, &Route::finished, this, [this, owner] {
         if (owner && !owner->routes().isEmpty())

@@ -7,6 +7,7 @@
 #include "models/list_item_model.h"
 #include "models/list_model.h"
 #include "shell/page.h"
+#include "shell/window_leaving.h"
 #include "views/list_screen/checklist_item_delegate.h"
 
 #include <QCoro/QCoroTask>
@@ -27,7 +28,7 @@ class ListsItemsNotifier;
 class ListsScreenAppBar;
 class Route;
 
-class ListScreen : public Page {
+class ListScreen : public Page, public LeavesWithWindow {
     Q_OBJECT
 public:
     static constexpr int kMaxWidth = 550;
@@ -85,6 +86,8 @@ public:
 
     // The form's save: the title and every item field (run when the page is left).
     void saveForm();
+    // The same when the window closes: written before it goes, without snackbars.
+    QCoro::Task<void> leaveWithWindow() override;
 
     void applyTheme(const ThemeTokens& tokens) override;
     void retranslate() override;
@@ -97,6 +100,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct FormChanges {
+        std::optional<ListModel> list;  // the new title
+        QList<ListItemModel> edited;
+        QList<ListItemModel> cleared;
+    };
+    // What the form holds that differs from the records; the form is saved after this.
+    FormChanges takeFormChanges();
     void refreshItems();
     void refreshChrome();
     void watchRoute();

@@ -22,6 +22,8 @@
 #include "widgets/theme_binding.h"
 #include "widgets/vs_scrollbar.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
@@ -350,16 +352,17 @@ void ListsStreamBuilder::startEditing(const ListItemModel& item) {
     syncCards();
 }
 
-void ListsStreamBuilder::submitInline(const ListModel& list) {
-    if (!_scope)
-        return;
-    const QString text = _inlineController->text();
+void ListsStreamBuilder::storeInline(const ListModel& list, const QString& text) {
     if (_editingItem) {
-        async::fireAndForget(
-            _scope->listItems().updateListItem(_editingItem->copyWith({.text = text})),
-            QStringLiteral("list item update"));
-        _inlineController->clear();
-        _editingItem.reset();
+        // Only the text changes: the item as it is now (ticked or moved meanwhile) keeps the
+        // rest.
+        const QList<ListItemModel> items = _scope->listItems().state();
+        const auto now = std::find_if(items.cbegin(), items.cend(), [&](const ListItemModel& i) {
+            return i.id == _editingItem->id;
+        });
+        if (now != items.cend())
+            async::fireAndForget(_scope->listItems().updateListItem(now->copyWith({.text = text})),
+                                 QStringLiteral("list item update"));
     } else if (!text.isEmpty()) {
         ListItemModel item;
         item.isdone = false;
@@ -368,26 +371,24 @@ void ListsStreamBuilder::submitInline(const ListModel& list) {
         item.time = DateTime::now();
         async::fireAndForget(_scope->listItems().createListItem(item, list),
                              QStringLiteral("list item add"));
-        _inlineController->clear();
     }
+}
+
+void ListsStreamBuilder::submitInline(const ListModel& list) {
+    if (!_scope)
+        return;
+    const QString text = _inlineController->text();
+    storeInline(list, text);
+    if (_editingItem || !text.isEmpty())
+        _inlineController->clear();
+    _editingItem.reset();
     syncCards();
 }
 
 void ListsStreamBuilder::sendInline(const ListModel& list) {
     if (!_scope)
         return;
-    const QString text = _inlineController->text();
-    if (_editingItem) {
-        async::fireAndForget(
-            _scope->listItems().updateListItem(_editingItem->copyWith({.text = text})),
-            QStringLiteral("list item update"));
-    } else if (!text.isEmpty()) {
-        ListItemModel item;
-        item.text = text;
-        item.time = DateTime::now();
-        async::fireAndForget(_scope->listItems().createListItem(item, list),
-                             QStringLiteral("list item add"));
-    }
+    storeInline(list, _inlineController->text());
     if (_options.onShowFab)
         _options.onShowFab();
     _inlineController->clear();

@@ -81,6 +81,8 @@ private:
     void relayoutRow(qint64 listId);
     void toggleInline(const ListModel& list);
     void closeInline();
+    // The inline row's text: the edited item's new text, or a new item.
+    void storeInline(const ListModel& list, const QString& text);
     void submitInline(const ListModel& list);
     void sendInline(const ListModel& list);
     void startEditing(const ListItemModel& item);

@@ -385,9 +385,11 @@ QCoro::Task<void> LockedNotes::deleteDialog(QPointer<LockedNotes> page, qint64 i
 }
 
 void LockedNotes::goHome() {
-    // Back goes forward to a new tasks home page; this page stays below it.
+    // Back goes forward to a new tasks home page, and the locked tasks leave the stack: no
+    // later pop shows them again without a new device authentication.
     if (Navigator* nav = navigator())
-        nav->open(makeSectionScreen(0, _scope));
+        nav->pushAndRemoveUntil(makeSectionScreen(0, _scope),
+                                [this](const Route& route) { return route.content() != this; });
 }
 
 void LockedNotes::placeAddButton() {

@@ -38,8 +38,7 @@ QCoro::Task<void> editLink(QPointer<QTextEdit> editor) {
             QTextCharFormat f;
             const QString href = field->text().trimmed();
             f.setAnchor(!href.isEmpty());
-            f.setAnchorHref(href);
-            f.setFontUnderline(!href.isEmpty());
+            f.setAnchorHref(href);  // the document's look underlines links
             c.mergeCharFormat(f);
         }
         if (navigator)

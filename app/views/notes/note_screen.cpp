@@ -183,6 +183,7 @@ NoteScreen::NoteScreen(AppScope* scope, NoteModel note, QWidget* parent)
 
     if (_note.delta && !_note.delta->trimmed().isEmpty())
         decodeDelta(*_note.delta, _editor->document());  // a body that does not read: empty
+    _bodyAsOpened = encodeDelta(*_editor->document());
     _editor->document()->clearUndoRedoStacks();
     _editor->moveCursor(QTextCursor::Start);
     _editor->setImagePaste([this](QImage image) {
@@ -257,9 +258,10 @@ void NoteScreen::setToolbarShown(bool shown) {
 std::optional<NoteModel> NoteScreen::_editedNote() const {
     const QString body = encodeDelta(*_editor->document());
     const QString before = _note.delta.value_or(QString());
-    // A note that never had a body and an empty document hold the same text.
-    const bool sameBody =
-        body == before || (before.trimmed().isEmpty() && _editor->document()->isEmpty());
+    // A note that never had a body and an empty document hold the same text; a stored body
+    // that the editor writes in another spelling (key order, joined operations) is the same.
+    const bool sameBody = body == before || body == _bodyAsOpened ||
+                          (before.trimmed().isEmpty() && _editor->document()->isEmpty());
     if (sameBody && _title->text() == _note.title)
         return std::nullopt;
     NoteModel edited = _note;
@@ -273,6 +275,7 @@ QCoro::Task<void> NoteScreen::updateFunction() {
     if (!edited || !_scope)
         co_return;
     _note = *edited;
+    _bodyAsOpened = _note.delta.value_or(QString());
     NoteModel copy = *edited;
     auto writing = _scope->notes().updateNote(std::move(copy));
     co_await std::move(writing);
@@ -302,6 +305,18 @@ void NoteScreen::onPopInvoked(bool didPop) {
         });
     }
     nav->popRoute(own);
+}
+
+QCoro::Task<void> NoteScreen::leaveWithWindow() {
+    if (_left)
+        co_return;
+    _left = true;
+    const std::optional<NoteModel> edited = _editedNote();
+    QPointer<AppScope> scope = _scope;
+    if (!edited || !scope)
+        co_return;
+    auto writing = scope->notes().updateNote(*edited);
+    co_await std::move(writing);
 }
 
 QCoro::Task<void> NoteScreen::pickCanvaColor() {
@@ -458,6 +473,7 @@ void NoteScreen::applyTheme(const ThemeTokens& t) {
     _bar->setFixedHeight(std::max(56, t.tap.minimum + 8));
     _title->setFont(t.text(20, 600));
     _editor->document()->setDefaultFont(t.font(TextRole::bodyLarge));
+    refreshDeltaLook(_editor->document());
     refreshLook();
 }
 

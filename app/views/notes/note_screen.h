@@ -7,6 +7,7 @@
 
 #include "models/note_model.h"
 #include "shell/page.h"
+#include "shell/window_leaving.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -52,7 +53,7 @@ private:
     std::optional<double> _start;
 };
 
-class NoteScreen : public Page {
+class NoteScreen : public Page, public LeavesWithWindow {
     Q_OBJECT
 public:
     static constexpr int kLoadingMs = 400;
@@ -80,6 +81,8 @@ public:
     std::optional<NoteModel> _editedNote() const;
     QCoro::Task<void> updateFunction();
     void onPopInvoked(bool didPop);
+    // The window closing: the last title and body change is written before it goes.
+    QCoro::Task<void> leaveWithWindow() override;
 
     QCoro::Task<void> pickCanvaColor();
     void setCanvasColour(std::optional<QString> colour);
@@ -110,6 +113,7 @@ private:
 
     AppScope* _scope;
     NoteModel _note;
+    QString _bodyAsOpened;  // the current note's body as the editor writes it
     std::optional<QString> _openingColour;
     std::optional<QString> _canvas;
     bool _loading = true;

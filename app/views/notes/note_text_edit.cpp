@@ -1,5 +1,7 @@
 #include "views/notes/note_text_edit.h"
 
+#include "views/notes/note_delta.h"
+
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -12,6 +14,12 @@ NoteTextEdit::NoteTextEdit(QWidget* parent) : QTextEdit(parent) {
     setObjectName(QStringLiteral("noteBody"));
     // The body's padding: 20 at the sides, 10 above, 40 below.
     setViewportMargins(20, 10, 20, 40);
+    // Text typed beside an embed shown as text (a video's address) is text of its own.
+    connect(this, &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& f) {
+        const QTextCharFormat typing = typingFormat(f);
+        if (typing != f)
+            setCurrentCharFormat(typing);
+    });
 }
 
 QString NoteTextEdit::pastedImageName(qint64 epochMs) {

@@ -7,6 +7,7 @@
 #include "shell/run_while_alive.h"
 #include "themes/themes.h"
 #include "views/common/view_icons.h"
+#include "views/notes/note_delta_look.h"
 #include "views/notes/note_link_sheet.h"
 #include "views/notes/note_screen.h"
 #include "views/notes/note_text_edit.h"
@@ -28,7 +29,7 @@
 namespace brevola {
 namespace {
 
-constexpr int kSizeProperty = QTextFormat::UserProperty + 1;  // as in note_delta.cpp
+using delta::kSizeProperty;
 
 struct ToolSpec {
     const char* object;

@@ -28,6 +28,7 @@ class Timer;
 
 class NotesGridView : public QListView {
     Q_OBJECT
+    Q_PROPERTY(bool reorderDragging READ dragging)  // see reorder_drag.h
 public:
     struct Actions {
         std::function<void(int row)> open;
@@ -38,6 +39,7 @@ public:
     NotesGridView(Actions actions, QWidget* parent = nullptr);
 
     int dragRow() const { return _dragRow; }
+    bool dragging() const { return _dragRow >= 0; }
     void layoutCards();
 
 protected:

@@ -42,7 +42,7 @@ QCoro::Task<void> pick(QPointer<MyCalendar> calendar, QStringList entries, int f
         const int year = entries.value(index).toInt();
         for (int i = 0; i < months.size(); ++i) {
             if (months[i].year() == year) {
-                calendar->setPage(i);
+                calendar->focusAndShow(i);
                 break;
             }
         }
@@ -53,7 +53,7 @@ QCoro::Task<void> pick(QPointer<MyCalendar> calendar, QStringList entries, int f
             if (months[i].year() != year)
                 continue;
             if (k++ == index) {
-                calendar->setPage(i);
+                calendar->focusAndShow(i);
                 break;
             }
         }
@@ -148,10 +148,15 @@ void MyCalendar::resizeEvent(QResizeEvent* event) {
 }
 
 void MyCalendar::setPage(int page) {
+    // Paging keeps the pickers' focus month: they start from the month last picked.
     _page = std::clamp(page, 0, static_cast<int>(_months.size()) - 1);
-    _focus = _months.value(_page);
     announce();
     update();
+}
+
+void MyCalendar::focusAndShow(int page) {
+    _focus = _months.value(std::clamp(page, 0, static_cast<int>(_months.size()) - 1));
+    setPage(page);
 }
 
 void MyCalendar::selectDay(const QDate& day) {

@@ -50,7 +50,10 @@ public:
     void prepare();
 
     int page() const { return _page; }
+    // Shows a page (a swipe, the wheel, PageUp/PageDown); the focus month stays.
     void setPage(int page);
+    // A month chosen in a picker: it becomes the focus month, and its page is shown.
+    void focusAndShow(int page);
     QDate selectedDay() const { return _selected; }
     QDate focusMonth() const { return _focus; }
     const QList<QDate>& months() const { return _months; }

@@ -25,6 +25,7 @@ class Timer;
 
 class TaskListView : public QListView {
     Q_OBJECT
+    Q_PROPERTY(bool reorderDragging READ dragging)  // see reorder_drag.h
 public:
     static constexpr std::chrono::milliseconds kLongPress{500};
 
@@ -33,6 +34,7 @@ public:
 
     // While true a long press does nothing (a search is typed).
     void setDragBlocked(bool blocked) { _dragBlocked = blocked; }
+    bool dragging() const { return _dragRow >= 0; }
     // The rows' actions that leave the list (open, edit, delete, add a step).
     std::function<void(const TaskModel&, RowPart)> onAction;
     // A drop: from and to are positions before the move.

@@ -12,6 +12,7 @@
 #include "views/theme_editor/phone_widget.h"
 #include "views/theme_editor/theme_editor_controls.h"
 #include "widgets/c_button.h"
+#include "widgets/plain_text.h"
 #include "widgets/themed.h"
 
 #include <QBoxLayout>
@@ -272,7 +273,7 @@ void CreateThemePage::refresh() {
     _percent->setAccessibleName(_percent->text());
     _slider->setAccessibleDescription(_percent->text());
     const QString family = _selectedFontFamily.value_or(QStringLiteral("Manrope"));
-    _fontRow->setText(family);
+    _fontRow->setText(plainButtonText(family));
     _fontRow->setAccessibleName(family);
     QFont font = Themes::tokens().text(15);
     if (FontCatalogue::has(family))

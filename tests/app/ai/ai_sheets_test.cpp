@@ -174,7 +174,7 @@ TEST_F(AiModalTest, BlankPromptsFailuresAndTryAgain) {
 }
 
 TEST_F(AiModalTest, ClosingWhileGeneratingGivesNoneAndDropsTheAnswer) {
-    ai->list = AiListProposal{QStringLiteral("Trip"), {QStringLiteral("a"), QStringLiteral("b")}};
+    ai->list = AiListProposal{QStringLiteral("Trip"), QStringLiteral("a, b")};
     ai->hold = true;
     auto pending = open(AiModal::show(base, AiType::list));
     EXPECT_TRUE(shows(QStringLiteral("AI List")));
@@ -196,7 +196,8 @@ TEST_F(AiModalTest, ClosingWhileGeneratingGivesNoneAndDropsTheAnswer) {
     press(button(QStringLiteral("Generate")));
     settle();
     ASSERT_TRUE(second->done && second->value);
-    EXPECT_EQ(second->value->value(QStringLiteral("content")), QStringLiteral("a,b"));
+    EXPECT_EQ(second->value->value(QStringLiteral("content")), QStringLiteral("a, b"))
+        << "the items as the service wrote them";
 }
 
 TEST_F(AiModalTest, HowToAchieveAsksInTheChosenStyle) {

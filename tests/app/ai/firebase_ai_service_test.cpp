@@ -118,13 +118,12 @@ TEST_F(FirebaseAiServiceTest, EachKindSendsItsTextsAndReadsItsAnswer) {
         "      \"description\": \"Detailed note description with steps or context\"\n")));
     EXPECT_TRUE(system.endsWith(QStringLiteral("for completing the task.\n    ")));
 
-    // A list: the content's pieces are the items.
+    // A list: the content is passed on as it was written.
     peer.reply(textReply(
         QStringLiteral("{\"title\": \"Trip\", \"content\": \"passport, charger,, socks \"}")));
-    EXPECT_EQ(test::waitFor(s.createList(QStringLiteral("trip"))),
-              (AiListProposal{QStringLiteral("Trip"),
-                              {QStringLiteral("passport"), QStringLiteral("charger"),
-                               QStringLiteral("socks")}}));
+    EXPECT_EQ(
+        test::waitFor(s.createList(QStringLiteral("trip"))),
+        (AiListProposal{QStringLiteral("Trip"), QStringLiteral("passport, charger,, socks ")}));
     EXPECT_TRUE(peer.lastData()
                     .value(QStringLiteral("system"))
                     .toString()

@@ -370,6 +370,36 @@ TEST_F(CategoryPageTest, KindsWrapByArrowsAndDrags) {
               QStringLiteral("Search in Task content"));
 }
 
+TEST_F(CategoryPageTest, ASidewaysDragOfALiftedRowMovesTheRowNotThePage) {
+    for (const char* title : {"Paint the fence", "Mow the lawn"}) {
+        TaskModel t = task(QString::fromUtf8(title));
+        t.category = category.categoryID;
+        addTask(t);
+    }
+    CategoryPage* page = showPage();
+    TaskListView* list = page->tasksView()->listView();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return page->tasksView()->rowsModel()->rowCount() == 2;
+    }));
+    QWidget* w = list->viewport();
+    const QPoint from = list->visualRect(list->model()->index(0, 0)).center();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    advance(int(TaskListView::kLongPress.count()));
+    ASSERT_TRUE(list->dragging());
+    send(QEvent::MouseMove, from + QPoint(60, 4), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(page->kind(), 0) << "the lifted row owns the drag";
+    send(QEvent::MouseButtonRelease, from + QPoint(60, 4), Qt::NoButton);
+    settle();
+    EXPECT_FALSE(list->dragging());
+    EXPECT_EQ(page->kind(), 0);
+}
+
 TEST_F(CategoryPageTest, AnOpenedTaskFliesIntoItsPageOnlyOnceTheHeroIsEnabled) {
     TaskModel a = task(QStringLiteral("Paint the fence"));
     a.category = category.categoryID;

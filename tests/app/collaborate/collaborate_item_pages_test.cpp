@@ -3,7 +3,9 @@
 #include "services/database/list_item_database.h"
 #include "services/database/note_database.h"
 #include "tests/app/collaborate/collaborate_fixture.h"
+#include "tests/support/markup_texts.h"
 #include "views/notes/note_delta.h"
+#include "widgets/plain_text.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace brevola::test {
 namespace {
@@ -73,6 +77,28 @@ TEST_F(ItemPagesTest, AReceiverWithTheRightAddsAndSavesButRemovesNothing) {
     answer(currentTexts().cancel());
     EXPECT_TRUE(closed);
     EXPECT_EQ(pageResult, QVariant(true));
+}
+
+TEST_F(ItemPagesTest, SyncedTitlesItemsAndAddressesAreShownAsStored) {
+    installPlainTextLabels();  // as the program's start does
+    for (const QString& text : markupTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        CollaborateModel m = record("l1", CollaborateType::list, text);
+        m.sender = text;
+        m.items = {{text, false, 0}};
+        auto* page = openItem<CollaborateDetailPage>(m, 0);
+        EXPECT_EQ(page->titleField()->text(), text);
+        const QString from = currentTexts().fromLabel() + text;
+        const QStringList shown = drawnTexts(page);
+        EXPECT_TRUE(std::any_of(shown.cbegin(), shown.cend(), [&](const QString& t) {
+            return t.startsWith(from);
+        })) << shown.join(QLatin1Char('|')).toStdString();
+        QCheckBox* box = item(text);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(drawnText(box), text);
+        pressOn(page, Qt::Key_Escape);
+        ASSERT_TRUE(closed);
+    }
 }
 
 TEST_F(ItemPagesTest, TheSenderRemovesItemsGrantsTheRightAndDeletes) {

@@ -1,6 +1,8 @@
 // The send sheet from the page's add button: kinds, items, receivers, the checks and Send.
 #include "tests/app/collaborate/collaborate_fixture.h"
+#include "tests/support/markup_texts.h"
 #include "views/collaborate/search_email_field.h"
+#include "widgets/plain_text.h"
 #include "widgets/text_controller.h"
 
 #include <QCheckBox>
@@ -78,6 +80,36 @@ TEST_F(SendCollaborationTest, ReceiversAreConfirmedTrimmedLowerCasedAndAddedOnce
 
     clickButton(QStringLiteral("Remove ann@example.com"));
     EXPECT_TRUE(sheet->receivers().isEmpty());
+}
+
+TEST_F(SendCollaborationTest, ItemsAndReceiversAreShownAsTyped) {
+    installPlainTextLabels();  // as the program's start does
+    sheet->setType(CollaborateType::list);
+    settle();
+    QStringList addresses;
+    for (const QString& text : markupTexts()) {
+        sheet->text()->setText(text);
+        sheet->addListItem();
+        if (!text.contains(QLatin1Char(' ')))
+            addresses << text + QStringLiteral("@example.com");
+    }
+    callables->known = addresses;
+    for (const QString& address : addresses) addReceiver(address);
+    ASSERT_EQ(sheet->receivers(), addresses);
+    settle();
+
+    const QStringList shown = drawnTexts(sheet);
+    const QStringList names = accessibleNames(sheet);
+    for (const QString& text : markupTexts()) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_TRUE(shown.contains(QStringLiteral("•  ") + text));
+        EXPECT_TRUE(names.contains(QStringLiteral("•  ") + text));
+    }
+    for (const QString& address : addresses) {
+        SCOPED_TRACE(address.toStdString());
+        EXPECT_TRUE(shown.contains(address));
+        EXPECT_TRUE(names.contains(address));
+    }
 }
 
 TEST_F(SendCollaborationTest, TheChecksComeInOrderAndSendWritesTheWholeDocument) {

@@ -109,18 +109,47 @@ TEST(EventRules, DaySubtitlesCountDaysAndTheShareGoneBy) {
               QStringLiteral("100%"));
 }
 
-TEST(EventRules, StoredTimesReadBack) {
+TEST(EventRules, StoredTimesReadBackInEveryLanguage) {
+    // What the sheet stores in each language reads back, whichever language is on now.
+    const QStringList languages{"en", "en_US", "de", "el", "es", "fr", "hi", "it", "ko", "pt"};
+    for (const QString& writer : languages) {
+        setDisplayLocaleProvider([writer] { return writer; });
+        const QString afternoon = formatTimeOfDay(QTime(14, 30));
+        const QString morning = formatTimeOfDay(QTime(9, 5));
+        for (const QString& reader : languages) {
+            setDisplayLocaleProvider([reader] { return reader; });
+            EXPECT_EQ(parseTimeOfDay(afternoon), QTime(14, 30))
+                << writer.toStdString() << " read in " << reader.toStdString() << ": "
+                << afternoon.toStdString();
+            EXPECT_EQ(parseTimeOfDay(morning), QTime(9, 5))
+                << writer.toStdString() << " read in " << reader.toStdString() << ": "
+                << morning.toStdString();
+        }
+    }
     setDisplayLocaleProvider([] { return QStringLiteral("en"); });
-    EXPECT_EQ(parseTimeOfDay(QStringLiteral("14:30")), QTime(14, 30));
-    EXPECT_EQ(parseTimeOfDay(QStringLiteral("24:00")), std::nullopt);
-    EXPECT_EQ(parseTimeOfDay(QStringLiteral("7:30")), std::nullopt);
-    EXPECT_EQ(parseTimeOfDay(QStringLiteral("later")), std::nullopt);
+    const std::pair<const char*, std::optional<QTime>> texts[] = {
+        {"14:30", QTime(14, 30)},
+        {"2:30 PM", QTime(14, 30)},
+        {"2:30\u202FPM", QTime(14, 30)},
+        {"2:30\u00A0pm", QTime(14, 30)},
+        {"12:15 AM", QTime(0, 15)},
+        {"12:15 PM", QTime(12, 15)},
+        {"2 PM", QTime(14, 0)},
+        {"7:30", QTime(7, 30)},
+        {"오후 2:30", QTime(14, 30)},
+        {"2:30 μ.μ.", QTime(14, 30)},
+        {"2:30 p.\u00A0m.", QTime(14, 30)},
+        {"24:00", std::nullopt},
+        {"12:60", std::nullopt},
+        {"0:30 PM", std::nullopt},
+        {"13:30 PM", std::nullopt},
+        {"14", std::nullopt},
+        {"later", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, time] : texts)
+        EXPECT_EQ(parseTimeOfDay(QString::fromUtf8(text)), time) << text;
     EXPECT_EQ(formatTimeOfDay(QTime(9, 5)), QStringLiteral("09:05"));
-    setDisplayLocaleProvider([] { return QStringLiteral("en_US"); });
-    EXPECT_EQ(parseTimeOfDay(QStringLiteral("2:30 PM")), QTime(14, 30));
-    // What the sheet stores in a 12-hour locale is read back as the same time.
-    EXPECT_EQ(parseTimeOfDay(formatTimeOfDay(QTime(21, 45))), QTime(21, 45));
-    setDisplayLocaleProvider([] { return QStringLiteral("en"); });
 }
 
 TEST(EventRules, WeekStripStartsOnMondayWithSundayGapsInsideAMonth) {

@@ -123,10 +123,37 @@ TEST_F(EventsBottomsheetTest, AnEditKeepsItsKeyAndAllDayFollowsTheStoredTimes) {
     half.startTime = QStringLiteral("09:00");
     half.endTime.reset();
     EXPECT_FALSE(EventSheetValues::forEdit(half, DateTime::now()).allDay);
-    half.startTime = QStringLiteral("7:30");  // unreadable: no time, still not all-day
+    half.startTime = QStringLiteral("7 h 30");  // unreadable: no time, still not all-day
     const EventSheetValues unread = EventSheetValues::forEdit(half, DateTime::now());
     EXPECT_FALSE(unread.allDay);
     EXPECT_EQ(unread.startTime, std::nullopt);
+}
+
+TEST_F(EventsBottomsheetTest, AnEventSavedUnchangedKeepsItsStoredTimes) {
+    // Times written by a device in another language, under the app's English.
+    const DateTime d(2026, 6, 10);
+    addEvent(event(QStringLiteral("Call"), d, d, QStringLiteral("2:30 PM"),
+                   QString::fromUtf8("오후 4:00")));
+    const EventsModel call = scope->events().state().first();
+    ASSERT_NE(open(call), nullptr);
+    EXPECT_FALSE(sheet()->values().allDay);
+    EXPECT_EQ(sheet()->values().startTime, QTime(14, 30));
+    EXPECT_EQ(sheet()->values().endTime, QTime(16, 0));
+    // The save writes the title back over this one: then the times are written too.
+    query(db(), QStringLiteral("UPDATE events SET title = 'outside'"));
+    clickButton(QStringLiteral("Update"));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            settle();
+            return rows().first().value(QStringLiteral("title")).toString() ==
+                   QStringLiteral("Call");
+        },
+        3000));
+    const EventsModel saved = scope->events().state().first();
+    EXPECT_EQ(saved.startTime, QStringLiteral("2:30 PM"));
+    EXPECT_EQ(saved.endTime, QString::fromUtf8("오후 4:00"));
+    EXPECT_EQ(rows().first().value(QStringLiteral("startTime")).toString(),
+              QStringLiteral("2:30 PM"));
 }
 
 TEST(EventSheetValues, DatesFollowTheTypeAndTheRecordItsKind) {

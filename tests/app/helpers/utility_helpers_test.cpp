@@ -39,16 +39,19 @@ TEST(ColorHelpers, HexTextsAndArgbValues) {
 
 class DaysRemainingTest : public test::FakeClockTest {};
 
-TEST_F(DaysRemainingTest, CountsWholeDaysFromTodaysMidnight) {
+TEST_F(DaysRemainingTest, CountsCalendarDaysFromToday) {
     test::ScopedTimeZone zone("Europe/Berlin");
     clock.set(DateTime(2024, 3, 30, 15, 0));
     const QList<QPair<QString, int>> cases{
         {"", 0},
         {"30/03/2024", 0},
         {"31/03/2024", 1},
-        // Summer time starts on 31 March: two days apart are only 47 hours.
-        {"01/04/2024", 1},
-        {"02/04/2024", 2},
+        // Summer time starts on 31 March: two days apart are only 47 hours, still two days;
+        // and autumn's day of 25 hours is one.
+        {"01/04/2024", 2},
+        {"02/04/2024", 3},
+        {"27/10/2024", 211},
+        {"28/10/2024", 212},
         {"29/03/2024", 0},
         {"31/02/2024", 0},
         {"tomorrow", 0},

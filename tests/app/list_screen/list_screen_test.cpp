@@ -1,6 +1,8 @@
 // The checklist page driven as a user drives it: adding, ticking, editing in place and
 // leaving, selecting and deleting, reordering, the picture import, the AI fill, the insights
 // chip, sharing and export, and the links of items.
+#include "shell/app_lifecycle.h"
+#include "shell/window_leaving.h"
 #include "tests/app/list_screen/list_screen_fixture.h"
 
 #include "views/ai/ai_sheet_parts.h"
@@ -118,20 +120,48 @@ TEST_F(ListScreenTest, LeavingSavesTheTitleAndTheEditedItems) {
               (QStringList{QStringLiteral("Oat milk |0|false"), QStringLiteral("Eggs|1|false")}));
 }
 
-TEST_F(ListScreenTest, TheWindowGoingIsNoLeavingAndWritesNothing) {
-    ListModel l = addList(QStringLiteral("Groceries"), {QStringLiteral("Milk")});
+TEST_F(ListScreenTest, ClosingTheWindowLeavesThePageAndStoresItsEdits) {
+    ListModel l =
+        addList(QStringLiteral("Groceries"), {QStringLiteral("Milk"), QStringLiteral("Eggs")});
     ListScreen* page = open(l);
     page->titleField()->setText(QStringLiteral("Changed"));
     ListItemEditor* editor = editRow(page, 0);
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    page->titleField()->setFocus();
+    QTest::keyClicks(editor, QStringLiteral("Oat milk"));
+    editor = editRow(page, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);  // still being typed in
     settle();
+    snackbars->clearSnackBars();
+
+    AppLifecycle lifecycle;
+    lifecycle.watch(window.get());
+    lifecycle.setLeaving([this] { return leavePagesWithWindow(nav); });
+    window->close();
+    ASSERT_TRUE(eventually([&] { return !window->isVisible(); }));
+    EXPECT_EQ(storedTitle(*l.id), QStringLiteral("Changed"));
+    // The cleared item keeps its text: its deletion would need the undo snackbar.
+    EXPECT_EQ(storedItems(*l.id),
+              (QStringList{QStringLiteral("Oat milk|0|false"), QStringLiteral("Eggs|1|false")}));
+    EXPECT_TRUE(snackbarTitle().isEmpty());
     window.reset();
     settle();
-    EXPECT_EQ(storedTitle(*l.id), QStringLiteral("Groceries"));
-    EXPECT_EQ(storedItems(*l.id), QStringList{QStringLiteral("Milk|0|false")});
+    EXPECT_EQ(storedTitle(*l.id), QStringLiteral("Changed"));
+}
+
+TEST_F(ListScreenTest, EscapeInAnItemFieldKeepsTheTextAndLeaves) {
+    ListModel l = addList(QStringLiteral("Groceries"), {QStringLiteral("Milk")});
+    ListScreen* page = open(l);
+    ListItemEditor* editor = editRow(page, 0);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Oat milk"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(nav->top(), base);
+    ASSERT_TRUE(eventually([&] { return storedItems(*l.id).first() == "Oat milk|0|false"; }));
 }
 
 TEST_F(ListScreenTest, ABlankOrUnchangedTitleIsNotWritten) {
@@ -265,8 +295,7 @@ TEST_F(ListScreenTest, ScannedTextAddsOneItemPerLineBlankLinesIncluded) {
 TEST_F(ListScreenTest, TheAiFillAddsTheCommaPiecesByOrderAndSetsTheTitleForLater) {
     ListModel l = addList(QStringLiteral("Old"), {});
     ListScreen* page = open(l);
-    listAi->list =
-        AiListProposal{QStringLiteral("Trip"), {QStringLiteral("Tent"), QStringLiteral(" Rope")}};
+    listAi->list = AiListProposal{QStringLiteral("Trip"), QStringLiteral("Tent, Rope")};
     AiSignInGate signedIn;
     signedIn.isSignedIn = [] {
         return true;

@@ -328,5 +328,44 @@ TEST_F(ListsSectionTest, OpenPushesTheChecklistPageOfTheList) {
     EXPECT_NE(nav->topPage(), screen);
 }
 
+TEST_F(ListsSectionTest, TheInlineRowChangesOnlyTheTextOfTheItemAsItIsNow) {
+    const ListModel l = add(list(QStringLiteral("Chores")));
+    addItem(l, QStringLiteral("dishes"), 0);
+    addItem(l, QStringLiteral("floor"), 1);
+    ListsScreen* screen = showSection();
+    ListsStreamBuilder* builder = screen->builder(0);
+    clickCard(builder, 0);
+    ListItemsView* items = builder->body(*l.id)->itemsView();
+    QTest::mouseClick(
+        items->viewport(), Qt::LeftButton, {},
+        ListItemDelegate::editRect(items->visualRect(items->model()->index(0, 0))).center());
+    settle();
+    ASSERT_TRUE(builder->editingItem());
+    // While the row is open the item is ticked and moved below the other.
+    QTest::mouseClick(
+        items->viewport(), Qt::LeftButton, {},
+        ListItemDelegate::boxRect(items->visualRect(items->model()->index(0, 0))).center());
+    advance(700);
+    ASSERT_TRUE(eventually([&] {
+        return count(QStringLiteral("SELECT COUNT(*) FROM listItems WHERE isdone = 'true'")) == 1;
+    }));
+    QList<ListItemModel> moved = scope->listItems().state();
+    std::reverse(moved.begin(), moved.end());
+    test::waitFor(scope->listItems().reorderListItems(moved, *l.id));
+    settle();
+
+    ListCardBody* body = builder->body(*l.id);
+    body->inlineField()->selectAll();
+    typeInto(body->inlineField(), QStringLiteral("all dishes"));
+    press(body->inlineField(), Qt::Key_Return);
+    ASSERT_TRUE(eventually([&] { return itemTexts(*l.id).first() == "all dishes"; }));
+    const auto rows = query(
+        db(),
+        QStringLiteral("SELECT isdone, listsItemsOrder FROM listItems WHERE text = 'all dishes'"));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().at(0).toString(), QStringLiteral("true"));
+    EXPECT_EQ(rows.first().at(1).toInt(), 1);
+}
+
 }  // namespace
 }  // namespace brevola::test

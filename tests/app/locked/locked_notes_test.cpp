@@ -207,9 +207,14 @@ TEST_F(LockedTest, ThePrivacyNoteComesAfterTwoSecondsOnlyWhileThePageIsShown) {
             nav->pop();
         if (k.leave == 2) {
             click(page->appBar()->backButton());
-            // A new home page on top; the locked page stays below.
-            EXPECT_EQ(nav->count(), routes + 1) << k.name;
+            // A new home page on top, and the locked page is gone from below it: Escape
+            // does not bring it back.
+            EXPECT_EQ(nav->count(), routes) << k.name;
             EXPECT_TRUE(qobject_cast<Home*>(nav->top())) << k.name;
+            nav->maybePop();
+            settle();
+            for (Route* route : nav->routes())
+                EXPECT_EQ(qobject_cast<LockedNotes*>(route->content()), nullptr) << k.name;
         }
         if (k.leave == 3)
             click(page->appBar()->settingsButton());

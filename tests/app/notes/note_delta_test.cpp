@@ -88,5 +88,23 @@ TEST(NoteDelta, EditorFormatsBecomeAttributes) {
     EXPECT_EQ(deltaPlainText(encodeDelta(document)), QStringLiteral("Bold plain\nitem"));
 }
 
+TEST(NoteDelta, EditingAFormatKeepsTheStoredAttributesBesideIt) {
+    QTextDocument document;
+    ASSERT_TRUE(
+        decodeDelta(QStringLiteral(R"([{"insert":"both","attributes":{"bold":true,"font":"serif",)"
+                                   R"("color":"#FF0000","small":true}},{"insert":"\n"}])"),
+                    &document));
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::BlockUnderCursor);
+    QTextCharFormat change;
+    change.setFontWeight(QFont::Normal);
+    change.setForeground(QColor(0, 255, 0));
+    cursor.mergeCharFormat(change);
+    const QJsonArray ops = QJsonDocument::fromJson(encodeDelta(document).toUtf8()).array();
+    ASSERT_EQ(ops.size(), 2);
+    EXPECT_EQ(ops[0].toObject().value("attributes").toObject(),
+              (QJsonObject{{"font", "serif"}, {"color", "#00ff00"}, {"small", true}}));
+}
+
 }  // namespace
 }  // namespace brevola

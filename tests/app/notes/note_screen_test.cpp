@@ -2,9 +2,12 @@
 // toolbar handle, and a body that does not decode.
 #include "helpers/color_extensions.h"
 #include "services/images/image_storage.h"
+#include "shell/app_lifecycle.h"
+#include "shell/window_leaving.h"
 #include "tests/app/notes/notes_fixture.h"
 #include "tests/support/wait_until.h"
 #include "views/notes/note_canvas_picker.h"
+#include "views/notes/note_delta.h"
 #include "views/notes/note_item_delegate.h"
 #include "views/notes/note_text_edit.h"
 
@@ -74,6 +77,138 @@ TEST_F(NoteScreenTest, WritesOnlyWhatChangedAndOnlyWhenLeavingOrSaving) {
     click(page->saveChip());
     EXPECT_EQ(snackbarTitle(), QStringLiteral("Saved"));
     EXPECT_EQ(stored(*n.id, QStringLiteral("title")), QStringLiteral("outside"));
+}
+
+// Neighbouring texts of the same attributes read as one operation.
+QJsonArray joined(const QString& body) {
+    QJsonArray out;
+    for (const QJsonValue& value : QJsonDocument::fromJson(body.toUtf8()).array()) {
+        QJsonObject op = value.toObject();
+        if (!out.isEmpty() && op.value("insert").isString()) {
+            QJsonObject last = out.last().toObject();
+            if (last.value("insert").isString() &&
+                last.value("attributes").toObject() == op.value("attributes").toObject()) {
+                last["insert"] =
+                    QString(last.value("insert").toString() + op.value("insert").toString());
+                out[out.size() - 1] = last;
+                continue;
+            }
+        }
+        out.append(op);
+    }
+    return out;
+}
+
+TEST_F(NoteScreenTest, StoredBodiesComeBackAttributeForAttribute) {
+    struct Case {
+        const char* body;
+        const char* afterTypingXFirst;
+    };
+    const Case cases[] = {
+        {R"([{"insert":"Heading"},{"insert":"\n","attributes":{"header":1}},{"insert":"quoted"},)"
+         R"({"insert":"\n","attributes":{"blockquote":true}},{"insert":"bold","attributes":)"
+         R"({"bold":true}},{"insert":" and serif","attributes":{"font":"serif"}},)"
+         R"({"insert":"\n"}])",
+         R"([{"insert":"XHeading"},{"insert":"\n","attributes":{"header":1}},)"
+         R"({"insert":"quoted"},{"insert":"\n","attributes":{"blockquote":true}},)"
+         R"({"insert":"bold","attributes":{"bold":true}},{"insert":" and serif",)"
+         R"("attributes":{"font":"serif"}},{"insert":"\n"}])"},
+        {R"([{"insert":"let x"},{"insert":"\n","attributes":{"code-block":true}},)"
+         R"({"insert":"middle"},{"insert":"\n","attributes":{"align":"center"}},)"
+         R"({"insert":"deep"},{"insert":"\n","attributes":{"indent":2}},{"insert":"שלום"},)"
+         R"({"insert":"\n","attributes":{"direction":"rtl","align":"right"}}])",
+         R"([{"insert":"Xlet x"},{"insert":"\n","attributes":{"code-block":true}},)"
+         R"({"insert":"middle"},{"insert":"\n","attributes":{"align":"center"}},)"
+         R"({"insert":"deep"},{"insert":"\n","attributes":{"indent":2}},{"insert":"שלום"},)"
+         R"({"insert":"\n","attributes":{"direction":"rtl","align":"right"}}])"},
+        {R"([{"insert":"Big","attributes":{"size":18,"font":"monospace"}},{"insert":" red",)"
+         R"("attributes":{"color":"#FF0000"}},{"insert":" mono","attributes":{"code":true}},)"
+         R"({"insert":"2","attributes":{"script":"super"}},{"insert":"site","attributes":)"
+         R"({"link":"https://example.org","underline":true}},{"insert":" odd","attributes":)"
+         R"({"bold":false,"custom":"kept"}},{"insert":"\n"}])",
+         R"([{"insert":"XBig","attributes":{"size":18,"font":"monospace"}},{"insert":" red",)"
+         R"("attributes":{"color":"#FF0000"}},{"insert":" mono","attributes":{"code":true}},)"
+         R"({"insert":"2","attributes":{"script":"super"}},{"insert":"site","attributes":)"
+         R"({"link":"https://example.org","underline":true}},{"insert":" odd","attributes":)"
+         R"({"bold":false,"custom":"kept"}},{"insert":"\n"}])"},
+        {R"([{"insert":"one"},{"insert":"\n","attributes":{"list":"ordered"}},)"
+         R"({"insert":"one.a"},{"insert":"\n","attributes":{"list":"ordered","indent":1}},)"
+         R"({"insert":"two"},{"insert":"\n","attributes":{"list":"ordered"}},)"
+         R"({"insert":"todo"},{"insert":"\n","attributes":{"list":"unchecked"}}])",
+         R"([{"insert":"Xone"},{"insert":"\n","attributes":{"list":"ordered"}},)"
+         R"({"insert":"one.a"},{"insert":"\n","attributes":{"list":"ordered","indent":1}},)"
+         R"({"insert":"two"},{"insert":"\n","attributes":{"list":"ordered"}},)"
+         R"({"insert":"todo"},{"insert":"\n","attributes":{"list":"unchecked"}}])"},
+        {R"([{"insert":"see "},{"insert":{"video":"https://example.org/v.mp4"}},)"
+         R"({"insert":"\n"},{"insert":{"image":"image-file-1.png"},"attributes":)"
+         R"({"width":"120"}},{"insert":{"formula":"e=mc^2"}},{"insert":"\n"}])",
+         R"([{"insert":"Xsee "},{"insert":{"video":"https://example.org/v.mp4"}},)"
+         R"({"insert":"\n"},{"insert":{"image":"image-file-1.png"},"attributes":)"
+         R"({"width":"120"}},{"insert":{"formula":"e=mc^2"}},{"insert":"\n"}])"},
+    };
+    for (const Case& c : cases) {
+        const QString body = QString::fromUtf8(c.body);
+        SCOPED_TRACE(body.toStdString());
+        NoteModel n = note(QStringLiteral("Kept"));
+        n.delta = body;
+        n = add(n);
+
+        leave(openPage(n));
+        settle();
+        EXPECT_EQ(stored(*n.id, QStringLiteral("delta")), body)
+            << "an untouched note is not written";
+
+        NoteScreen* page = openPage(n);
+        page->editor()->moveCursor(QTextCursor::Start);
+        typeInto(page->editor(), QStringLiteral("X"));
+        leave(page);
+        ASSERT_TRUE(eventually([&] { return stored(*n.id, QStringLiteral("delta")) != body; }));
+        EXPECT_EQ(joined(stored(*n.id, QStringLiteral("delta"))),
+                  joined(QString::fromUtf8(c.afterTypingXFirst)))
+            << stored(*n.id, QStringLiteral("delta")).toStdString();
+    }
+}
+
+TEST_F(NoteScreenTest, AVideoShowsAsALinkWithItsAddress) {
+    NoteModel n = note(QStringLiteral("Clip"));
+    n.delta = QStringLiteral(R"([{"insert":{"video":"https://example.org/v.mp4"}},)"
+                             R"({"insert":"\n"}])");
+    NoteScreen* page = openPage(add(n));
+    const QTextDocument* document = page->editor()->document();
+    EXPECT_EQ(document->toPlainText(), QStringLiteral("https://example.org/v.mp4"));
+    QTextCursor at(const_cast<QTextDocument*>(document));
+    at.setPosition(3);
+    EXPECT_EQ(at.charFormat().anchorHref(), QStringLiteral("https://example.org/v.mp4"));
+    EXPECT_FALSE(at.charFormat().isImageFormat());
+
+    // Text typed after it is the user's own, not part of the address.
+    page->editor()->moveCursor(QTextCursor::End);
+    typeInto(page->editor(), QStringLiteral(" nice"));
+    const QJsonArray ops = QJsonDocument::fromJson(encodeDelta(*document).toUtf8()).array();
+    ASSERT_EQ(ops.size(), 2);
+    EXPECT_EQ(ops[0].toObject().value("insert").toObject().value("video").toString(),
+              QStringLiteral("https://example.org/v.mp4"));
+    EXPECT_EQ(ops[1].toObject().value("insert").toString(), QStringLiteral(" nice\n"));
+}
+
+TEST_F(NoteScreenTest, ClosingTheWindowStoresTheLastEdit) {
+    NoteModel n = note(QStringLiteral("Draft"));
+    n.delta = QStringLiteral(R"([{"insert":"body\n"}])");
+    n = add(n);
+    NoteScreen* page = openPage(n);
+    page->titleField()->setText(QStringLiteral("Final"));
+    page->editor()->moveCursor(QTextCursor::End);
+    typeInto(page->editor(), QStringLiteral(" more"));
+    snackbars->clearSnackBars();
+    AppLifecycle lifecycle;
+    lifecycle.watch(window.get());
+    lifecycle.setLeaving([this] { return leavePagesWithWindow(nav); });
+    window->close();
+    ASSERT_TRUE(eventually([&] { return !window->isVisible(); }));
+    EXPECT_EQ(stored(*n.id, QStringLiteral("title")), QStringLiteral("Final"));
+    EXPECT_EQ(stored(*n.id, QStringLiteral("delta")),
+              QStringLiteral(R"([{"insert":"body more\n"}])"));
+    EXPECT_TRUE(snackbarTitle().isEmpty());
 }
 
 TEST_F(NoteScreenTest, TheColourSheetStoresTheColourAndTheUndoGoesBack) {

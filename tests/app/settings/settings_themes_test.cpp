@@ -2,12 +2,14 @@
 // sheets, the generator's apply, and the background image's pick, fit and delete.
 
 #include "tests/app/settings/settings_fixture.h"
+#include "tests/support/markup_texts.h"
 
 #include "helpers/color_extensions.h"
 #include "services/database/themes_database.h"
 #include "services/remote_config/remote_config_service.h"
 #include "view_models/notifiers/theme_notifier.h"
 #include "views/settings/components/theme_sheets.h"
+#include "widgets/plain_text.h"
 
 #include <QDir>
 #include <QImage>
@@ -70,6 +72,33 @@ TEST_F(SettingsThemesTest, WithNoSavedThemesTheSheetSaysSo) {
     QTest::keyClick(nav->top(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(topName(), QStringLiteral("settingsPage"));
+}
+
+TEST_F(SettingsThemesTest, ThemeNamesAreShownAsStoredOnTheSavedAndTheBuiltInSheet) {
+    installPlainTextLabels();  // as the program's start does
+    const QStringList names = markupTexts();
+    QList<ThemeModel> builtIn;
+    for (int i = 0; i < names.size(); ++i) {
+        addTheme(theme(names[i], i));
+        builtIn << theme(names[i], i);
+    }
+    showSettings();
+    press(currentTexts().mytheme());
+    auto* saved = window->findChild<SavedThemesSheet*>();
+    ASSERT_NE(saved, nullptr);
+    auto* defaults = new DefaultThemesSheet(builtIn, [](QWidget*, const ThemeModel&) {});
+    defaults->show();
+    settle();
+    for (QWidget* sheet : std::initializer_list<QWidget*>{saved, defaults}) {
+        const QStringList shown = drawnTexts(sheet);
+        const QStringList spoken = accessibleNames(sheet);
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_TRUE(shown.contains(name));
+            EXPECT_TRUE(spoken.contains(name));
+        }
+    }
+    delete defaults;
 }
 
 TEST_F(SettingsThemesTest, ReorderingCountsTheNewPositionBeforeTheMoveAndIsStored) {

@@ -6,6 +6,7 @@
 #include "shell/navigator.h"
 #include "shell/page.h"
 #include "shell/placeholder_page.h"
+#include "shell/window_leaving.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/picture_folder.h"
 #include "tests/app/notifiers/recording_services.h"
@@ -449,6 +450,34 @@ TEST_F(MyAppTest, ClosingTheWindowWaitsForTheDeletionsToBeCommitted) {
         EXPECT_EQ(fakes.calls, (QStringList{"flush", "flushed", "pauseSync"}));
         window.reset();
     }
+}
+
+// A page with work of its own that takes a moment to write.
+class WritingPage : public QWidget, public LeavesWithWindow {
+public:
+    QStringList* calls = nullptr;
+    QCoro::Task<void> leaveWithWindow() override {
+        calls->append(QStringLiteral("page leaves"));
+        QStringList* log = calls;
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.start(50ms);
+        co_await timer;
+        log->append(QStringLiteral("page written"));
+    }
+};
+
+TEST_F(MyAppTest, ClosingTheWindowLeavesTheOpenPagesFirst) {
+    openPrefs({});
+    start();
+    fakes.calls.clear();
+    auto* writing = new WritingPage;
+    writing->calls = &fakes.calls;
+    app->navigator()->open(writing);
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 2000));
+    EXPECT_EQ(fakes.calls,
+              (QStringList{"page leaves", "page written", "flush", "flushed", "pauseSync"}));
 }
 
 TEST_F(MyAppTest, TheSignInPromptShowsOncePerInstallationAndOnlyOnceTheFlagIsOnDisk) {

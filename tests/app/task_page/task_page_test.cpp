@@ -3,9 +3,13 @@
 
 #include "task_page_fixture.h"
 
+#include "helpers/locale_formats.h"
+#include "helpers/repeat_rule_describer.h"
 #include "process_wide.h"
 #include "services/database/task_stats_database.h"
 #include "services/pdf/pdf_export_service.h"
+#include "shell/app_lifecycle.h"
+#include "shell/window_leaving.h"
 #include "tests/host_linux/text_image.h"
 #include "views/common/later_pages.h"
 #include "views/common/view_icons.h"
@@ -13,6 +17,7 @@
 #include "views/drawing_screen/drawing_canvas.h"
 #include "views/drawing_screen/drawing_page.h"
 #include "views/share_preview/share_preview_modal.h"
+#include "views/task_list/completed_icon_circle.h"
 #include "views/task_screen/full_screen_task/how_to_achieve_section.h"
 #include "views/task_screen/full_screen_task/image_full_screen.h"
 #include "views/task_screen/full_screen_task/progress_ring.h"
@@ -28,6 +33,7 @@
 #include "brevola/engine/qt/queued_messenger.h"
 #include "ocr_channel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +41,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +238,64 @@ TEST_F(FullScreenTaskTest, LeavingAsksOnlyAboutEditedTexts) {
     EXPECT_EQ(nav->count(), 1);
 }
 
+TEST_F(FullScreenTaskTest, EveryTickOfAStepCircleIsStored) {
+    TaskModel t = task(QStringLiteral("Pack"));
+    addTask(t);
+    for (const char* text : {"Socks", "Shirts", "Shoes"}) addStep(t, QString::fromUtf8(text));
+    FullScreenTask* page = open(t);
+    ASSERT_EQ(page->stepsSection()->rows().size(), 3);
+    const auto storedDone = [&] {
+        test::waitFor(scope->steps().loadSteps());
+        QStringList done;
+        for (const TaskStepModel& step : scope->steps().state())
+            if (step.isdone)
+                done << step.text;
+        done.sort();
+        return done;
+    };
+    // Two steps ticked within the report's delay: both are stored.
+    QTest::mouseClick(page->stepsSection()->rows()[0]->circle(), Qt::LeftButton);
+    advance(300);
+    QTest::mouseClick(page->stepsSection()->rows()[1]->circle(), Qt::LeftButton);
+    advance(450);
+    EXPECT_TRUE(page->stepsSection()->rows()[1]->circle()->shownDone());
+    advance(300);
+    waitSettled([&] { return storedDone().size() == 2; });
+    EXPECT_EQ(storedDone(), (QStringList{"Shirts", "Socks"}));
+
+    // A second tap within the delay takes the first back, also through the accessibility
+    // toggle action.
+    CompletedIconCircle* third = page->stepsSection()->rows()[2]->circle();
+    QTest::mouseClick(third, Qt::LeftButton);
+    advance(200);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(third);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(face->state().checkable);
+    EXPECT_TRUE(face->state().checked);
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(third->shownDone());
+    advance(800);
+    settle();
+    EXPECT_EQ(storedDone(), (QStringList{"Shirts", "Socks"}));
+    EXPECT_FALSE(page->stepsSection()->rows()[2]->circle()->shownDone());
+}
+
+TEST_F(FullScreenTaskTest, ClosingTheWindowAsksAsBackDoes) {
+    TaskModel t = task(QStringLiteral("Call mum"), QStringLiteral("Sunday"));
+    const qint64 id = addTask(t);
+    FullScreenTask* page = open(t);
+    page->setDescriptionText(QStringLiteral("Monday"));
+    AppLifecycle lifecycle;
+    lifecycle.watch(window.get());
+    lifecycle.setLeaving([this] { return leavePagesWithWindow(nav); });
+    window->close();
+    settle();
+    EXPECT_TRUE(window->isVisible()) << "the window waits for the answer";
+    answer(QStringLiteral("Save"));
+    waitSettled([&] { return stored(id).text == QStringLiteral("Monday"); });
+    waitSettled([&] { return !window->isVisible(); });
+}
+
 TEST_F(FullScreenTaskTest, FormattingWritesTheStoredTextsAndTheSizeRing) {
     TaskModel t = task(QStringLiteral("Plan"), QStringLiteral("Draft"));
     t.alignIndex = 1;
@@ -302,6 +367,22 @@ TEST_F(FullScreenTaskTest, SearchAndCallFollowTheSelection) {
     for (const auto& [text, shown] : cases)
         EXPECT_EQ(TaskScreenAppBar::phoneNumberOf(QString::fromUtf8(text)).has_value(), shown)
             << text;
+
+    // The selection is searched whole, whatever characters it holds.
+    for (const char* words :
+         {"salt & pepper", "C# tips", "x&tbm=isch", "50% off+more", "日本 /?"}) {
+        const QString text = QString::fromUtf8(words);
+        page->titleField()->setText(text);
+        page->titleField()->selectAll();
+        page->appBar()->searchButton()->click();
+        settle();
+        const QUrl url = urls->launches.last().first;
+        EXPECT_EQ(url.host(), QStringLiteral("www.google.com")) << words;
+        EXPECT_TRUE(url.fragment().isEmpty()) << words;
+        const QUrlQuery query(url);
+        EXPECT_EQ(query.queryItems(QUrl::FullyDecoded).size(), 1) << words;
+        EXPECT_EQ(query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), text) << words;
+    }
 }
 
 TEST_F(FullScreenTaskTest, RepeatCalendarLimitsWhatCanBeTicked) {
@@ -329,6 +410,49 @@ TEST_F(FullScreenTaskTest, RepeatCalendarLimitsWhatCanBeTicked) {
     render(page, QStringLiteral("task_page_repeat"));
     calendar->shift(1);
     for (RepeatDayCell* cell : calendar->cells()) EXPECT_FALSE(cell->tappable());
+}
+
+TEST_F(FullScreenTaskTest, ARepeatDayTickedFromItsActionKeepsItsCellAndTheFocus) {
+    TaskModel t = task(QStringLiteral("Stretch"));
+    const DateTime now = DateTime::now();
+    t.date = DateTime(now.year(), now.month(), 1);
+    t.repeatPattern = QStringLiteral("R1;f=D");
+    t.repeatFrom = t.date;
+    addTask(t);
+    FullScreenTask* page = open(t);
+    RepeatCalendar* calendar = page->statsBox()->calendar();
+    QPointer<RepeatDayCell> today = calendar->cell(now.day());
+    ASSERT_NE(today, nullptr);
+    const QString date =
+        formatWithSkeleton(today->day(), QStringLiteral("yMMMMEEEEd"), languagePreference());
+    EXPECT_EQ(today->accessibleName(), date + QStringLiteral(", Planned"));
+    if (now.day() > 1) {
+        EXPECT_EQ(calendar->cell(1)->accessibleName(),
+                  formatWithSkeleton(calendar->cell(1)->day(), QStringLiteral("yMMMMEEEEd"),
+                                     languagePreference()) +
+                      QStringLiteral(", Missed"));
+    }
+    QApplication::setActiveWindow(window.get());
+    today->setFocus();
+    ASSERT_TRUE(today->hasFocus());
+
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(today.data());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    waitSettled([&] { return page->stats().size() == 1; });
+    waitSettled([&] { return !calendar->busy(); });
+    ASSERT_TRUE(today) << "the ticked cell stays";
+    EXPECT_EQ(calendar->cell(now.day()), today.data());
+    EXPECT_TRUE(today->hasFocus());
+    EXPECT_EQ(today->accessibleName(), date + QStringLiteral(", Completed"));
+
+    // Space on the focused day takes the tick back.
+    QTest::keyClick(today.data(), Qt::Key_Space);
+    waitSettled([&] {
+        return !calendar->busy() && today->accessibleName() == date + QStringLiteral(", Planned");
+    });
+    EXPECT_TRUE(today->hasFocus());
 }
 
 TEST_F(FullScreenTaskTest, PictureIsPickedShownSharedAndRemoved) {

@@ -2,6 +2,7 @@
 // row, the drawer, and the whole frame from the keyboard through its accessibility tree.
 
 #include "tests/app/views/home_fixture.h"
+#include "widgets/line_clamp_label.h"
 
 #include "services/database/task_database.h"
 #include "services/database/task_stats_database.h"
@@ -167,6 +168,25 @@ TEST_F(HomeFrame, DrawerWidthHeaderCategoriesAndEscape) {
     ASSERT_TRUE(drawer);
     EXPECT_EQ(drawer->emailLabel()->text(), QStringLiteral("Guest   "));
     EXPECT_TRUE(drawer->categoryGrid()->emptyText()->isVisibleTo(drawer));
+    // The date: the full weekday, ", " and the month's name with the day ("MMMM d").
+    const QDate today = DateTime::now().toQDateTime().date();
+    EXPECT_EQ(drawer->dateLabel()->text(), QLocale().dayName(today.dayOfWeek()) +
+                                               QStringLiteral(", ") +
+                                               QLocale().monthName(today.month()) +
+                                               QLatin1Char(' ') + QString::number(today.day()));
+    // A long address is cut to two lines, with an ellipsis, at the label's own width.
+    LineClampLabel* email = drawer->emailLabel();
+    email->setText(
+        QStringLiteral("a.very.long.name.of.someone.who.likes.long.addresses@a-very-"
+                       "long-domain-name.example.org.another-part.example.com.and-"
+                       "more.example.net.and.yet.more.example.com"));
+    settle();
+    const QStringList lines = email->shownLines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+    for (const QString& line : lines)
+        EXPECT_LE(QFontMetrics(email->font()).horizontalAdvance(line), email->width());
+    EXPECT_GE(email->height(), 2 * QFontMetrics(email->font()).lineSpacing());
     ASSERT_TRUE(waitUntil([&] {
         settle();
         return drawer->versionLabel()->isVisibleTo(drawer);

@@ -3,6 +3,7 @@
 // left; the pager's first-run flag, the language row, Skip and Continue.
 
 #include "tests/app/views/home_fixture.h"
+#include "tests/support/markup_texts.h"
 
 #include "models/categories_model.h"
 #include "models/category_defaults_model.h"
@@ -15,10 +16,12 @@
 #include "views/quick_add/quick_add_setup_page.h"
 #include "widgets/app_switch.h"
 #include "widgets/app_switch_list_tile.h"
+#include "widgets/plain_text.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +165,7 @@ TEST_F(QuickAdd, TheSetupSwitchHidesTheBarAtOnceAndForTheNextStart) {
 }
 
 TEST_F(Onboarding, FirstRunFlagLanguageSkipAndContinue) {
+    installPlainTextLabels();  // as the program's start does
     test::waitFor(prefs->remove(QStringLiteral("first_time_open")));
     test::waitFor(prefs->remove(QStringLiteral("language")));
     auto* pager = new OnboardingScreen(scope.get());
@@ -202,6 +206,10 @@ TEST_F(Onboarding, FirstRunFlagLanguageSkipAndContinue) {
     EXPECT_TRUE(pager->isLastPage());
     EXPECT_FALSE(pager->skipButton()->isVisible());
     EXPECT_TRUE(pager->continueButton()->isVisible());
+    // The pages' own rich lines (a glyph before a label) are drawn as rich text.
+    for (QLabel* label : pager->findChildren<QLabel*>()) {
+        EXPECT_FALSE(drawnText(label).contains(QLatin1Char('<'))) << label->text().toStdString();
+    }
     pager->continueButton()->click();
     settle();
     EXPECT_TRUE(qobject_cast<Home*>(nav->top()));

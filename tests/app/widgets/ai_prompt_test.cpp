@@ -70,15 +70,15 @@ TEST_F(AiPromptTest, ATaskProposalReachesTheHostWhileTheFieldStaysBusy) {
 }
 
 TEST_F(AiPromptTest, AListProposalComesAsOneCommaSeparatedText) {
-    services.ai->list = AiListProposal{
-        QStringLiteral("Trip"),
-        {QStringLiteral("socks"), QStringLiteral(" passport"), QStringLiteral("charger, cable")}};
+    services.ai->list =
+        AiListProposal{QStringLiteral("Trip"), QStringLiteral("socks,  passport, charger , cable")};
     auto field = make(AiType::list);
     prompt.setText(QStringLiteral("packing"));
     field->generateButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !results.isEmpty(); }));
     EXPECT_EQ(results.first().value(QStringLiteral("content")),
-              QStringLiteral("socks, passport,charger, cable"));
+              QStringLiteral("socks,  passport, charger , cable"))
+        << "passed on as the service wrote it";
     EXPECT_FALSE(results.first().contains(QStringLiteral("description")));
 }
 

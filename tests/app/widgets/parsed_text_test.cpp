@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QTest>
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 #include <gtest/gtest.h>
 
 using namespace brevola;
@@ -104,6 +107,37 @@ TEST(ParsedText, LinksAreReachedFromTheKeyboard) {
     QTest::keyClick(text.label(), Qt::Key_Return);
     EXPECT_EQ(tapped, QStringLiteral("ann@example.com"));
     EXPECT_EQ(text.label()->accessibleName(), QStringLiteral("write to ann@example.com"));
+}
+
+TEST(ParsedText, TheTextKeepsItsLook) {
+    publishTheme(lightTheme());
+    QFont font = Themes::tokens().text(13);
+    font.setStrikeOut(true);
+    font.setItalic(true);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    QFont linkFont = font;
+    linkFont.setBold(true);
+    const QString typed = QStringLiteral("buy   milk <b>  at ann@example.com");
+    ParsedText text(typed, {font, Qt::darkGreen},
+                    {{ParsedType::email, {linkFont, Qt::blue, true}, [](const QString&) {
+                      }}});
+    // What the label shows, read back as it reads its text.
+    QTextDocument shown;
+    shown.setHtml(text.label()->text());
+    EXPECT_EQ(shown.toPlainText(), typed);
+    for (const int at : {2, 22}) {
+        QTextCursor cursor(&shown);
+        cursor.setPosition(at);
+        const QTextCharFormat f = cursor.charFormat();
+        EXPECT_TRUE(f.fontStrikeOut()) << at;
+        EXPECT_TRUE(f.fontItalic()) << at;
+        EXPECT_EQ(f.fontLetterSpacingType(), QFont::AbsoluteSpacing) << at;
+        EXPECT_DOUBLE_EQ(f.fontLetterSpacing(), 2) << at;
+    }
+    QTextCursor link(&shown);
+    link.setPosition(typed.indexOf(QStringLiteral("ann")) + 2);
+    EXPECT_TRUE(link.charFormat().fontUnderline());
+    EXPECT_GE(link.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST(LinkActions, WhatEachKindOpens) {

@@ -105,6 +105,7 @@ void LoginRecommendedScreen::retranslate() {
     const QString family = ThemeTokens::iconFamily();
     for (int i = 0; i < 3; ++i) {
         const QString label = (s.*kBenefits[i].label)();
+        _benefits[i]->setTextFormat(Qt::RichText);
         _benefits[i]->setText(
             QStringLiteral(
                 "<span style=\"font-family:'%1';font-size:20px;vertical-align:middle;\">%2</span>"

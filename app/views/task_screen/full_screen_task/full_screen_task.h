@@ -9,10 +9,12 @@
 #include "models/task_stats_model.h"
 #include "models/task_step_model.h"
 #include "shell/page.h"
+#include "shell/window_leaving.h"
 
 #include <QCoro/QCoroTask>
 #include <QImage>
 #include <QPointer>
+#include <QUrl>
 
 #include <optional>
 
@@ -30,7 +32,7 @@ class TaskStatsBox;
 class TaskStepsSection;
 class TaskToolBar;
 
-class FullScreenTask : public Page {
+class FullScreenTask : public Page, public LeavesWithWindow {
     Q_OBJECT
 public:
     static constexpr int kMaxBodyWidth = 550;
@@ -75,6 +77,8 @@ public:
     QCoro::Task<void> updateFunction(TaskModel task);
     // The guard of every back request (the back arrow, Escape).
     void onPopInvoked(bool didPop);
+    // The window closing asks as Back does, and writes the changes when told to save.
+    QCoro::Task<void> leaveWithWindow() override;
 
     // ---- tools
     void bold();
@@ -114,6 +118,8 @@ public:
     void phoneCall(qint64 number);
     // The address of a web search's results page; the words follow it percent-encoded.
     static QString webSearchUrl();
+    // The results page for the selected text, taken whole as the query's value.
+    static QUrl webSearchAddress(const QString& text);
 
     void applyTheme(const ThemeTokens& tokens) override;
     void retranslate() override;
@@ -133,6 +139,8 @@ private:
     void popSelf();
     static QCoro::Task<void> leaveAsking(QPointer<FullScreenTask> page, QPointer<AppScope> scope,
                                          TaskModel edited);
+    // The question of leaving with unsaved changes: true to save them.
+    static QCoro::Task<bool> askToSave(QPointer<FullScreenTask> page);
     QCoro::Task<void> scheduleReminder(DateTime when);
     QCoro::Task<void> removeReminder();
     QCoro::Task<void> saveForm();

@@ -121,8 +121,7 @@ void FullScreenTask::popSelf() {
     }
 }
 
-QCoro::Task<void> FullScreenTask::leaveAsking(QPointer<FullScreenTask> page,
-                                              QPointer<AppScope> scope, TaskModel edited) {
+QCoro::Task<bool> FullScreenTask::askToSave(QPointer<FullScreenTask> page) {
     const S s = currentTexts();
     auto asking = showGenericDialog<bool>(
         page.data(), s.unsavedChanges(), s.doYouWantToSaveChanges(), iconNamed(u"warning_amber"),
@@ -130,11 +129,33 @@ QCoro::Task<void> FullScreenTask::leaveAsking(QPointer<FullScreenTask> page,
             return DialogOptions<bool>{{s.save(), true}, {s.cancel(), false}};
         });
     const std::optional<bool> answer = co_await std::move(asking);
+    co_return answer.value_or(false);
+}
+
+QCoro::Task<void> FullScreenTask::leaveAsking(QPointer<FullScreenTask> page,
+                                              QPointer<AppScope> scope, TaskModel edited) {
+    auto asking = askToSave(page);
+    const bool save = co_await std::move(asking);
     // The save runs on without the page, which leaves at once whatever the answer.
-    if (answer.value_or(false) && page)
+    if (save && page)
         runWhileAlive(scope.data(), page->updateFunction(edited), QStringLiteral("task page save"));
     if (page)
         page->popSelf();
+}
+
+QCoro::Task<void> FullScreenTask::leaveWithWindow() {
+    const bool edited = _title->text() != _task.title || descriptionText() != _task.text;
+    if (_leaving || !edited)
+        co_return;
+    _leaving = true;
+    QPointer<FullScreenTask> page(this);
+    const TaskModel task = _task.copyWith({.title = _title->text(), .text = descriptionText()});
+    auto asking = askToSave(page);
+    const bool save = co_await std::move(asking);
+    if (save && page) {
+        auto saving = page->updateFunction(task);
+        co_await std::move(saving);
+    }
 }
 
 // ---- formatting

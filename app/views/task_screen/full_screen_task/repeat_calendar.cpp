@@ -53,12 +53,42 @@ private:
 
 }  // namespace
 
-RepeatDayCell::RepeatDayCell(DateTime day, DayState state, bool today, bool tappable,
-                             QWidget* parent)
-    : QWidget(parent), _day(day), _state(state), _today(today), _tappable(tappable) {
-    setFocusPolicy(tappable ? Qt::StrongFocus : Qt::NoFocus);
-    setAccessibleName(QString::number(day.day()));
+RepeatDayCell::RepeatDayCell(DateTime day, QWidget* parent) : QAbstractButton(parent), _day(day) {
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (_tappable && onTap)
+            onTap();
+    });
+    setLook(DayState::notScheduled, false, false, false);
+}
+
+void RepeatDayCell::setLook(DayState state, bool today, bool tappable, bool focusable) {
+    _state = state;
+    _today = today;
+    _tappable = tappable;
+    setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
     setCursor(tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    rename();
+    update();
+}
+
+void RepeatDayCell::rename() {
+    const S s = currentTexts();
+    QString name = formatWithSkeleton(_day, QStringLiteral("yMMMMEEEEd"), languagePreference());
+    switch (_state) {
+        case DayState::done:
+            name += QStringLiteral(", ") + s.completed();
+            break;
+        case DayState::dueToday:
+        case DayState::future:
+            name += QStringLiteral(", ") + s.repeatPlanned();
+            break;
+        case DayState::missed:
+            name += QStringLiteral(", ") + s.repeatMissed();
+            break;
+        case DayState::notScheduled:
+            break;
+    }
+    setAccessibleName(name);
 }
 
 QSize RepeatDayCell::sizeHint() const {
@@ -121,19 +151,12 @@ void RepeatDayCell::paintEvent(QPaintEvent*) {
     p.drawText(circle, Qt::AlignCenter, QString::number(_day.day()));
 }
 
-void RepeatDayCell::mouseReleaseEvent(QMouseEvent*) {
-    if (_tappable && onTap)
-        onTap();
-}
-
 void RepeatDayCell::keyPressEvent(QKeyEvent* event) {
-    if (_tappable && onTap &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-         event->key() == Qt::Key_Space)) {
-        onTap();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QAbstractButton::keyPressEvent(event);
 }
 
 RepeatCalendar::RepeatCalendar(TaskModel task, QList<TaskStatsModel> stats, Toggle onToggle,
@@ -236,20 +259,53 @@ RepeatDayCell* RepeatCalendar::cell(int dayOfMonth) const {
     return dayOfMonth >= 1 && dayOfMonth <= all.size() ? all[dayOfMonth - 1] : nullptr;
 }
 
-void RepeatCalendar::rebuild() {
+void RepeatCalendar::buildGrid() {
     while (QLayoutItem* item = _grid->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    _leading = 0;
-    _cellCount = 0;
+    _weekdays.clear();
+    _gridMonth = _month;
+    for (int wd = 0; wd < 7; ++wd) {
+        auto* label = new QLabel(this);
+        label->setAlignment(Qt::AlignCenter);
+        _weekdays << label;
+        _grid->addWidget(label, 0, wd);
+    }
+    const int length = DateTime::daysInMonth(_month.year(), _month.month());
+    _leading = _month.weekday() - 1;
+    int index = _leading;
+    for (int d = 1; d <= length; ++d, ++index) {
+        auto* c = new RepeatDayCell(DateTime::utc(_month.year(), _month.month(), d), this);
+        c->onTap = [this, c] {
+            async::fireAndForget(toggle(c->day(), c->state() == DayState::done),
+                                 QStringLiteral("repeat calendar toggle"));
+        };
+        _grid->addWidget(c, 1 + index / 7, index % 7);
+    }
+    _cellCount = (index + 6) / 7 * 7;
+    for (; index < _cellCount; ++index)
+        _grid->addWidget(new QWidget(this), 1 + index / 7, index % 7);
+}
+
+void RepeatCalendar::rebuild() {
     const bool visible = shows();
     for (QWidget* w : std::initializer_list<QWidget*>{_back, _title, _next, _legend, _hint})
         w->setVisible(visible);
     if (!visible) {
+        while (QLayoutItem* item = _grid->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        _weekdays.clear();
+        _gridMonth.reset();
+        _leading = 0;
+        _cellCount = 0;
         setFixedHeight(0);
         return;
     }
+    if (_gridMonth != _month)
+        buildGrid();
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
     const ThemeTokens t = Themes::tokens();
@@ -267,32 +323,20 @@ void RepeatCalendar::rebuild() {
 
     _title->setText(formatWithSkeleton(_month, QStringLiteral("yMMMM"), language));
     _back->setEnabled(canGoBack());
-    for (int wd = 0; wd < 7; ++wd) {
-        auto* label = new QLabel(
-            formatWithSkeleton(DateTime(2023, 1, 2 + wd), QStringLiteral("E"), language), this);
-        label->setAlignment(Qt::AlignCenter);
+    for (int wd = 0; wd < _weekdays.size(); ++wd) {
+        QLabel* label = _weekdays[wd];
+        label->setText(
+            formatWithSkeleton(DateTime(2023, 1, 2 + wd), QStringLiteral("E"), language));
         label->setFont(t.text(11));
         label->setStyleSheet(QStringLiteral("color:%1;").arg(cssColour(t.primaryAt(0.55))));
-        _grid->addWidget(label, 0, wd);
     }
-    const int length = DateTime::daysInMonth(_month.year(), _month.month());
-    _leading = _month.weekday() - 1;
-    int index = _leading;
-    for (int d = 1; d <= length; ++d, ++index) {
-        const DateTime day = DateTime::utc(_month.year(), _month.month(), d);
-        const DayState state = states.value(day, DayState::notScheduled);
-        const bool tappable = !_busy && day <= today && day >= first && (!last || day <= *last) &&
-                              _task.id.has_value();
-        auto* c = new RepeatDayCell(day, state, day == today, tappable, this);
-        c->onTap = [this, day, state] {
-            async::fireAndForget(toggle(day, state == DayState::done),
-                                 QStringLiteral("repeat calendar toggle"));
-        };
-        _grid->addWidget(c, 1 + index / 7, index % 7);
+    for (RepeatDayCell* c : cells()) {
+        const DateTime day = c->day();
+        const bool ofRepetition =
+            day <= today && day >= first && (!last || day <= *last) && _task.id.has_value();
+        c->setLook(states.value(day, DayState::notScheduled), day == today, ofRepetition && !_busy,
+                   ofRepetition);
     }
-    _cellCount = (index + 6) / 7 * 7;
-    for (; index < _cellCount; ++index)
-        _grid->addWidget(new QWidget(this), 1 + index / 7, index % 7);
 
     const QString labels[] = {s.completed(), s.repeatPlanned(), s.repeatMissed()};
     for (int i = 0; i < 3; ++i) {

@@ -9,6 +9,7 @@
 #include "models/task_model.h"
 #include "models/task_stats_model.h"
 
+#include <QAbstractButton>
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
@@ -22,11 +23,14 @@ namespace brevola {
 
 struct ThemeTokens;
 
-// One day of the grid.
-class RepeatDayCell : public QWidget {
+// One day of the grid: a button named by its date and state, whose press (a click, Space,
+// Enter, the accessibility action) ticks the day when it can be tapped.
+class RepeatDayCell : public QAbstractButton {
     Q_OBJECT
 public:
-    RepeatDayCell(DateTime day, DayState state, bool today, bool tappable, QWidget* parent);
+    RepeatDayCell(DateTime day, QWidget* parent);
+    // focusable: a day of the repetition up to today (also while a tick runs).
+    void setLook(DayState state, bool today, bool tappable, bool focusable);
     DateTime day() const { return _day; }
     DayState state() const { return _state; }
     bool isToday() const { return _today; }
@@ -36,14 +40,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void rename();
+
     DateTime _day;
-    DayState _state;
-    bool _today;
-    bool _tappable;
+    DayState _state = DayState::notScheduled;
+    bool _today = false;
+    bool _tappable = false;
 };
 
 class RepeatCalendar : public QWidget {
@@ -75,7 +80,10 @@ protected:
 private:
     bool shows() const;
     DateTime anchorMonth() const;
+    // Lays out the shown month's grid when it is another month; else the cells in place
+    // take their new states, so a tick never removes the cell it came from, nor the focus.
     void rebuild();
+    void buildGrid();
     QCoro::Task<void> toggle(DateTime day, bool isDone);
 
     TaskModel _task;
@@ -83,6 +91,8 @@ private:
     Toggle _onToggle;
     DateTime _month;
     bool _busy = false;
+    std::optional<DateTime> _gridMonth;  // the month the grid was laid out for
+    QList<QLabel*> _weekdays;
     int _leading = 0;
     int _cellCount = 0;
     QToolButton* _back;

@@ -57,8 +57,13 @@ QThreadPool& importPool() {
 }  // namespace
 
 QString FullScreenTask::webSearchUrl() {
-    // The results page of the web search; the selected words are appended as they stand.
+    // The results page of the web search; its last query parameter takes the words.
     return QStringLiteral("https://www.google.com/search?q=");
+}
+
+QUrl FullScreenTask::webSearchAddress(const QString& text) {
+    // The selection is the one value of that parameter: "&", "#" and "=" in it are words.
+    return QUrl::fromEncoded(webSearchUrl().toUtf8() + QUrl::toPercentEncoding(text));
 }
 
 void FullScreenTask::clearImageCache() {
@@ -257,7 +262,7 @@ void FullScreenTask::googleSearch(const QString& text) {
     const std::shared_ptr<UrlLauncher> launcher = _scope ? _scope->platform().urlLauncher : nullptr;
     if (launcher)
         runWhileAlive(
-            this, launcher->launch(QUrl(webSearchUrl() + text), LaunchMode::externalApplication),
+            this, launcher->launch(webSearchAddress(text), LaunchMode::externalApplication),
             [](bool) {}, QStringLiteral("web search"));
 }
 

@@ -4,6 +4,7 @@
 #include "generated/current_texts.h"
 #include "views/common/view_icons.h"
 #include "views/drawing_screen/tool_buttons.h"
+#include "views/task_list/completed_icon_circle.h"
 #include "widgets/tap_outside_unfocus.h"
 #include "widgets/themed.h"
 
@@ -21,78 +22,11 @@
 
 namespace brevola {
 
-StepDoneCircle::StepDoneCircle(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
-    setAccessibleName(QStringLiteral("Done"));
-}
-
-QSize StepDoneCircle::sizeHint() const {
-    const int side = Themes::tokens().tap.minimum;
-    return {side, side};
-}
-
-void StepDoneCircle::setDone(bool done) {
-    _done = done;
-    _pending = false;
-    update();
-}
-
-void StepDoneCircle::tap() {
-    if (_pending)
-        return;
-    // The circle shows the new state at once and reports it a moment later.
-    _pending = true;
-    _done = !_done;
-    update();
-    QPointer<StepDoneCircle> self(this);
-    Timer::singleShot(kReportDelay, this, [self] {
-        if (self && self->_pending) {
-            self->_pending = false;
-            if (self->onReport)
-                self->onReport();
-        }
-    });
-}
-
-void StepDoneCircle::paintEvent(QPaintEvent*) {
-    const ThemeTokens t = Themes::tokens();
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double side = t.icon.medium;
-    const QRectF circle(QPointF((width() - side) / 2, (height() - side) / 2), QSizeF(side, side));
-    p.setPen(QPen(t.primary, 1.6));
-    p.setBrush(_done ? QBrush(t.primary) : Qt::NoBrush);
-    p.drawEllipse(circle);
-    if (_done) {
-        p.setPen(t.fontColor);
-        p.setFont(t.iconFont(t.icon.small - 4));
-        p.drawText(circle, Qt::AlignCenter, glyph(u"check"));
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(t.primaryAt(0.5), 1, Qt::DotLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(circle.adjusted(-3, -3, 3, 3));
-    }
-}
-
-void StepDoneCircle::mouseReleaseEvent(QMouseEvent*) {
-    tap();
-}
-
-void StepDoneCircle::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
-        tap();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-StepRow::StepRow(TaskStepModel step, QWidget* parent)
+StepRow::StepRow(TaskStepModel step, std::function<void()> onTap, QWidget* parent)
     : QWidget(parent),
       _step(std::move(step)),
-      _circle(new StepDoneCircle(this)),
+      _circle(
+          new CompletedIconCircle(_step.isdone, Themes::tokens().primary, std::move(onTap), this)),
       _field(new QLineEdit(_step.text, this)),
       _handle(new QLabel(glyph(u"drag_handle"), this)) {
     setObjectName(QStringLiteral("stepRow"));
@@ -116,6 +50,9 @@ void StepRow::setStep(TaskStepModel step) {
 void StepRow::applyLook() {
     const ThemeTokens t = Themes::tokens();
     _circle->setDone(_step.isdone);
+    _circle->setColour(t.primary);
+    _circle->setAccessibleName(_step.text.trimmed().isEmpty() ? currentTexts().steps()
+                                                              : _step.text);
     QFont font = t.text(13);
     font.setStrikeOut(_step.isdone);
     _field->setFont(font);
@@ -190,12 +127,16 @@ void TaskStepsSection::setSteps(const QList<TaskStepModel>& steps) {
         if (row) {
             row->setStep(step);
         } else {
-            row = new StepRow(step, this);
+            // The report goes out with the step as the row has it then: the second of two
+            // quick taps flips back what the first stored.
+            row = new StepRow(
+                step,
+                [this, id] {
+                    if (StepRow* shown = _rows.value(id); shown && _actions.onComplete)
+                        _actions.onComplete(shown->step());
+                },
+                this);
             watch(row);
-            row->circle()->onReport = [this, row] {
-                if (_actions.onComplete)
-                    _actions.onComplete(row->step());
-            };
             connect(row->field(), &QLineEdit::returnPressed, this, [this, row] {
                 if (_actions.onSubmit)
                     _actions.onSubmit(row->field()->text(), row->step());

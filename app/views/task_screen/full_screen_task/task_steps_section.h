@@ -17,43 +17,23 @@ class QVBoxLayout;
 
 namespace brevola {
 
+class CompletedIconCircle;
 class Timer;
-
-// The round done toggle of a step: it reports its tap 700 ms later, as the row toggles do.
-class StepDoneCircle : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr std::chrono::milliseconds kReportDelay{700};
-    explicit StepDoneCircle(QWidget* parent);
-    void setDone(bool done);
-    bool done() const { return _done; }
-    std::function<void()> onReport;
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void tap();
-    bool _done = false;
-    bool _pending = false;
-};
 
 class StepRow : public QWidget {
     Q_OBJECT
 public:
-    StepRow(TaskStepModel step, QWidget* parent);
+    // onTap: the circle's report, 700 ms after each tap.
+    StepRow(TaskStepModel step, std::function<void()> onTap, QWidget* parent);
     const TaskStepModel& step() const { return _step; }
     void setStep(TaskStepModel step);
     QLineEdit* field() const { return _field; }
-    StepDoneCircle* circle() const { return _circle; }
+    CompletedIconCircle* circle() const { return _circle; }
 
 private:
     void applyLook();
     TaskStepModel _step;
-    StepDoneCircle* _circle;
+    CompletedIconCircle* _circle;
     QLineEdit* _field;
     QWidget* _handle;
 };
