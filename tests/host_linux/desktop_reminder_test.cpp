@@ -8,6 +8,7 @@
 #include "platform/services/scheduled_notifications.h"
 #include "plugins/notifications_plugin.h"
 #include "services/database/task_database.h"
+#include "services/preferences/preference_keys.h"
 #include "tests/app/wiring/wiring_fixture.h"
 #include "view_models/notifiers/tasks_notifier.h"
 
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -120,9 +123,15 @@ TEST_F(DesktopReminderTest, ADailyReminderShowsAtItsMinuteOnceAndADeletedTasksNe
     test::waitFor(TaskDatabase::createTask(dailyAtNine(QStringLiteral("Gone"))));
     AppScope& scope = start();  // the home frame's load arms both
     ASSERT_TRUE(eventually([&] {
-        return test::waitFor(plugin->notifications()->pendingNotificationRequests()).size() == 2;
+        const QList<TaskModel> tasks = scope.tasks().state();
+        return tasks.size() == 2 &&
+               std::all_of(tasks.cbegin(), tasks.cend(), [&](const TaskModel& t) {
+                   return hasKey(prefkeys::repeatArmed(t.firestoreID));
+               });
     }));
+    ASSERT_EQ(test::waitFor(plugin->notifications()->pendingNotificationRequests()).size(), 2);
     test::waitFor(scope.tasks().deleteTask(scope.tasks().state().last()));  // "Gone"
+    EXPECT_EQ(test::waitFor(plugin->notifications()->pendingNotificationRequests()).size(), 1);
 
     advance(60'000);
     EXPECT_TRUE(shown().isEmpty()) << "a minute early";
