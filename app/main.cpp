@@ -56,9 +56,11 @@ public:
         // One set of cloud clients for the account pages and the synchronisation: those the
         // start-up step made with the stored session (none: a guest-only run).
         CloudApp& cloudApp = CloudApp::instance();
-        if (cloudApp.isConfigured())
+        if (cloudApp.isConfigured()) {
             edges.cloud = std::make_shared<CloudSession>(cloudApp.config(), cloudApp.network(),
                                                          cloudApp.auth());
+            edges.cloud->setDocumentCache(cloudApp.documentCache());
+        }
         ComposedApp app = composeApp(edges);
         FirstFrameProbe::watch(app.root);
         _context->setRootWidget(app.root);

@@ -62,7 +62,8 @@ void HostPlugins::registerServices(engine::Engine& engine, std::function<void()>
     registrar(kGallery)->services().provide<GallerySaver>(std::make_shared<LinuxGallerySaver>());
     registrar(kDeviceAuth)
         ->services()
-        .provide<DeviceAuthentication>(std::make_shared<LinuxDeviceAuthentication>());
+        .provide<DeviceAuthentication>(
+            std::make_shared<LinuxDeviceAuthentication>(QDBusConnection::systemBus()));
     registrar(kPermissions)
         ->services()
         .provide<PermissionService>(std::make_shared<LinuxPermissionService>());

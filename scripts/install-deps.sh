@@ -17,7 +17,7 @@ packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   xvfb xauth x11-utils libx11-dev
   openjdk-17-jre-headless
-  dbus-daemon
+  dbus-daemon dbus-bin at-spi2-core python3-dbusmock
   dunst
 )
 # Node.js and npm run the Authentication emulator of the cloud tests; a machine that has them
@@ -33,16 +33,24 @@ for p in "${packages[@]}"; do
   fi
 done
 
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 "$(dirname "$0")/install-test-peers.sh"
+
+# The planner's polkit action (opening the locked tasks), where the desktop's polkit authority
+# reads the actions of installed programs.
+policy="$(dirname "$0")/../host_linux/polkit/app.brevola.planner.policy"
+installed_policy=/usr/share/polkit-1/actions/app.brevola.planner.policy
+if ! cmp -s "$policy" "$installed_policy"; then
+  $SUDO install -D -m 644 "$policy" "$installed_policy"
+fi
 
 # The Cloud Firestore emulator comes with the machine (its package cannot be installed here).
 firestore_emulator=/usr/lib/google-cloud-sdk/platform/cloud-firestore-emulator/cloud_firestore_emulator

@@ -14,9 +14,11 @@
 #include "shell/review_route_tracking.h"
 #include "shell/window_leaving.h"
 #include "themes/themes.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/shell_texts.h"
 #include "widgets/snackbar_host.h"
+#include "widgets/themed_scroll_bars.h"
 
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
@@ -81,6 +83,8 @@ MyApp::MyApp(Options options, QWidget* parent)
         throw std::invalid_argument("MyApp: no app scope");
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleControls();
+    new ThemedScrollBars(this);
     connect(&Themes::versionNotifier(), &ThemeVersionNotifier::changed, this,
             [this] { scheduleRebuild(); });
     connect(&_lifecycle, &AppLifecycle::stateChanged, this,

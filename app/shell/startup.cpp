@@ -2,6 +2,7 @@
 
 #include "base/async/fire_and_forget.h"
 #include "base/async/timeout.h"
+#include "services/cloud/cloud_app.h"
 #include "services/crash_reporter.h"
 #include "services/database/database.h"
 #include "services/debug_console.h"
@@ -51,6 +52,7 @@ QCoro::Task<void> StartupServices::notifications() {
     co_return;
 }
 QCoro::Task<void> StartupServices::firestoreSettings() {
+    CloudApp::instance().applyFirestoreSettings(FirestoreSettings{});
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The banner that offers AI creation in the task and list sheets: a sparkle icon, a title and
-// a subtitle on a faint fill. The whole banner is one button.
+// The banner that offers AI creation in the task and list sheets: a sparkle icon, the title
+// with a small "AI" badge beside it, the subtitle and a chevron at the right end, on a faint
+// fill. The whole banner is one button.
 
 #include <QAbstractButton>
 #include <QColor>

@@ -1,6 +1,7 @@
 #include "widgets/generic_dialog.h"
 
 #include "shell/navigator.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/theme_binding.h"
 
 #include <QHBoxLayout>
@@ -105,6 +106,13 @@ void GenericDialog::choose(int index) {
     if (index >= 0)
         result = QVariant(index);
     nav->popRoute(_route, std::move(result));
+}
+
+void GenericDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Read out once, when the dialog appears: its title and message.
+    if (!std::exchange(_announced, true))
+        announce(this);
 }
 
 void GenericDialog::paintEvent(QPaintEvent*) {

@@ -37,17 +37,20 @@ public:
     // The modal surface around the card (the scrim).
     QWidget* surface() const { return parentWidget(); }
     QLabel* titleLabel() const { return _title; }
+    QLabel* contentLabel() const { return _content; }  // null without a message
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void applyTheme(const ThemeTokens& tokens);
 
     QPointer<Route> _route;
+    bool _announced = false;
     QLabel* _icon = nullptr;
     QLabel* _title = nullptr;
     QLabel* _content = nullptr;

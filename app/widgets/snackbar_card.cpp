@@ -1,6 +1,7 @@
 #include "widgets/snackbar_card.h"
 
 #include "themes/themes.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/line_clamp_label.h"
 #include "widgets/theme_binding.h"
 
@@ -53,6 +54,7 @@ QWidget* iconBoxFor(const SnackStyle& style, const SnackOptions& options, const 
     }
     inner->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(inner, 0, Qt::AlignCenter);
+    markDecorative(box);  // the type is in the message; a reader skips the icon
     return box;
 }
 
@@ -204,8 +206,8 @@ void SnackbarCard::mouseReleaseEvent(QMouseEvent* event) {
         }
         return;
     }
-    if (_onTap && rect().contains(event->position().toPoint()))
-        _onTap();
+    if (rect().contains(event->position().toPoint()))
+        tap();
 }
 
 }  // namespace brevola

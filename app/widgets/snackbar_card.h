@@ -26,6 +26,12 @@ public:
     QWidget* chevron() const { return _chevron; }              // null without onTap
     QWidget* iconBox() const { return _iconBox; }
     double accentOpacity() const { return _style.accentOpacity; }
+    // What a tap anywhere on the card does (also its accessible press).
+    bool hasTap() const { return static_cast<bool>(_onTap); }
+    void tap() {
+        if (_onTap)
+            _onTap();
+    }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;

@@ -1,5 +1,6 @@
 #include "widgets/snackbar_host.h"
 
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/snackbar_card.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void SnackbarHost::showSnackBar(SnackbarCard* card, std::chrono::milliseconds du
     place();
     card->show();
     card->raise();
+    announce(card);  // a screen reader reads the new message out at once
     _timer.start(duration);
 }
 

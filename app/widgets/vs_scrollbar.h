@@ -13,6 +13,8 @@ class QScrollBar;
 
 namespace brevola {
 
+struct ThemeTokens;
+
 class VsScrollbar : public QWidget {
     Q_OBJECT
 public:
@@ -21,8 +23,11 @@ public:
 
     QAbstractScrollArea* child() const { return _child; }
     int thickness() const { return _thickness; }
-    // The style of the child's vertical bar.
+    // The style of the child's bars.
     static QString styleFor(const QColor& colour, int thickness);
+    // Every other scroll bar of the program (the root sets it on the application object):
+    // the primary colour at 0.6, thickness 5.
+    static QString appStyle(const ThemeTokens& tokens);
 
 private:
     QAbstractScrollArea* _child;

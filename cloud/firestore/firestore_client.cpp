@@ -27,6 +27,31 @@ namespace {
     throw CloudError(status, error.value(QStringLiteral("message")).toString(), reply.status);
 }
 
+// A document's or query's key in the cache, within the client's part of it.
+QString cacheKey(const QString& scope, const QString& key) {
+    return scope.isEmpty() ? key : scope + QLatin1Char('\n') + key;
+}
+QStringList cacheKeys(const QString& scope, const QStringList& keys) {
+    QStringList out;
+    for (const QString& k : keys) out << cacheKey(scope, k);
+    return out;
+}
+
+// The documents asked for, all of them from the cache (a missing one is not known to be
+// missing), else none.
+QCoro::Task<std::optional<QList<DocumentSnapshot>>> cachedDocuments(
+    std::shared_ptr<DocumentCache> cache, QStringList paths, QString root) {
+    QList<DocumentSnapshot> out;
+    for (const QString& path : paths) {
+        auto looking = cache->document(path);
+        const std::optional<QJsonObject> kept = co_await std::move(looking);
+        if (!kept)
+            co_return std::nullopt;
+        out.append(firestore_codec::decodeDocument(*kept, root));
+    }
+    co_return out;
+}
+
 bool ok(const net::HttpReply& reply) {
     return reply.status >= 200 && reply.status < 300;
 }
@@ -83,6 +108,8 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
     }
     const QString url = documentsUrl() + QLatin1Char('/') + firestore_path::urlEncoded(path);
     const QString root = _config.documentsRoot();
+    const std::shared_ptr<DocumentCache> cache = _cache;
+    const QString key = cacheKey(_cacheScope, path);
     auto reading = call(net::Method::get, url, {});
     const net::HttpReply reply = co_await reading;
     if (reply.status == 404) {
@@ -93,14 +120,30 @@ QCoro::Task<DocumentSnapshot> FirestoreClient::getDocument(QString path, QString
                                    .value(QStringLiteral("status"))
                                    .toString();
         if (status == QLatin1String("NOT_FOUND")) {
+            if (cache) {
+                auto forgetting = cache->forget({key});
+                co_await std::move(forgetting);
+            }
             DocumentSnapshot missing;
             missing.path = path;
             co_return missing;
         }
     }
+    if (reply.noAnswer() && cache) {
+        auto looking = cache->document(key);
+        const std::optional<QJsonObject> kept = co_await std::move(looking);
+        if (kept)
+            co_return firestore_codec::decodeDocument(*kept, root);
+    }
     if (!ok(reply))
         throwReplyError(reply);
-    co_return firestore_codec::decodeDocument(reply.json().object(), root);
+    const QJsonObject json = reply.json().object();
+    DocumentSnapshot doc = firestore_codec::decodeDocument(json, root);
+    if (cache) {
+        auto keeping = cache->keep({{key, json}});
+        co_await std::move(keeping);
+    }
+    co_return doc;
 }
 
 QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths,
@@ -118,26 +161,44 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::batchGet(QStringList paths
         co_return out;
     const QJsonObject body =
         withTransaction(QJsonObject{{QStringLiteral("documents"), names}}, transaction);
+    const std::shared_ptr<DocumentCache> cache = transaction.isEmpty() ? _cache : nullptr;
+    const QString scope = _cacheScope;
     auto reading = call(net::Method::post, documentsUrl() + QStringLiteral(":batchGet"), body);
     const net::HttpReply reply = co_await reading;
+    if (reply.noAnswer() && cache) {
+        auto looking = cachedDocuments(cache, cacheKeys(scope, paths), root);
+        std::optional<QList<DocumentSnapshot>> kept = co_await std::move(looking);
+        if (kept)
+            co_return *kept;
+    }
     if (!ok(reply))
         throwReplyError(reply);
     QHash<QString, DocumentSnapshot> byPath;
+    QList<CachedDocument> found;
     for (const QJsonValue& item : reply.json().array()) {
         const QJsonObject o = item.toObject();
         if (o.contains(QStringLiteral("found"))) {
-            DocumentSnapshot doc =
-                firestore_codec::decodeDocument(o.value(QStringLiteral("found")).toObject(), root);
+            const QJsonObject json = o.value(QStringLiteral("found")).toObject();
+            DocumentSnapshot doc = firestore_codec::decodeDocument(json, root);
+            found.append({cacheKey(scope, doc.path), json});
             byPath.insert(doc.path, doc);
         }
     }
+    QStringList missing;
     for (qsizetype i = 0; i < paths.size(); ++i) {
         auto it = byPath.constFind(paths[i]);
         if (it != byPath.constEnd()) {
             out[i] = *it;
         } else {
             out[i].path = paths[i];
+            missing.append(cacheKey(scope, paths[i]));
         }
+    }
+    if (cache) {
+        auto keeping = cache->keep(std::move(found));
+        co_await std::move(keeping);
+        auto forgetting = cache->forget(std::move(missing));
+        co_await std::move(forgetting);
     }
     co_return out;
 }
@@ -152,8 +213,25 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QStr
     const QJsonObject body = withTransaction(
         QJsonObject{{QStringLiteral("structuredQuery"), query.toStructuredQuery(root)}},
         transaction);
+    const std::shared_ptr<DocumentCache> cache = transaction.isEmpty() ? _cache : nullptr;
+    // The query as asked, for the cache: its parent document and the request's body (not the
+    // service's address, which may differ between runs).
+    const QString scope = _cacheScope;
+    const QString key =
+        cacheKey(scope, parent + QLatin1Char(' ') +
+                            QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact)));
     auto querying = call(net::Method::post, url, body);
     const net::HttpReply reply = co_await querying;
+    if (reply.noAnswer() && cache) {
+        auto looking = cache->query(key);
+        const std::optional<QList<QJsonObject>> kept = co_await std::move(looking);
+        if (kept) {
+            QList<DocumentSnapshot> out;
+            for (const QJsonObject& json : *kept)
+                out.append(firestore_codec::decodeDocument(json, root));
+            co_return out;
+        }
+    }
     if (!ok(reply))
         throwReplyError(reply);
     const QJsonDocument doc = reply.json();
@@ -162,14 +240,20 @@ QCoro::Task<QList<DocumentSnapshot>> FirestoreClient::runQuery(Query query, QStr
                          reply.status);
     }
     QList<DocumentSnapshot> out;
+    QList<CachedDocument> found;
     for (const QJsonValue& item : doc.array()) {
         const QJsonObject o = item.toObject();
         if (o.contains(QStringLiteral("error")))
             throwReplyError(reply);
         if (o.contains(QStringLiteral("document"))) {
-            out.append(firestore_codec::decodeDocument(
-                o.value(QStringLiteral("document")).toObject(), root));
+            const QJsonObject json = o.value(QStringLiteral("document")).toObject();
+            out.append(firestore_codec::decodeDocument(json, root));
+            found.append({cacheKey(scope, out.constLast().path), json});
         }
+    }
+    if (cache) {
+        auto keeping = cache->keepQuery(key, std::move(found));
+        co_await std::move(keeping);
     }
     co_return out;
 }
@@ -192,10 +276,20 @@ QCoro::Task<CommitResult> FirestoreClient::commit(QList<Write> writes, QString t
     for (const Write& w : writes) list.append(w.toJson(root));
     const QJsonObject body =
         withTransaction(QJsonObject{{QStringLiteral("writes"), list}}, transaction);
+    QStringList deleted;
+    for (const Write& w : writes) {
+        if (w.kind == Write::Kind::remove)
+            deleted.append(cacheKey(_cacheScope, w.path));
+    }
+    const std::shared_ptr<DocumentCache> cache = _cache;
     auto committing = call(net::Method::post, documentsUrl() + QStringLiteral(":commit"), body);
     const net::HttpReply reply = co_await committing;
     if (!ok(reply))
         throwReplyError(reply);
+    if (cache && !deleted.isEmpty()) {
+        auto forgetting = cache->forget(std::move(deleted));
+        co_await std::move(forgetting);
+    }
     const QJsonObject o = reply.json().object();
     CommitResult result;
     result.commitTime = Timestamp::parse(o.value(QStringLiteral("commitTime")).toString());

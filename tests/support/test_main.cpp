@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", root + "/.config");
     qputenv("XDG_CACHE_HOME", root + "/.cache");
     qputenv("XDG_STATE_HOME", root + "/.local/state");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, except in the runs on a desktop session with the accessibility bus
+    // (tests/scripts/accessibility_bus.sh), which need the X11 platform's bridge.
+    if (!qEnvironmentVariableIsSet("BREVOLA_ACCESSIBILITY_BUS"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("BrevolaTests"));
     ::testing::InitGoogleTest(&argc, argv);

@@ -17,6 +17,7 @@ namespace brevola {
 
 namespace cloud {
 class AuthClient;
+class DocumentCache;
 class SecretStore;
 }  // namespace cloud
 
@@ -34,11 +35,17 @@ public:
     const cloud::CloudConfig& config() const { return _config; }
     QNetworkAccessManager* network() const { return _network; }
     cloud::AuthClient* auth() const { return _auth; }
+    // The cache of the documents the shared items read (none: every read asks the service).
+    const std::shared_ptr<cloud::DocumentCache>& documentCache() const { return _documentCache; }
+    void setDocumentCache(std::shared_ptr<cloud::DocumentCache> cache) {
+        _documentCache = std::move(cache);
+    }
 
 private:
     cloud::CloudConfig _config;
     QNetworkAccessManager* _network;
     cloud::AuthClient* _auth;
+    std::shared_ptr<cloud::DocumentCache> _documentCache;
 };
 
 }  // namespace brevola

@@ -1,6 +1,9 @@
 #include "services/cloud/cloud_app.h"
 
+#include "base/standard_paths.h"
 #include "cloud/secrets/fallback_secret_store.h"
+
+#include <QDir>
 
 #include <stdexcept>
 
@@ -33,6 +36,17 @@ QCoro::Task<void> CloudApp::initialize(cloud::CloudConfig config,
     Q_EMIT configured();
     auto restoring = auth->restoreSession();
     co_await restoring;
+}
+
+void CloudApp::applyFirestoreSettings(FirestoreSettings settings) {
+    if (!isConfigured())
+        throw std::runtime_error("no cloud app: the cloud client was not initialised");
+    _documentCache.reset();
+    if (settings.persistenceEnabled) {
+        _documentCache = std::make_shared<cloud::DocumentCache>(
+            QDir(StandardPaths::applicationSupport()).filePath(QStringLiteral("firestore")),
+            settings.cacheSizeBytes);
+    }
 }
 
 std::optional<QString> CloudApp::currentUid() const {

@@ -13,6 +13,12 @@
 
 namespace brevola {
 
+// The document store's settings of the start-up step "firestoreSettings".
+struct FirestoreSettings {
+    bool persistenceEnabled = true;
+    qint64 cacheSizeBytes = cloud::DocumentCache::kDefaultSizeBytes;
+};
+
 // The app's one set of cloud clients (the start-up step "firebase"): the configuration from
 // "cloud.json" and the environment (the emulators included), the authentication client with
 // the stored session and the document store client that calls with the user's ID token.
@@ -35,6 +41,11 @@ public:
     cloud::AuthClient* auth() const { return _auth.get(); }
     cloud::FirestoreClient* firestore() const { return _firestore.get(); }
     QNetworkAccessManager* network() { return &_network; }
+    // With persistence on, documents read by the shared items are kept in a cache of that
+    // size in "firestore" under the application-support folder (documentCache()); off, none
+    // is kept. Throws without clients (the step "firebase" failed or has not ended).
+    void applyFirestoreSettings(FirestoreSettings settings);
+    std::shared_ptr<cloud::DocumentCache> documentCache() const { return _documentCache; }
     // The signed-in user's id; none without a user or without clients.
     std::optional<QString> currentUid() const;
 
@@ -47,6 +58,7 @@ private:
     QNetworkAccessManager _network;
     std::unique_ptr<cloud::AuthClient> _auth;
     std::unique_ptr<cloud::FirestoreClient> _firestore;
+    std::shared_ptr<cloud::DocumentCache> _documentCache;
 };
 
 }  // namespace brevola

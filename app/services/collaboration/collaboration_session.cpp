@@ -64,6 +64,8 @@ std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* 
                 session->email = user->email;
                 session->uid = user->uid;
             }
+            // What the shared items read stays readable offline, for this user only.
+            client->setCache(cloud->documentCache(), session->uid);
         }
         session->lookup =
             std::make_shared<ReceiverLookup>(scope->sharedPrefs(), scope->callables());

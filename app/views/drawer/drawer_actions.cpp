@@ -5,6 +5,7 @@
 #include "generated/current_texts.h"
 #include "platform/services/device_authentication.h"
 #include "platform/services/package_info.h"
+#include "platform/services/platform_exception.h"
 #include "platform/services/share_sheet.h"
 #include "platform/services/url_launcher.h"
 #include "shell/navigator.h"
@@ -26,6 +27,13 @@ std::optional<QString> signedInEmail(AppScope* scope) {
     return auth->currentUser()->email;
 }
 
+void showAuthenticationUnavailable() {
+    SnackOptions options;
+    options.message = currentTexts().authenticate();
+    options.type = SnackType::info;
+    AppSnackbar::show(currentTexts().lockedNotes(), std::move(options));
+}
+
 }  // namespace
 
 QString drawerEmail(AppScope* scope) {
@@ -44,12 +52,8 @@ QCoro::Task<void> lockedTasksAuthentication(QPointer<QWidget> drawer, AppScope* 
         supported = co_await std::move(asking);
     }
     if (!supported) {
-        if (drawer) {
-            SnackOptions options;
-            options.message = currentTexts().authenticate();
-            options.type = SnackType::info;
-            AppSnackbar::show(currentTexts().lockedNotes(), std::move(options));
-        }
+        if (drawer)
+            showAuthenticationUnavailable();
         co_return;
     }
     if (!drawer)
@@ -58,8 +62,14 @@ QCoro::Task<void> lockedTasksAuthentication(QPointer<QWidget> drawer, AppScope* 
     try {
         auto proving = auth->authenticate(currentTexts().lockedNotes(), AuthenticationOptions{});
         passed = co_await std::move(proving);
+    } catch (const PlatformException& e) {
+        // A device that turns out to have no way to ask (a desktop without an
+        // authentication agent) is one without user authentication.
+        if (e.code() == QLatin1String(DeviceAuthentication::kNotAvailable) && drawer)
+            showAuthenticationUnavailable();
+        co_return;
     } catch (const std::exception&) {
-        co_return;  // refused or failing: nothing is shown
+        co_return;  // failing otherwise: nothing is shown
     }
     if (!passed || !drawer)
         co_return;

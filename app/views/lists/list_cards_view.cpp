@@ -58,6 +58,36 @@ ListCardsView::ListCardsView(QAbstractItemModel* model, std::function<void(int, 
         QStringLiteral("Enter opens or closes a card, Ctrl+Up and Ctrl+Down move it"));
 }
 
+qint64 ListCardsView::rowKey(int row) const {
+    return recordKeyAt(model(), row);
+}
+
+int ListCardsView::rowOfKey(qint64 key) const {
+    return recordRowOf(model(), key);
+}
+
+QList<PaintedRows::Part> ListCardsView::rowParts(int row) const {
+    QWidget* card = model() ? indexWidget(model()->index(row, 0)) : nullptr;
+    if (!card)
+        return {};
+    Part part;
+    part.control = card;
+    return {part};
+}
+
+QStringList ListCardsView::rowActions(int) const {
+    return {QAccessibleActionInterface::pressAction()};
+}
+
+void ListCardsView::runRowAction(int row, const QString& action) {
+    if (action == QAccessibleActionInterface::pressAction() && _toggle)
+        _toggle(row);  // as Enter, Space or a tap on the card
+}
+
+std::optional<bool> ListCardsView::rowExpanded(int row) const {
+    return model() && indexWidget(model()->index(row, 0)) != nullptr;
+}
+
 void ListCardsView::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     _pressRow = index.isValid() ? index.row() : -1;

@@ -2,8 +2,10 @@
 
 #include "generated/current_texts.h"
 #include "themes/themes.h"
+#include "views/common/frame_names.h"
 #include "views/lists/list_item_delegate.h"
 #include "views/lists/list_item_text.h"
+#include "views/lists/list_item_ticks.h"
 #include "widgets/link_actions.h"
 #include "widgets/vs_scrollbar.h"
 
@@ -25,6 +27,7 @@ ListItemsView::ListItemsView(RecordListModel<ListItemModel>* model, ListItemTick
                              Actions actions, QWidget* parent)
     : AppReorderableListView(model, Options{.onReorder = actions.reorder}, parent),
       _items(model),
+      _ticks(ticks),
       _actions(std::move(actions)),
       _delegate(new ListItemDelegate(model, ticks, this)) {
     setItemDelegate(_delegate);
@@ -140,6 +143,33 @@ void ListItemsView::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     }
     AppReorderableListView::mouseDoubleClickEvent(event);
+}
+
+QList<PaintedRows::Part> ListItemsView::rowParts(int row) const {
+    if (row < 0 || row >= _items->rowCount())
+        return {};
+    const QRect rect = visualRect(_items->index(row));
+    const S s = currentTexts();
+    return {Part{frameNames::done(), QAccessible::CheckBox, ListItemDelegate::boxRect(rect),
+                 _ticks->shown(_items->recordAt(row))},
+            Part{s.tooltipEdit(), QAccessible::Button, ListItemDelegate::editRect(rect)},
+            Part{s.delete_(), QAccessible::Button, rect}};
+}
+
+void ListItemsView::runRowPart(int row, int part) {
+    // As Space, F2 and Delete on the item.
+    const std::function<void(int)>* actions[] = {&_actions.tick, &_actions.edit, &_actions.remove};
+    if (part >= 0 && part < 3 && *actions[part])
+        (*actions[part])(row);
+}
+
+QStringList ListItemsView::rowActions(int) const {
+    return {QAccessibleActionInterface::toggleAction()};
+}
+
+void ListItemsView::runRowAction(int row, const QString& action) {
+    if (action == QAccessibleActionInterface::toggleAction())
+        runRowPart(row, 0);
 }
 
 void ListItemsView::keyPressEvent(QKeyEvent* event) {

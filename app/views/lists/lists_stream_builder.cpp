@@ -119,7 +119,7 @@ ListsStreamBuilder::ListsStreamBuilder(AppScope* scope, Options options, QWidget
     bindTheme(this, [this](const ThemeTokens& t) {
         _title->setColours(t.background, t.primary);
         _title->setFont(t.text(16, QFont::DemiBold));
-        _view->verticalScrollBar()->setStyleSheet(VsScrollbar::styleFor(t.primaryAt(0.6), 5));
+        _view->verticalScrollBar()->setStyleSheet(VsScrollbar::appStyle(t));
         _view->doItemsLayout();
         _view->viewport()->update();
     });

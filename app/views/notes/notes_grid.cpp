@@ -188,6 +188,39 @@ void NotesGridView::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+qint64 NotesGridView::rowKey(int row) const {
+    return recordKeyAt(model(), row);
+}
+
+int NotesGridView::rowOfKey(qint64 key) const {
+    return recordRowOf(model(), key);
+}
+
+QList<PaintedRows::Part> NotesGridView::rowParts(int row) const {
+    if (!model() || row < 0 || row >= model()->rowCount())
+        return {};
+    const QRect cell = visualRect(model()->index(row, 0));
+    return {
+        Part{currentTexts().editNote(), QAccessible::Button, NoteItemDelegate::editRect(cell)},
+        Part{currentTexts().delete_(), QAccessible::Button, NoteItemDelegate::removeRect(cell)}};
+}
+
+void NotesGridView::runRowPart(int row, int part) {
+    // The same as F2 and Delete on the card.
+    const auto& action = part == 0 ? _actions.edit : _actions.remove;
+    if (action && part >= 0 && part < 2)
+        action(row);
+}
+
+QStringList NotesGridView::rowActions(int) const {
+    return {QAccessibleActionInterface::pressAction()};
+}
+
+void NotesGridView::runRowAction(int row, const QString& action) {
+    if (action == QAccessibleActionInterface::pressAction() && _actions.open)
+        _actions.open(row);  // as Enter or a press on the card
+}
+
 void NotesGridView::paintEvent(QPaintEvent* event) {
     QListView::paintEvent(event);
     if (_dragRow < 0 || !model())

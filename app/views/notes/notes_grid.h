@@ -5,11 +5,13 @@
 // Cards are rows of one model painted by NoteItemDelegate. A press on a card opens the note
 // page, its two buttons edit (the sheet) and delete (with the notifier's undo). From the
 // keyboard: arrows move, Enter opens, F2 edits, Delete deletes, Ctrl+arrows move the card
-// (Alt too); a press held 500 ms lifts a card that drops where it is let go.
+// (Alt too); a press held 500 ms lifts a card that drops where it is let go. A screen reader
+// finds each card with its edit and delete buttons; the card's press opens it.
 
 #include "models/categories_model.h"
 #include "models/note_model.h"
 #include "view_models/record_list_model.h"
+#include "widgets/accessibility/painted_rows.h"
 
 #include <QListView>
 #include <QWidget>
@@ -26,7 +28,7 @@ class NoteItemDelegate;
 class PencilEmptyState;
 class Timer;
 
-class NotesGridView : public QListView {
+class NotesGridView : public QListView, public PaintedRows {
     Q_OBJECT
     Q_PROPERTY(bool reorderDragging READ dragging)  // see reorder_drag.h
 public:
@@ -41,6 +43,15 @@ public:
     int dragRow() const { return _dragRow; }
     bool dragging() const { return _dragRow >= 0; }
     void layoutCards();
+
+    qint64 rowKey(int row) const override;
+    int rowOfKey(qint64 key) const override;
+    QList<Part> rowParts(int row) const override;
+    void runRowPart(int row, int part) override;
+    int focusedRowPart(int) const override { return -1; }
+    QStringList rowActions(int row) const override;
+    void runRowAction(int row, const QString& action) override;
+    std::optional<bool> rowExpanded(int) const override { return std::nullopt; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

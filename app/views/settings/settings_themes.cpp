@@ -140,8 +140,10 @@ QCoro::Task<void> SettingsPage::savedThemesSheet(QPointer<SettingsPage> self) {
     actions.sharePicture = [scope](QWidget* sheet, const ThemeModel& theme) {
         async::fireAndForget(AnalyticsService::logScreen(ShareEvents::share_story_theme));
         std::optional<BackgroundImage> background = readBackgroundImage(scope->prefs());
-        async::fireAndForget(SharePreviewModal::show(
-            sheet, [theme, background] { return new ThemeStoryCard(theme, background); }));
+        const int screenWidth = sheet->window()->width();
+        async::fireAndForget(SharePreviewModal::show(sheet, [theme, background, screenWidth] {
+            return new ThemeStoryCard(theme, background, screenWidth);
+        }));
     };
     actions.remove = [scope](QWidget*, const ThemeModel& theme) {
         async::fireAndForget(scope->themes().deleteTheme(theme));
@@ -168,9 +170,13 @@ QCoro::Task<void> SettingsPage::defaultThemesSheet(QPointer<SettingsPage> self) 
     if (!nav || !self->_scope)
         co_return;
     std::shared_ptr<SharedPreferencesService> prefs = self->_scope->sharedPrefs();
-    auto* sheet = new DefaultThemesSheet(themes, [prefs](QWidget* shown, const ThemeModel& theme) {
-        async::fireAndForget(applyDefaultTheme(shown, prefs, theme));
-    });
+    // Built with the page as its parent: the previews take their height from the window.
+    auto* sheet = new DefaultThemesSheet(
+        themes,
+        [prefs](QWidget* shown, const ThemeModel& theme) {
+            async::fireAndForget(applyDefaultTheme(shown, prefs, theme));
+        },
+        self.data());
     sheet->setMaximumHeight(static_cast<int>(nav->height() * 0.9));
     auto showing =
         nav->showSheet(sheet, {.name = QStringLiteral("defaultThemes"), .kind = RouteKind::sheet});

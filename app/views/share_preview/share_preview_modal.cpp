@@ -12,6 +12,7 @@
 #include "shell/navigator.h"
 #include "views/common/view_icons.h"
 #include "widgets/app_snackbar.h"
+#include "widgets/program_icon.h"
 #include "widgets/scheduled_animation.h"
 #include "widgets/share_position_origin.h"
 #include "widgets/themed.h"
@@ -47,13 +48,23 @@ Page* pageAround(QWidget* widget) {
     return nullptr;
 }
 
+constexpr int kBrandIcon = 22;
+
+// The program's icon, then "Brevola:" and "Ombrette", on the baseline `at` (the icon centred
+// on the text's line).
 void paintBrandLine(QPainter& p, const QPoint& at, const ThemeTokens& t) {
     QFont name = t.text(14, 700);
+    const QFontMetrics metrics(name);
+    const QImage icon = programIcon(kBrandIcon, p.device()->devicePixelRatioF());
+    const int lineMiddle = at.y() - metrics.ascent() + metrics.height() / 2;
+    if (!icon.isNull())
+        p.drawImage(QRect(at.x(), lineMiddle - kBrandIcon / 2, kBrandIcon, kBrandIcon), icon);
+    const int textX = at.x() + kBrandIcon + 8;
     p.setFont(name);
     p.setPen(Qt::white);
     const QString brand = QStringLiteral("Brevola:");
-    p.drawText(at, brand);
-    const int x = at.x() + QFontMetrics(name).horizontalAdvance(brand) + 6;
+    p.drawText(QPoint(textX, at.y()), brand);
+    const int x = textX + metrics.horizontalAdvance(brand) + 6;
     p.setFont(t.text(12, 400));
     p.setPen(QColor(255, 255, 255, 128));
     p.drawText(QPoint(x, at.y()), QStringLiteral("Ombrette"));
@@ -230,6 +241,7 @@ SharePreviewPage::SharePreviewPage(QByteArray png, QWidget* parent)
     : Page(parent),
       _png(std::move(png)),
       _close(new QToolButton(this)),
+      _brandIcon(new QLabel(this)),
       _brand(new QLabel(this)),
       _brandVersion(new QLabel(this)),
       _pictureArea(nullptr),
@@ -247,6 +259,9 @@ SharePreviewPage::SharePreviewPage(QByteArray png, QWidget* parent)
     _close->setFocusPolicy(Qt::StrongFocus);
     top->addWidget(_close);
     top->addSpacing(8);
+    _brandIcon->setFixedSize(kBrandIcon, kBrandIcon);
+    _brandIcon->setScaledContents(true);
+    top->addWidget(_brandIcon);
     top->addWidget(_brand);
     top->addWidget(_brandVersion);
     top->addStretch();
@@ -325,6 +340,7 @@ void SharePreviewPage::applyTheme(const ThemeTokens& t) {
         QStringLiteral("QToolButton{background:rgba(255,255,255,0.12);color:white;"
                        "border-radius:18px;}"
                        "QToolButton:focus{border:2px solid white;}"));
+    _brandIcon->setPixmap(QPixmap::fromImage(programIcon(kBrandIcon, devicePixelRatioF())));
     _brand->setFont(t.text(14, 700));
     _brand->setStyleSheet(QStringLiteral("color:white;"));
     _brandVersion->setFont(t.text(12, 400));

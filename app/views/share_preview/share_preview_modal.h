@@ -30,8 +30,8 @@ public:
     static QByteArray capture(QWidget* widget, qreal pixelRatio);
 };
 
-// The 380 × 700 near-black frame of a page screenshot: the brand line and the picture inside
-// a rounded border.
+// The 380 × 700 near-black frame of a page screenshot: the brand line (the program's icon,
+// "Brevola:" and "Ombrette") and the picture inside a rounded border.
 class BrandedScreenshotCard : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +47,8 @@ private:
     QImage _shot;
 };
 
-// The preview page: close, the brand line, the picture scaled to fit, Save and Share.
+// The preview page: close, the brand line (the program's icon, "Brevola:" and "Ombrette"),
+// the picture scaled to fit, Save and Share.
 class SharePreviewPage : public Page {
     Q_OBJECT
 public:
@@ -77,6 +78,7 @@ private:
     QByteArray _png;
     QImage _picture;
     QToolButton* _close;
+    QLabel* _brandIcon;  // decorative: the brand's text carries its name
     QLabel* _brand;
     QLabel* _brandVersion;
     QWidget* _pictureArea;

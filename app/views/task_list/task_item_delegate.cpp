@@ -278,31 +278,7 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     // The part the keyboard is on, ringed.
     if (const std::optional<RowHit> focused = focusedPart(task.id.value_or(-1));
         focused && (option.state & QStyle::State_HasFocus)) {
-        QRect ring;
-        switch (focused->part) {
-            case RowPart::doneBox:
-                ring = g.doneBox;
-                break;
-            case RowPart::expand:
-                ring = g.expand;
-                break;
-            case RowPart::step:
-                if (focused->step >= 0 && focused->step < g.stepCircles.size())
-                    ring = g.stepCircles[focused->step].united(g.steps.value(focused->step));
-                break;
-            case RowPart::open:
-                ring = g.openPill;
-                break;
-            case RowPart::addStep:
-            case RowPart::favorite:
-            case RowPart::edit:
-            case RowPart::remove:
-                ring =
-                    g.slots[static_cast<int>(focused->part) - static_cast<int>(RowPart::addStep)];
-                break;
-            default:
-                break;
-        }
+        const QRect ring = partRect(g, *focused);
         if (!ring.isNull()) {
             p->setPen(QPen(t.fontColor, 2));
             p->setBrush(Qt::NoBrush);
@@ -310,6 +286,28 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         }
     }
     p->restore();
+}
+
+QRect TaskItemDelegate::partRect(const TaskRowGeometry& g, RowHit part) {
+    switch (part.part) {
+        case RowPart::doneBox:
+            return g.doneBox;
+        case RowPart::expand:
+            return g.expand;
+        case RowPart::step:
+            return part.step >= 0 && part.step < g.stepCircles.size()
+                       ? g.stepCircles[part.step].united(g.steps.value(part.step))
+                       : QRect();
+        case RowPart::open:
+            return g.openPill;
+        case RowPart::addStep:
+        case RowPart::favorite:
+        case RowPart::edit:
+        case RowPart::remove:
+            return g.slots[static_cast<int>(part.part) - static_cast<int>(RowPart::addStep)];
+        default:
+            return {};
+    }
 }
 
 QList<RowHit> TaskItemDelegate::keyboardParts(const TaskModel& task) const {

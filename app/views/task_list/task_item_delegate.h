@@ -86,6 +86,8 @@ public:
     std::optional<RowHit> focusedPart(qint64 taskId) const;
     // What a screen reader reads for a part.
     QString partName(const TaskModel& task, RowHit part) const;
+    // Where a part is (the keyboard's ring, the screen reader's rectangle).
+    static QRect partRect(const TaskRowGeometry& g, RowHit part);
 
     // The task whose step editor is open (its field is placed over addStepField).
     void setStepEditorTask(std::optional<qint64> id) { _stepEditorTask = id; }

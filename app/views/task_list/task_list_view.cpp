@@ -177,6 +177,25 @@ void TaskListView::setFocusedPart(int row, std::optional<RowHit> part) {
     // The row's accessible name carries the part: tell the readers, and redraw the ring.
     Q_EMIT _model->dataChanged(index, index, {Qt::AccessibleTextRole});
     update(index);
+    notifyRowPartFocus(this, row, focusedRowPart(row));
+}
+
+void TaskListView::runPart(int row, RowHit hit) {
+    const qint64 id = _model->idAt(row);
+    const std::optional<RowHit> focused = _delegate->focusedPart(id);
+    activate(row, hit);
+    if (focused)
+        keepFocusedPart(id, *focused);
+}
+
+void TaskListView::keepFocusedPart(qint64 id, RowHit part) {
+    // The part may have removed the row, moved it or re-sorted the list: the row is found
+    // again by its id, and keeps the part only while the row still shows it.
+    const int row = _model->rowOfId(id);
+    if (row < 0)
+        return;
+    const bool shown = _delegate->keyboardParts(_model->recordAt(row)).contains(part);
+    setFocusedPart(row, shown ? std::optional<RowHit>(part) : std::nullopt);
 }
 
 void TaskListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -214,12 +233,7 @@ void TaskListView::keyPressEvent(QKeyEvent* event) {
             return;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            activate(row, focused ? *focused : RowHit{RowPart::expand});
-            // The row may have closed: the part stays only while it is still there.
-            if (focused && !_delegate->keyboardParts(task).contains(*focused))
-                setFocusedPart(row, std::nullopt);
-            else if (focused)
-                setFocusedPart(row, focused);
+            runPart(row, focused ? *focused : RowHit{RowPart::expand});
             return;
         }
     }

@@ -5,9 +5,11 @@
 // typed). From the keyboard: Up and Down move between rows, Left and Right between the parts
 // of a row (done box, arrow, steps, Open, add step, favourite, edit, delete), Space ticks the
 // done box (or the step the keyboard is on), Enter runs the part (on the row itself: opens or
-// closes it), Escape goes back to the row.
+// closes it), Escape goes back to the row. Screen readers find the same parts as children of
+// the row, whose actions run them as Enter does (task_list_accessible.cpp).
 
 #include "views/task_list/task_item_delegate.h"
+#include "widgets/accessibility/painted_rows.h"
 
 #include <QListView>
 #include <QPointer>
@@ -23,7 +25,7 @@ class TaskRowStates;
 class TaskRowsModel;
 class Timer;
 
-class TaskListView : public QListView {
+class TaskListView : public QListView, public PaintedRows {
     Q_OBJECT
     Q_PROPERTY(bool reorderDragging READ dragging)  // see reorder_drag.h
 public:
@@ -48,6 +50,19 @@ public:
 
     // Runs a part of the row at `row` as a tap would.
     void activate(int row, RowHit hit);
+    // Runs a part as Enter does: as a tap, then the keyboard stays on its part while the row
+    // (found again by id: the part may have removed or moved it) still shows it.
+    void runPart(int row, RowHit hit);
+
+    // The rows' parts for the accessibility tree.
+    qint64 rowKey(int row) const override;
+    int rowOfKey(qint64 key) const override;
+    QList<Part> rowParts(int row) const override;
+    void runRowPart(int row, int part) override;
+    int focusedRowPart(int row) const override;
+    QStringList rowActions(int row) const override;
+    void runRowAction(int row, const QString& action) override;
+    std::optional<bool> rowExpanded(int row) const override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -61,6 +76,7 @@ protected:
 private:
     void startDrag();
     void setFocusedPart(int row, std::optional<RowHit> part);
+    void keepFocusedPart(qint64 id, RowHit part);
     void placeStepEditor();
     int dropPosition(const QPoint& at) const;
 

@@ -152,8 +152,10 @@ QCoro::Task<void> CreateThemePage::_shareStory() {
     std::optional<BackgroundImage> background;
     if (_scope)
         background = readBackgroundImage(_scope->prefs());
-    auto showing = SharePreviewModal::show(
-        this, [theme, background] { return new ThemeStoryCard(theme, background); });
+    const int screenWidth = window()->width();
+    auto showing = SharePreviewModal::show(this, [theme, background, screenWidth] {
+        return new ThemeStoryCard(theme, background, screenWidth);
+    });
     co_await std::move(showing);
 }
 

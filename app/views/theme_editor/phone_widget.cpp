@@ -4,6 +4,7 @@
 #include "themes/theme_tokens.h"
 #include "views/common/view_icons.h"
 #include "views/theme_editor/font_catalogue.h"
+#include "widgets/program_icon.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +12,23 @@
 namespace brevola {
 namespace {
 
-constexpr int kSampleTiles = 5;
+constexpr int kSampleRows = 8;
+constexpr double kBottomBarHeight = 45;
+constexpr double kStoryBrandIcon = 30;
+constexpr double kStoryBrandPt = 11;
+constexpr double kStoryNamePt = 12;
+constexpr double kStoryPhoneShare = 0.7;  // of the screen's width
+constexpr double kStoryPhoneMaxWidth = 320;
 
 QFont themeFont(const ThemeModel& theme, double px, int weight) {
     QFont f = FontCatalogue::style(theme.fontFamily.value_or(QStringLiteral("Manrope")));
     f.setPixelSize(std::max(1, qRound(px)));
+    f.setWeight(QFont::Weight(weight));
+    return f;
+}
+QFont themeFontPt(const ThemeModel& theme, double pt, int weight) {
+    QFont f = FontCatalogue::style(theme.fontFamily.value_or(QStringLiteral("Manrope")));
+    f.setPointSizeF(pt);
     f.setWeight(QFont::Weight(weight));
     return f;
 }
@@ -26,8 +39,32 @@ QFont iconFont(double px) {
     return f;
 }
 
-// One sample task: the tile, its done circle and two lines of text drawn as bars.
-void paintTile(QPainter& p, const QRectF& r, const ThemeModel& theme, int index) {
+// The filter chips along the top, the first one selected; those past the right edge are cut
+// off as in a scrolled row.
+double paintChips(QPainter& p, const QRectF& strip, const ThemeModel& theme, QColor ink, double w) {
+    const QString chips[] = {QStringLiteral("All Tasks"), QStringLiteral("Favorites"),
+                             QStringLiteral("Completed"), QStringLiteral("Calendar")};
+    const QFont font = themeFont(theme, std::max(7.0, w * 0.04), 600);
+    const QFontMetricsF m(font);
+    const double h = m.height() + w * 0.035;
+    const double pad = w * 0.035;
+    double x = strip.left() + w * 0.05;
+    const double y = strip.top() + (strip.height() - h) / 2;
+    p.setFont(font);
+    for (int i = 0; i < 4 && x < strip.right(); ++i) {
+        const QRectF chip(x, y, m.horizontalAdvance(chips[i]) + 2 * pad, h);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(i == 0 ? QBrush(ink) : QBrush(Qt::NoBrush));
+        p.drawRoundedRect(chip.adjusted(0.5, 0.5, -0.5, -0.5), h / 2, h / 2);
+        p.setPen(i == 0 ? (ink == theme.primaryColor ? theme.fontColor : theme.primaryColor) : ink);
+        p.drawText(chip, Qt::AlignCenter, chips[i]);
+        x = chip.right() + w * 0.025;
+    }
+    return h;
+}
+
+// One sample task: the tile, its done circle and its title "Task n".
+void paintRow(QPainter& p, const QRectF& r, const ThemeModel& theme, int number) {
     const double u = r.height();
     p.setPen(Qt::NoPen);
     p.setBrush(ThemeTokens::withAlpha(theme.primaryColor, std::clamp(theme.opacity, 0.0, 1.0)));
@@ -37,15 +74,9 @@ void paintTile(QPainter& p, const QRectF& r, const ThemeModel& theme, int index)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(circle);
     const double x = circle.right() + u * 0.22;
-    const double full = r.right() - u * 0.3 - x;
-    const double widths[] = {0.78, 0.55, 0.68, 0.42, 0.6};
-    p.setPen(Qt::NoPen);
-    p.setBrush(theme.fontColor);
-    p.drawRoundedRect(QRectF(x, r.top() + u * 0.3, full * widths[index % 5], u * 0.14), u * 0.07,
-                      u * 0.07);
-    p.setBrush(ThemeTokens::withAlpha(theme.fontColor, 0.6));
-    p.drawRoundedRect(QRectF(x, r.top() + u * 0.56, full * widths[(index + 2) % 5] * 0.6, u * 0.1),
-                      u * 0.05, u * 0.05);
+    p.setFont(themeFont(theme, u * 0.3, 600));
+    p.drawText(QRectF(x, r.top(), r.right() - u * 0.3 - x, u), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Task ") + QString::number(number));
 }
 
 }  // namespace
@@ -95,32 +126,21 @@ void PhoneWidget::paintPhone(QPainter& p, const QRectF& area, const ThemeModel& 
     if (background && !background->image.isNull())
         p.drawImage(background->placeIn(area.toRect()), background->image);
 
-    // The app bar: a menu, the section's title, the settings.
-    const QColor bar = alternativeAppbar ? theme.primaryColor : theme.background;
-    const QColor ink = alternativeAppbar ? theme.background : theme.primaryColor;
-    const QRectF barRect(area.left(), area.top(), w, w * 0.22);
-    p.fillRect(barRect, bar);
-    p.setPen(ink);
-    p.setFont(iconFont(w * 0.09));
+    // The filter chips on the top strip (in the alternative style a primary strip, as the
+    // app bars are), then the sample tasks.
     const double pad = w * 0.06;
-    p.drawText(QRectF(barRect.left() + pad, barRect.top(), w * 0.12, barRect.height()),
-               Qt::AlignCenter, glyph(u"menu"));
-    p.drawText(QRectF(barRect.right() - pad - w * 0.12, barRect.top(), w * 0.12, barRect.height()),
-               Qt::AlignCenter, glyph(u"settings"));
-    p.setFont(themeFont(theme, w * 0.075, 700));
-    const QRectF titleBox = barRect.adjusted(pad + w * 0.16, 0, -pad - w * 0.16, 0);
-    p.drawText(titleBox, Qt::AlignCenter,
-               QFontMetrics(p.font()).elidedText(currentTexts().tasks(), Qt::ElideRight,
-                                                 int(titleBox.width())));
-
-    // Sample tasks.
-    const double tileH = w * 0.17;
-    const double gap = w * 0.04;
-    double y = barRect.bottom() + gap;
-    const double navH = w * 0.24;
-    for (int i = 0; i < kSampleTiles && y + tileH < area.bottom() - navH - gap; ++i) {
-        paintTile(p, QRectF(area.left() + pad, y, w - 2 * pad, tileH), theme, i);
-        y += tileH + gap;
+    const QColor bar = alternativeAppbar ? theme.primaryColor : Qt::transparent;
+    const QColor ink = alternativeAppbar ? theme.background : theme.primaryColor;
+    const QRectF strip(area.left(), area.top(), w, std::max(24.0, w * 0.16));
+    p.fillRect(strip, bar);
+    paintChips(p, strip, theme, ink, w);
+    const double rowH = std::max(18.0, w * 0.15);
+    const double gap = w * 0.035;
+    double y = strip.bottom() + gap;
+    const double navH = kBottomBarHeight;
+    for (int i = 0; i < kSampleRows && y + rowH < area.bottom() - navH - gap; ++i) {
+        paintRow(p, QRectF(area.left() + pad, y, w - 2 * pad, rowH), theme, i + 1);
+        y += rowH + gap;
     }
 
     // The bottom bar.
@@ -134,11 +154,11 @@ void PhoneWidget::paintPhone(QPainter& p, const QRectF& area, const ThemeModel& 
         const QRectF box(nav.left() + i * cell, nav.top(), cell, nav.height());
         const double alpha = i == 0 ? 1.0 : 0.65;
         p.setPen(ThemeTokens::withAlpha(theme.fontColor, alpha));
-        p.setFont(iconFont(w * 0.075));
-        p.drawText(QRectF(box.left(), box.top() + navH * 0.16, cell, navH * 0.4), Qt::AlignCenter,
+        p.setFont(iconFont(navH * 0.4));
+        p.drawText(QRectF(box.left(), box.top() + navH * 0.1, cell, navH * 0.45), Qt::AlignCenter,
                    glyph(icons[i]));
-        p.setFont(themeFont(theme, w * 0.042, i == 0 ? 700 : 500));
-        p.drawText(QRectF(box.left(), box.top() + navH * 0.56, cell, navH * 0.3), Qt::AlignCenter,
+        p.setFont(themeFont(theme, std::clamp(w * 0.035, 7.0, 11.0), i == 0 ? 700 : 500));
+        p.drawText(QRectF(box.left(), box.top() + navH * 0.55, cell, navH * 0.38), Qt::AlignCenter,
                    QFontMetrics(p.font()).elidedText(labels[i], Qt::ElideRight, int(cell)));
     }
     // The phone's outline, so a background like the page's still shows the frame.
@@ -155,11 +175,18 @@ void PhoneWidget::paintEvent(QPaintEvent*) {
 }
 
 ThemeStoryCard::ThemeStoryCard(ThemeModel theme, std::optional<BackgroundImage> background,
-                               QWidget* parent)
-    : QWidget(parent), _theme(std::move(theme)), _background(std::move(background)) {
+                               int screenWidth, QWidget* parent)
+    : QWidget(parent),
+      _theme(std::move(theme)),
+      _background(std::move(background)),
+      _screenWidth(screenWidth) {
     setObjectName(QStringLiteral("themeStoryCard"));
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+double ThemeStoryCard::phoneWidth(int screenWidth) {
+    return std::min(kStoryPhoneMaxWidth, std::max(0, screenWidth) * kStoryPhoneShare);
 }
 
 QImage ThemeStoryCard::render(double pixelRatio) const {
@@ -179,19 +206,37 @@ void ThemeStoryCard::paintEvent(QPaintEvent*) {
 
 void ThemeStoryCard::paintCard(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(0, 0, kWidth, kHeight), _theme.primaryColor);
-    // The brand line, then the phone (standard app bar) filling the rest at 1 : 2.
-    QFont brand = FontCatalogue::style(_theme.fontFamily.value_or(QStringLiteral("Manrope")));
-    brand.setPixelSize(26);
-    brand.setWeight(QFont::Bold);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(QRect(0, 0, kWidth, kHeight), _theme.background);
+    // The brand line: the program's icon and the name in the primary colour.
+    const QFont brand = themeFontPt(_theme, kStoryBrandPt, 700);
+    const QFontMetricsF brandMetrics(brand, p.device());
+    const QString name = QStringLiteral("Brevola");
+    const double gap = 8;
+    const double lineW = kStoryBrandIcon + gap + brandMetrics.horizontalAdvance(name);
+    const QRectF line((kWidth - lineW) / 2, 24, lineW, kStoryBrandIcon);
+    const QImage icon = programIcon(int(kStoryBrandIcon), p.device()->devicePixelRatioF());
+    if (!icon.isNull())
+        p.drawImage(QRectF(line.topLeft(), QSizeF(kStoryBrandIcon, kStoryBrandIcon)), icon);
     p.setFont(brand);
-    p.setPen(_theme.fontColor);
-    const QRectF line(0, 24, kWidth, 40);
-    p.drawText(line, Qt::AlignCenter, QStringLiteral("Brevola"));
-    const double phoneH = kHeight - line.bottom() - 32;
-    const double phoneW = phoneH / 2;
-    PhoneWidget::paintPhone(p, QRectF((kWidth - phoneW) / 2, line.bottom() + 16, phoneW, phoneH),
-                            _theme, false, _background);
+    p.setPen(_theme.primaryColor);
+    p.drawText(line.adjusted(kStoryBrandIcon + gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               name);
+    // The theme's name under the phone, the phone between.
+    const QFont caption = themeFontPt(_theme, kStoryNamePt, 600);
+    const double captionH = QFontMetricsF(caption, p.device()).height();
+    const double top = line.bottom() + 20;
+    const double bottom = kHeight - 24 - captionH - 12;
+    const double phoneW = phoneWidth(_screenWidth);
+    const double phoneH = std::min(2 * phoneW, bottom - top);
+    const QRectF phone((kWidth - phoneW) / 2, top, phoneW, phoneH);
+    PhoneWidget::paintPhone(p, phone, _theme, false, _background);
+    p.setFont(caption);
+    p.setPen(_theme.primaryColor);
+    const QRectF captionBox(16, phone.bottom() + 12, kWidth - 32, captionH);
+    p.drawText(captionBox, Qt::AlignCenter,
+               QFontMetricsF(caption, p.device())
+                   .elidedText(_theme.name, Qt::ElideRight, captionBox.width()));
 }
 
 }  // namespace brevola

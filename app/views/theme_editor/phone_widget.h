@@ -1,12 +1,16 @@
 #pragma once
 // The mock phone screen of a theme, drawn and never interactive: the theme's background with
-// the user's background image, an app bar (its primary and background colours swapped in the
-// alternative style), sample task tiles in the primary colour at the theme's tile opacity with
-// their lines in the font colour, and the bottom bar with Tasks, Notes, Lists and Events, all
-// in the theme's font family. Always twice as high as it is wide.
+// the user's background image, a row of filter chips ("All Tasks" selected, "Favorites",
+// "Completed", "Calendar"; in the alternative style on a primary strip with the colours
+// swapped, as the app bars are), sample tasks "Task 1", "Task 2", ... on tiles in the primary
+// colour at the theme's tile opacity with their text in the font colour, and the bottom bar,
+// 45 high, with Tasks, Notes, Lists and Events, all in the theme's font family. The widget is
+// twice as high as it is wide.
 //
-// ThemeStoryCard is the 380 x 720 story picture of a theme: a brand line over its phone in
-// the standard app-bar style.
+// ThemeStoryCard is the 380 x 720 story picture of a theme on its background colour: the
+// brand line (the program's icon and "Brevola" in the primary colour at 11 pt), the phone in
+// the standard style, 70 % of the screen's width but at most 320 wide, and the theme's name
+// under it in the primary colour at 12 pt.
 
 #include "models/theme_model.h"
 #include "themes/background_image.h"
@@ -56,9 +60,11 @@ public:
     static constexpr int kWidth = 380;
     static constexpr int kHeight = 720;
 
-    explicit ThemeStoryCard(ThemeModel theme,
-                            std::optional<BackgroundImage> background = std::nullopt,
-                            QWidget* parent = nullptr);
+    // `screenWidth`: the width of the window the story is made in.
+    ThemeStoryCard(ThemeModel theme, std::optional<BackgroundImage> background, int screenWidth,
+                   QWidget* parent = nullptr);
+
+    static double phoneWidth(int screenWidth);
 
     // The card as a picture at a pixel density (the story share takes three).
     QImage render(double pixelRatio) const;
@@ -71,6 +77,7 @@ private:
 
     ThemeModel _theme;
     std::optional<BackgroundImage> _background;
+    int _screenWidth;
 };
 
 }  // namespace brevola

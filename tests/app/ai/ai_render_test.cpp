@@ -8,7 +8,9 @@
 #include "views/ai/ai_list_insights.h"
 #include "views/ai/ai_modal.h"
 #include "views/ai/ai_sheet_parts.h"
+#include "widgets/ai_create_banner.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -99,6 +101,30 @@ TEST_P(AiRenderTest, Sheets) {
     settle();
     save(QStringLiteral("insights_view"));
     closeTop();
+}
+
+// The create sheets' banner: its badge and chevron stay inside at any width (a narrow one
+// shortens the title), and a click or the accessibility press runs its tap.
+TEST_P(AiRenderTest, CreateBanner) {
+    int taps = 0;
+    AiCreateBanner banner(Themes::tokens().primary, QStringLiteral("Create with AI"),
+                          QStringLiteral("Describe your task, AI does the rest"), [&] { ++taps; });
+    EXPECT_GE(banner.sizeHint().width(), 200);
+    for (const int width : {banner.sizeHint().width(), 380, 180}) {
+        banner.resize(width, banner.sizeHint().height());
+        const QString file = picturePath(QStringLiteral("ai_banner_%1_%2_%3.png")
+                                             .arg(width)
+                                             .arg(QLatin1String(GetParam().look.name))
+                                             .arg(GetParam().scale));
+        ASSERT_TRUE(banner.grab().save(file)) << file.toStdString();
+    }
+    QTest::mouseClick(&banner, Qt::LeftButton, {}, banner.rect().center());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&banner);
+    ASSERT_TRUE(a && a->actionInterface());
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Create with AI"));
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return taps == 2; }, 2000));  // the press animates its click
+    EXPECT_EQ(taps, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

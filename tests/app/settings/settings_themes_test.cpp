@@ -7,9 +7,13 @@
 #include "helpers/color_extensions.h"
 #include "services/database/themes_database.h"
 #include "services/remote_config/remote_config_service.h"
+#include "tests/support/picture_folder.h"
 #include "view_models/notifiers/theme_notifier.h"
+#include "views/settings/components/theme_row_drag.h"
 #include "views/settings/components/theme_sheets.h"
+#include "views/theme_editor/phone_widget.h"
 #include "widgets/plain_text.h"
+#include "widgets/reorder_drag.h"
 
 #include <QDir>
 #include <QImage>
@@ -117,6 +121,95 @@ TEST_F(SettingsThemesTest, ReorderingCountsTheNewPositionBeforeTheMoveAndIsStore
     auto* sheet = window->findChild<SavedThemesSheet*>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->shown()[1].name, QStringLiteral("Two"));
+}
+
+// A long press on a row's header, then a drag, moves the row; a short press stays a click and
+// a drop into the row's own place moves nothing.
+TEST_F(SettingsThemesTest, ARowIsMovedByALongPressAndADrag) {
+    addTheme(theme(QStringLiteral("One"), 0));
+    addTheme(theme(QStringLiteral("Two"), 1));
+    addTheme(theme(QStringLiteral("Three"), 2));
+    showSettings();
+    press(currentTexts().mytheme());
+    auto* sheet = window->findChild<SavedThemesSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    auto header = [&](const QString& name) {
+        return find(name, QAccessible::Button);
+    };
+    // The pointer on a header, moved to another header's height (below or above its middle).
+    auto send = [&](QWidget* target, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        const QPoint local = target->mapFromGlobal(global);
+        QMouseEvent e(type, local, global, Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(target, &e);
+    };
+    // `during` runs while the pointer is held over the target.
+    auto dragFromTo = [&](const QString& from, const QString& to, int dy, int holdMs,
+                          const std::function<void()>& during = {}) {
+        QWidget* source = header(from);
+        QWidget* target = header(to);
+        ASSERT_TRUE(source && target);
+        const QPoint start = source->mapToGlobal(source->rect().center());
+        const QPoint end = target->mapToGlobal(target->rect().center()) + QPoint(0, dy);
+        send(source, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        advance(holdMs);
+        send(source, QEvent::MouseMove, end, Qt::LeftButton);
+        if (during)
+            during();
+        send(source, QEvent::MouseButtonRelease, end, Qt::NoButton);
+        eventually([] { return false; }, 300);
+    };
+
+    dragFromTo(QStringLiteral("One"), QStringLiteral("Three"), 20, 500, [&] {
+        EXPECT_TRUE(sheet->drag()->dragging());
+        EXPECT_TRUE(reorderDragUnderWay(header(QStringLiteral("Two"))));
+        EXPECT_EQ(sheet->drag()->dropGap(), 3);
+        settle();
+        EXPECT_TRUE(nav->top()->grab().save(picturePath(QStringLiteral("saved_themes_drag.png"))));
+    });
+    EXPECT_EQ(storedNames(), (QStringList{"Two", "Three", "One"}));
+    EXPECT_FALSE(sheet->drag()->dragging());
+    dragFromTo(QStringLiteral("One"), QStringLiteral("Two"), -20, 500);
+    EXPECT_EQ(storedNames(), (QStringList{"One", "Two", "Three"}));
+    // Into its own place: nothing moves, nothing opens.
+    dragFromTo(QStringLiteral("Two"), QStringLiteral("Two"), 0, 500);
+    EXPECT_EQ(storedNames(), (QStringList{"One", "Two", "Three"}));
+    EXPECT_FALSE(find(currentTexts().apply()));
+    // Moving before the press is long is no drag.
+    dragFromTo(QStringLiteral("One"), QStringLiteral("Three"), 20, 200);
+    EXPECT_EQ(storedNames(), (QStringList{"One", "Two", "Three"}));
+    // A press released before then opens the row.
+    QWidget* two = header(QStringLiteral("Two"));
+    const QPoint middle = two->mapToGlobal(two->rect().center());
+    send(two, QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    advance(200);
+    send(two, QEvent::MouseButtonRelease, middle, Qt::NoButton);
+    settle();
+    EXPECT_TRUE(find(currentTexts().apply()));
+    EXPECT_EQ(storedNames(), (QStringList{"One", "Two", "Three"}));
+}
+
+// The built-in themes' previews are as high as the window's height / 1.7, at most 640, and
+// the first entry has its divider even when it is the only one.
+TEST_F(SettingsThemesTest, TheDefaultThemesPreviewFollowsTheWindowsHeight) {
+    SettingsPage* page = showSettings();
+    struct Case {
+        int windowHeight;
+        int previewHeight;
+    };
+    for (const Case& c : {Case{700, 410}, Case{900, 528}, Case{1300, 640}}) {
+        window->resize(800, c.windowHeight);
+        nav->setGeometry(window->rect());
+        settle();
+        press(currentTexts().defaultThemes());
+        ASSERT_EQ(topName(), QStringLiteral("defaultThemesSheet"));
+        PhoneWidget* phone = nav->top()->findChild<PhoneWidget*>();
+        ASSERT_NE(phone, nullptr);
+        EXPECT_EQ(phone->height(), c.previewHeight) << c.windowHeight;
+        QTest::keyClick(nav->top(), Qt::Key_Escape);
+        settle();
+    }
+    DefaultThemesSheet one({theme(QStringLiteral("Only"), 0)}, {}, page);
+    EXPECT_EQ(one.findChildren<QFrame*>(QStringLiteral("themeDivider")).size(), 1);
 }
 
 TEST_F(SettingsThemesTest, ApplyingASavedThemeChangesTheColoursNowAndTheAppBarStyleAtTheNextStart) {

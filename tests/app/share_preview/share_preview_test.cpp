@@ -7,6 +7,7 @@
 #include "platform/fakes/fake_gallery_saver.h"
 #include "platform/fakes/fake_share_sheet.h"
 #include "services/media_platform.h"
+#include "tests/support/picture_folder.h"
 #include "views/quick_add/quick_add_setup_page.h"
 #include "views/share_preview/share_preview_modal.h"
 #include "widgets/scheduled_animation.h"
@@ -20,6 +21,18 @@ namespace brevola::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Whether a part of a picture holds a clearly coloured (not grey) pixel.
+bool hasColourIn(const QImage& picture, const QRect& part) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (picture.pixelColor(x, y).hsvSaturation() > 100 &&
+                picture.pixelColor(x, y).value() > 80)
+                return true;
+        }
+    }
+    return false;
+}
 
 class SharePreviewTest : public SheetTest {
 protected:
@@ -75,6 +88,10 @@ TEST_F(SharePreviewTest, ACardIsCapturedAtThreeTimesItsSizeAfter300ms) {
     previewAfter(125ms + ScheduledAnimation::kFrame);  // the last frame
     EXPECT_DOUBLE_EQ(preview->shownOpacity(), 1.0);
     EXPECT_EQ(preview->graphicsEffect(), nullptr);
+    // The brand line beside the close button starts with the program's icon.
+    const QImage shown = preview->grab().toImage();
+    EXPECT_TRUE(hasColourIn(shown, QRect(56, 12, 30, 44)));
+    EXPECT_TRUE(shown.save(picturePath(QStringLiteral("share_preview_page.png"))));
     EXPECT_TRUE(unnamedControlsIn(preview).isEmpty())
         << unnamedControlsIn(preview).join(u' ').toStdString();
     EXPECT_EQ(preview->closeButton()->accessibleName(), QStringLiteral("Close"));
@@ -91,6 +108,10 @@ TEST_F(SharePreviewTest, AScreenshotIsFramedAndAContextWithoutAPageGetsNoPreview
     ASSERT_TRUE(picture.loadFromData(preview->png(), "PNG"));
     EXPECT_EQ(picture.size(),
               QSize(BrandedScreenshotCard::kWidth * 3, BrandedScreenshotCard::kHeight * 3));
+    // The brand line starts with the program's icon, a coloured tile on the near-black frame.
+    EXPECT_TRUE(hasColourIn(picture, QRect(20 * 3, 14 * 3, 22 * 3, 30 * 3)));
+    EXPECT_FALSE(hasColourIn(picture, QRect(0, 0, 16 * 3, 50 * 3)));
+    EXPECT_TRUE(picture.save(picturePath(QStringLiteral("share_screenshot_card.png"))));
     if (qEnvironmentVariableIsSet("BREVOLA_RENDER_DIR"))
         window->grab().save(qEnvironmentVariable("BREVOLA_RENDER_DIR") +
                             QStringLiteral("/share_preview.png"));

@@ -3,8 +3,10 @@
 // there as PNGs to look at.
 #include "app/services/shell_test_support.h"
 #include "shell/navigator.h"
+#include "support/accessibility_tree.h"
 #include "themes/icon_font.h"
 #include "themes/themes.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"
 #include "widgets/generic_dialog.h"
@@ -34,7 +36,10 @@ const Look kLooks[] = {
 
 class FeedbackScalingTest : public ::testing::Test {
 protected:
-    void SetUp() override { loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR)); }
+    void SetUp() override {
+        loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
+        installAccessibleControls();
+    }
     void TearDown() override {
         window.reset();
         QCoreApplication::processEvents();
@@ -76,6 +81,7 @@ protected:
 };
 
 TEST_F(FeedbackScalingTest, SnackbarAndDialogTextsFollowScaleAndBoldText) {
+    const bool bridgeOn = test::accessibilityBridgeOn();
     for (const Look& look : kLooks) {
         for (const double scale : {0.85, 1.5}) {
             for (const bool bold : {false, true}) {
@@ -83,6 +89,7 @@ TEST_F(FeedbackScalingTest, SnackbarAndDialogTextsFollowScaleAndBoldText) {
                              << look.name << " scale " << scale << " bold " << bold);
                 publish(look, scale, bold);
                 mount();
+                test::HeardAlerts heard;
                 AppSnackbar::show(QStringLiteral("Task deleted"),
                                   {.message = QStringLiteral("Buy milk and bread"),
                                    .type = SnackType::success,
@@ -115,6 +122,16 @@ TEST_F(FeedbackScalingTest, SnackbarAndDialogTextsFollowScaleAndBoldText) {
                 auto* content = dialog->findChild<QLabel*>(QStringLiteral("dialogContent"));
                 EXPECT_EQ(content->font().weight(), bold ? QFont::Bold : QFont::Normal);
                 EXPECT_LE(dialog->geometry().bottom(), window->height());
+                // Both are read out as they appear (with a bridge): the message, then the
+                // question; both are in the tree, without their icons.
+                if (bridgeOn) {
+                    ASSERT_EQ(heard.alerts().size(), 2u);
+                    EXPECT_EQ(heard.alerts()[0].description, QStringLiteral("Buy milk and bread"));
+                    EXPECT_EQ(heard.alerts()[1].role, QAccessible::Dialog);
+                    EXPECT_EQ(heard.alerts()[1].name, dialog->titleLabel()->text());
+                    EXPECT_EQ(heard.alerts()[1].description, content->text());
+                }
+                EXPECT_EQ(test::accessibilityFaults(window.get()), QStringList());
                 QCoreApplication::processEvents();
                 save(QStringLiteral("feedback_%1_%2%3.png")
                          .arg(QLatin1String(look.name))

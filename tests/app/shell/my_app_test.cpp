@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
 
@@ -185,6 +187,40 @@ TEST_F(MyAppTest, FirstRunShowsOnboardingAndAThemeChangeFollowsThePreference) {
     EXPECT_EQ(app->applicationObject()->objectName(), QStringLiteral("app-1"));
     EXPECT_EQ(app->applicationObject()->palette().color(QPalette::WindowText), Themes::primary);
     EXPECT_EQ(navigatorKey().currentState(), app->navigator());
+}
+
+TEST_F(MyAppTest, EveryScrollBarIsDrawnInTheThemesColourAndFollowsIt) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    auto* page = new QWidget;
+    auto* scroll = new QScrollArea(page);
+    auto* tall = new QWidget;
+    tall->setMinimumSize(200, 3000);
+    scroll->setWidget(tall);
+    scroll->setGeometry(0, 0, 300, 400);
+    app->navigator()->push(page);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    // A thumb 5 wide in a bar 9 wide (2 free on each side) on no track: the primary colour
+    // at 0.6 over what is under it.
+    EXPECT_EQ(bar->width(), 9);
+    const auto thumbIsPrimary = [&] {
+        const QImage shot = bar->grab().toImage();
+        const QColor thumb = shot.pixelColor(shot.width() / 2, 8);
+        const QColor track = shot.pixelColor(0, 8);
+        EXPECT_EQ(thumb.rgb(), Themes::primary.rgb());
+        EXPECT_NEAR(thumb.alphaF(), 0.6, 0.02);
+        EXPECT_EQ(track.alpha(), 0) << "no track";
+    };
+    thumbIsPrimary();
+    window->grab().save(brevola::test::picturePath(QStringLiteral("themed_scroll_bar.png")));
+
+    Themes::primary = QColor(0x80, 0x20, 0x20);
+    Themes::bump();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->builtVersion() == 1; }, 1000));
+    QCoreApplication::processEvents();
+    thumbIsPrimary();
 }
 
 // A page with state of its own, as the user left it, that styles and words itself.

@@ -1,6 +1,8 @@
+#include "support/accessibility_tree.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/picture_folder.h"
 #include "themes/themes.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/line_clamp_label.h"
 #include "widgets/snackbar_card.h"
@@ -148,6 +150,55 @@ TEST_F(SnackbarTest, TapRunsOnlyOnTapAndTheActionRunsOnlyOnActionAndCloses) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return closed == 1; }, 1000));
     QTest::qWait(20);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(SnackbarTest, AScreenReaderReachesItsTextsTapAndActionButNoIcon) {
+    installAccessibleControls();
+    mount();
+    AppSnackbar::show(QStringLiteral("Task deleted"), {.message = QStringLiteral("Buy milk"),
+                                                       .actionLabel = QStringLiteral("Undo"),
+                                                       .onAction = [&] { ++actions; },
+                                                       .onTap =
+                                                           [&] {
+                                                               ++taps;
+                                                           }});
+    EXPECT_EQ(test::accessibilityFaults(window.get()), QStringList());
+    EXPECT_TRUE(test::findAccessible(window.get(), QAccessible::StaticText,
+                                     QStringLiteral("Task deleted")));
+    EXPECT_TRUE(
+        test::findAccessible(window.get(), QAccessible::StaticText, QStringLiteral("Buy milk")));
+    QAccessibleInterface* card = test::findAccessible(window.get(), QAccessible::AlertMessage,
+                                                      QStringLiteral("Task deleted"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->text(QAccessible::Description), QStringLiteral("Buy milk"));
+    for (int i = 0; i < card->childCount(); ++i)
+        EXPECT_NE(card->child(i)->role(), QAccessible::Client) << "an empty filler";
+    EXPECT_TRUE(test::runAction(card, QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(shown()->titleLabel()->text(), QStringLiteral("Task deleted"));
+    EXPECT_TRUE(test::runAction(
+        test::findAccessible(window.get(), QAccessible::Button, QStringLiteral("Undo")),
+        QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(shown(), nullptr);
+}
+
+TEST_F(SnackbarTest, EveryMessageIsAnnouncedOnTheAccessibilityBus) {
+    installAccessibleControls();
+    mount();
+    if (!test::accessibilityBridgeOn())
+        GTEST_SKIP() << "no accessibility bridge (tests/scripts/accessibility_bus.sh runs it)";
+    test::HeardAlerts heard;
+    AppSnackbar::show(QStringLiteral("Task deleted"), {.message = QStringLiteral("Buy milk"),
+                                                       .type = SnackType::success,
+                                                       .actionLabel = QStringLiteral("Undo")});
+    AppSnackbar::show(QStringLiteral("Signed in"));
+    ASSERT_EQ(heard.alerts().size(), 2u);
+    EXPECT_EQ(heard.alerts()[0].role, QAccessible::AlertMessage);
+    EXPECT_EQ(heard.alerts()[0].name, QStringLiteral("Task deleted"));
+    EXPECT_EQ(heard.alerts()[0].description, QStringLiteral("Buy milk"));
+    EXPECT_EQ(heard.alerts()[1].name, QStringLiteral("Signed in"));
+    EXPECT_EQ(heard.alerts()[1].description, QString());
 }
 
 TEST_F(SnackbarTest, AMessageThatTheActionShowsStaysOnScreen) {

@@ -1,8 +1,10 @@
 #include "shell/startup.h"
 #include "app/services/shell_test_support.h"
 #include "app_scope.h"
+#include "cloud/secrets/memory_secret_store.h"
 #include "helpers/locale_formats.h"
 #include "process_wide.h"
+#include "services/cloud/cloud_app.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
 #include "shell/app_composition.h"
@@ -101,6 +103,21 @@ public:
 
 private:
     size_t _prefsCalls = 0;
+};
+
+// The fake with the real cloud steps: "firebase" initialises the app's cloud client with a
+// configuration and "firestoreSettings" is the program's own.
+class CloudStepServices : public FakeServices {
+public:
+    explicit CloudStepServices(cloud::CloudConfig config) : _config(std::move(config)) {}
+    QCoro::Task<void> firebase() override {
+        return CloudApp::instance().initialize(_config,
+                                               std::make_shared<cloud::MemorySecretStore>());
+    }
+    QCoro::Task<void> firestoreSettings() override { return StartupServices::firestoreSettings(); }
+
+private:
+    cloud::CloudConfig _config;
 };
 
 StartupLimits shortLimits() {
@@ -274,6 +291,9 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
         console.linesStartingWith(QStringLiteral("[startup] ")),
         (QStringList{
             QStringLiteral("[startup] prefs failed: store locked"),
+            // No cloud app either: the default "firebase" step makes none.
+            QStringLiteral("[startup] firestoreSettings failed: no cloud app: the cloud client "
+                           "was not initialised"),
             QStringLiteral("[startup] theme failed: the preference store is not initialised")}));
     EXPECT_EQ(Themes::primary, Themes::kDefaultPrimary);
     EXPECT_EQ(Themes::versionNotifier().value(), 0);
@@ -287,7 +307,7 @@ TEST(StartupTest, AFailedPrefsStepLeavesTheBuiltInThemeAndTheUiRunning) {
             QFile f(log);
             if (f.open(QIODevice::ReadOnly))
                 text = QString::fromUtf8(f.readAll());
-            return text.count(QStringLiteral("=== ")) == 2;
+            return text.count(QStringLiteral("=== ")) == 3;
         },
         2000));
     EXPECT_TRUE(text.contains(
@@ -353,6 +373,38 @@ TEST(StartupTest, ShownDatesFollowTheStoredLanguageElseTheDevice) {
     EXPECT_EQ(displayDateLocale(), QStringLiteral("fr"));
     EXPECT_EQ(Themes::versionNotifier().value(), 1);
     Themes::resetForTests();
+}
+
+// Without the cloud app (its step failed) the cloud cache settings fail in their turn; with it
+// the shared items' reads are kept on disk, up to 10 MiB, under the application-support
+// folder.
+TEST(StartupTest, TheCloudCacheSettingsNeedTheCloudApp) {
+    test::ScopedAppFolders folders;
+    ASSERT_FALSE(CloudApp::instance().isConfigured());
+    auto failing = std::make_shared<CloudStepServices>(cloud::CloudConfig{});
+    Startup first(failing, shortLimits());
+    shelltest::ConsoleCapture console;
+    await(first.run());
+    QStringList failed;
+    for (const StartupProblem& p : first.problems()) failed << p.step;
+    EXPECT_EQ(failed, (QStringList{"firebase", "firestoreSettings"}));
+    EXPECT_EQ(
+        console.linesStartingWith(QStringLiteral("[startup] firestoreSettings failed:")).size(), 1);
+    EXPECT_LT(failing->at("ui"),
+              failing->at(QStringLiteral("report:") + Startup::contextFor("firestoreSettings")));
+    EXPECT_FALSE(CloudApp::instance().documentCache());
+
+    cloud::CloudConfig config;
+    config.projectId = QStringLiteral("demo-startup");
+    config.apiKey = QStringLiteral("test-key");
+    Startup second(std::make_shared<CloudStepServices>(config), shortLimits());
+    await(second.run());
+    EXPECT_TRUE(second.problems().empty());
+    const std::shared_ptr<cloud::DocumentCache> cache = CloudApp::instance().documentCache();
+    ASSERT_TRUE(cache);
+    EXPECT_EQ(cache->sizeBytes(), 10'485'760);
+    EXPECT_EQ(cache->folder(),
+              QDir(folders.applicationSupport()).filePath(QStringLiteral("firestore")));
 }
 
 }  // namespace

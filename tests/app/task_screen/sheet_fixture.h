@@ -22,6 +22,7 @@
 #include "themes/themes.h"
 #include "view_models/notifiers/tasks_notifier.h"
 #include "views/task_screen/task_bottomsheet.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/control_services.h"
 #include "widgets/line_clamp_label.h"
@@ -55,6 +56,7 @@ class SheetTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
+        installAccessibleControls();
         loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();

@@ -88,9 +88,21 @@ TEST_F(ThemeEditorRenderTest, ScreensInTwoLooksAndTwoTextScales) {
         nav->maybePop();
         settle();
     }
-    // The story picture of a theme.
-    ThemeStoryCard card(answer);
-    EXPECT_TRUE(card.render(1.0).save(renderDir() + QStringLiteral("/theme-story.png")));
+    // The story picture of a theme, made in a wide and in a narrow window: on the theme's
+    // background, the phone 70 % of the window's width but at most 320.
+    struct Story {
+        int screenWidth;
+        double phoneWidth;
+    };
+    for (const Story& story : {Story{1000, 320}, Story{400, 280}, Story{300, 210}}) {
+        EXPECT_DOUBLE_EQ(ThemeStoryCard::phoneWidth(story.screenWidth), story.phoneWidth);
+        ThemeStoryCard card(answer, std::nullopt, story.screenWidth);
+        const QImage picture = card.render(1.0);
+        EXPECT_EQ(picture.pixelColor(4, 4), answer.background);
+        EXPECT_EQ(picture.pixelColor(4, ThemeStoryCard::kHeight - 4), answer.background);
+        EXPECT_TRUE(picture.save(renderDir() +
+                                 QStringLiteral("/theme-story-%1.png").arg(story.screenWidth)));
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "view_models/notifiers/tasks_notifier.h"
 #include "views/home_pages/home/home.h"
 #include "views/task_screen/task_bottomsheet.h"
+#include "widgets/accessibility/accessible_controls.h"
 
 #include <QApplication>
 
@@ -34,6 +35,7 @@ class HomeFrameTest : public DatabaseTest {
 protected:
     void SetUp() override {
         DatabaseTest::SetUp();
+        installAccessibleControls();
         loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
         SharedPreferencesService::Seams seams;
         const QString support = folders.applicationSupport();
@@ -48,7 +50,7 @@ protected:
         AppScope::Options options;
         options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
-        options.platform.deviceAuthentication = auth;
+        options.platform.deviceAuthentication = deviceAuthentication;
         options.platform.packageInfo = packageInfo;
         options.platform.permissions = permissions;
         options.platform.shareSheet = share;
@@ -110,6 +112,8 @@ protected:
     std::shared_ptr<SharedPreferencesService> prefs;
     std::shared_ptr<fakes::FakeDeviceAuthentication> auth =
         std::make_shared<fakes::FakeDeviceAuthentication>();
+    // The scope's device authentication: the fake unless a test puts another before SetUp.
+    std::shared_ptr<DeviceAuthentication> deviceAuthentication = auth;
     std::shared_ptr<fakes::FakePackageInfoService> packageInfo =
         std::make_shared<fakes::FakePackageInfoService>();
     std::shared_ptr<fakes::FakePermissionService> permissions =

@@ -21,6 +21,8 @@
 #include "views/task_list/task_rows_model.h"
 #include "views/task_list/tasks_stream_builder.h"
 #include "widgets/selectable_chip.h"
+#include "widgets/snackbar_host.h"
+#include "widgets/snackbar_undo_prompt.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -403,6 +405,50 @@ TEST_F(HomeFrame, KeyboardAndAccessibilityTree) {
     advance(300);
     EXPECT_FALSE(home->drawer()->isOpen());
     EXPECT_EQ(QApplication::focusWidget(), home->appBar()->menuButton());
+}
+
+TEST_F(HomeFrame, DeletingAnOpenRowFromTheKeyboardLeavesTheListWorkingAndUndoBringsItBack) {
+    auto* snackbars = new SnackbarHost(window.get());
+    AppSnackbar::messengerKey().attach(snackbars);
+    scope->setUndoPrompt(std::make_shared<SnackbarUndoPrompt>());
+    const qint64 first = addTask(task(QStringLiteral("First"), 0));
+    const qint64 second = addTask(task(QStringLiteral("Second"), 1));
+    Home* home = showHome();
+    TasksStreamBuilder* all = home->tab(0);
+    TaskListView* view = all->listView();
+    ASSERT_TRUE(waitUntil([&] { return all->rowsModel()->rowCount() == 2; }));
+    view->setFocus();
+    view->setCurrentIndex(all->rowsModel()->index(all->rowsModel()->rowOfId(second)));
+
+    // The last row: Enter opens it, Left reaches its last part (delete), Enter deletes it.
+    QTest::keyClick(view, Qt::Key_Return);
+    ASSERT_TRUE(all->rowStates()->find(second)->expanded);
+    QTest::keyClick(view, Qt::Key_Left);
+    ASSERT_EQ(static_cast<TaskItemDelegate*>(view->itemDelegate())->focusedPart(second),
+              std::optional<RowHit>(RowHit{RowPart::remove}));
+    QTest::keyClick(view, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(all->rowsModel()->rowCount(), 1);
+    EXPECT_EQ(all->rowsModel()->idAt(0), first);
+
+    // The keyboard goes on with the row left over.
+    view->setCurrentIndex(all->rowsModel()->index(0));
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_Return);
+    EXPECT_TRUE(all->rowStates()->find(first)->expanded);
+    EXPECT_EQ(static_cast<TaskItemDelegate*>(view->itemDelegate())->focusedPart(first),
+              std::optional<RowHit>(RowHit{RowPart::expand}));
+
+    // The snackbar's Undo brings the row back.
+    ASSERT_TRUE(snackbars->current() && snackbars->current()->actionButton());
+    snackbars->current()->actionButton()->click();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        return all->rowsModel()->rowOfId(second) >= 0;
+    }));
+    advance(6000);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM tasks")), 2);
 }
 
 }  // namespace

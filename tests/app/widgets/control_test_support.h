@@ -8,6 +8,7 @@
 #include "services/ai/ai_service.h"
 #include "themes/icon_font.h"
 #include "themes/themes.h"
+#include "widgets/accessibility/accessible_controls.h"
 #include "widgets/control_services.h"
 
 #include <QAbstractScrollArea>
@@ -39,6 +40,7 @@ inline ThemeChoice altTheme() {
 inline void publishTheme(const ThemeChoice& theme, double textScale = 1.0, bool bold = false) {
     static bool fontLoaded = loadIconFont(QStringLiteral(BREVOLA_TEST_DATA_DIR));
     (void)fontLoaded;
+    installAccessibleControls();
     Themes::primary = theme.primary;
     Themes::fontColor = theme.fontColor;
     Themes::backGroundprimary = theme.background;

@@ -5,6 +5,7 @@
 #include "views/common/view_icons.h"
 #include "views/settings/components/live_tile.h"
 #include "views/settings/components/settings_parts.h"
+#include "views/settings/components/theme_row_drag.h"
 #include "views/theme_editor/phone_widget.h"
 #include "widgets/c_button.h"
 #include "widgets/empty_state.h"
@@ -93,7 +94,8 @@ public:
         : QAbstractButton(parent), _move(std::move(move)) {
         setText(theme.name);
         setAccessibleName(theme.name);
-        setAccessibleDescription(QStringLiteral("Ctrl+Up and Ctrl+Down move the theme"));
+        setAccessibleDescription(QStringLiteral(
+            "Ctrl+Up and Ctrl+Down move the theme; so does a long press and a drag"));
         setProperty("open", open);
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
@@ -206,10 +208,18 @@ SavedThemesSheet::SavedThemesSheet(ThemeNotifier* themes, Actions actions, QWidg
     _rows = new QVBoxLayout(content);
     _rows->setContentsMargins(20, 30, 20, 30);
     _rows->setSpacing(12);
+    _drag = new ThemeRowDrag(content, [this](int from, int gap) {
+        if (_actions.reorder)
+            _actions.reorder(_shown, from, gap);
+    });
     column->addWidget(scroller(content, this));
     setMinimumSize(380, 420);
     connect(_themes, &Notifier::changed, this, [this] { rebuild(); });
     rebuild();
+}
+
+bool SavedThemesSheet::reorderDragging() const {
+    return _drag->dragging();
 }
 
 void SavedThemesSheet::toggle(const QString& key) {
@@ -236,9 +246,17 @@ void SavedThemesSheet::rebuild() {
     if (_shown.isEmpty()) {
         _rows->addWidget(new EmptyState(currentTexts().emptyTheme(), settingsIcon(u"palette"),
                                         std::nullopt, _rows->parentWidget()));
-    } else {
-        for (int i = 0; i < _shown.size(); ++i) _rows->addWidget(card(_shown[i], i));
     }
+    QList<QWidget*> cards;
+    QList<QWidget*> headers;
+    for (int i = 0; i < _shown.size(); ++i) {
+        QWidget* header = nullptr;
+        QWidget* row = card(_shown[i], i, &header);
+        _rows->addWidget(row);
+        cards << row;
+        headers << header;
+    }
+    _drag->setRows(cards, headers);
     _rows->addStretch();
     if (!focusedName.isEmpty())
         for (QWidget* w : findChildren<QWidget*>())
@@ -249,7 +267,7 @@ void SavedThemesSheet::rebuild() {
             }
 }
 
-QWidget* SavedThemesSheet::card(const ThemeModel& theme, int index) {
+QWidget* SavedThemesSheet::card(const ThemeModel& theme, int index, QWidget** headerOut) {
     const QString key = themeRowKey(theme);
     const bool open = _open.contains(key);
     auto* card = new ThemeCard(_rows->parentWidget());
@@ -269,6 +287,7 @@ QWidget* SavedThemesSheet::card(const ThemeModel& theme, int index) {
         card);
     connect(header, &QAbstractButton::clicked, this, [this, key] { toggle(key); });
     column->addWidget(header);
+    *headerOut = header;
     if (!open)
         return card;
     const int width = std::clamp(static_cast<int>(window()->width() / 1.5), 0, 320);
@@ -335,8 +354,9 @@ DefaultThemesSheet::DefaultThemesSheet(QList<ThemeModel> themes, SavedThemesShee
         button->setParent(content);
         button->setAccessibleName(currentTexts().apply() + QStringLiteral(" ") + theme.name);
         column->addWidget(button, 0, Qt::AlignHCenter);
-        if (i == 0 && themes.size() > 1) {
+        if (i == 0) {
             auto* line = new QFrame(content);
+            line->setObjectName(QStringLiteral("themeDivider"));
             line->setFixedHeight(1);
             line->setStyleSheet(QStringLiteral("background:%1;").arg(t.primary.name()));
             auto* inset = new QHBoxLayout;

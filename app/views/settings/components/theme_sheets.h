@@ -17,9 +17,11 @@ class QVBoxLayout;
 namespace brevola {
 
 class ThemeNotifier;
+class ThemeRowDrag;
 
 class SavedThemesSheet : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(bool reorderDragging READ reorderDragging)  // see reorder_drag.h
 public:
     using Action = std::function<void(QWidget* sheet, const ThemeModel& theme)>;
     struct Actions {
@@ -31,6 +33,9 @@ public:
 
     // The themes as shown: the notifier's list sorted by order.
     const QList<ThemeModel>& shown() const { return _shown; }
+    // The long-press drag of the rows.
+    const ThemeRowDrag* drag() const { return _drag; }
+    bool reorderDragging() const;
     void toggle(const QString& key);
 
 protected:
@@ -38,13 +43,15 @@ protected:
 
 private:
     void rebuild();
-    QWidget* card(const ThemeModel& theme, int index);
+    // The row of a theme; its header (the press target of the drag) in `header`.
+    QWidget* card(const ThemeModel& theme, int index, QWidget** header);
 
     ThemeNotifier* _themes;
     Actions _actions;
     QList<ThemeModel> _shown;
     QSet<QString> _open;
     QVBoxLayout* _rows;
+    ThemeRowDrag* _drag;
 };
 
 class DefaultThemesSheet : public QWidget {

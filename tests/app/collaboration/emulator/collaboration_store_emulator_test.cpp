@@ -1,7 +1,11 @@
 // The shared-item store against the Cloud Firestore and Authentication emulators, with the
 // project's rules: a sender, a receiver and a third user who was given nothing.
+#include "cloud/firestore/document_cache.h"
 #include "services/collaboration/collaboration_store.h"
 #include "tests/cloud/emulator/emulator_fixture.h"
+
+#include <QTcpServer>
+#include <QTemporaryDir>
 
 namespace brevola::test {
 namespace {
@@ -147,6 +151,39 @@ TEST_F(CollaborationStoreEmulatorTest, OneItemIsReadByIdByThoseInvolvedOnly) {
     CollaborationStore owner{std::shared_ptr<cloud::FirestoreClient>(ownerDb())};
     EXPECT_FALSE(test::waitFor(owner.read(QStringLiteral("noSuchItem")), std::chrono::seconds(20))
                      .has_value());
+}
+
+// What the receiver's pages read is kept in the document cache, and lists and opens the same
+// shared items while the service cannot be reached.
+TEST_F(CollaborationStoreEmulatorTest, WhatTheReceiverReadStaysReadableOffline) {
+    const QString id = test::waitFor(senderStore->create(item("Packing", DateTime(2024, 3, 1))));
+    QTemporaryDir dir;
+    auto cache = std::make_shared<cloud::DocumentCache>(dir.path());
+    clients[1]->setCache(cache);
+    const QList<CollaborateModel> online =
+        load(*receiverStore, CollaborateTab::received, receiver.email);
+    ASSERT_EQ(online.size(), 1);
+    const std::optional<QVariantMap> opened = test::waitFor(receiverStore->read(id));
+    ASSERT_TRUE(opened);
+
+    // The same project at a port that was listening a moment ago.
+    cloud::CloudConfig unreachable = config;
+    {
+        QTcpServer gone;
+        ASSERT_TRUE(gone.listen(QHostAddress::LocalHost, 0));
+        unreachable.firestoreUrl = QStringLiteral("http://127.0.0.1:%1/v1").arg(gone.serverPort());
+    }
+    cloud::AuthClient* auth = receiver.auth.get();
+    auto offline = std::make_shared<cloud::FirestoreClient>(unreachable, &network,
+                                                            [auth] { return auth->getIdToken(); });
+    offline->setCache(cache);
+    CollaborationStore offlineStore(offline);
+    EXPECT_EQ(load(offlineStore, CollaborateTab::received, receiver.email), online);
+    EXPECT_EQ(test::waitFor(offlineStore.read(id)), opened);
+    // Without the cache the same reads find nothing.
+    CollaborationStore uncached(std::make_shared<cloud::FirestoreClient>(
+        unreachable, &network, [auth] { return auth->getIdToken(); }));
+    EXPECT_TRUE(load(uncached, CollaborateTab::received, receiver.email).isEmpty());
 }
 
 TEST_F(CollaborationStoreEmulatorTest, AnIdThatIsNoSingleDocumentIsRefusedBeforeAnyCall) {
