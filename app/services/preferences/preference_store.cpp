@@ -127,7 +127,8 @@ struct WriteOutcome {
 }  // namespace
 
 QCoro::Task<bool> PreferenceStore::persist(QString key, std::optional<QJsonValue> value) {
-    std::shared_ptr<PreferenceStore> self = shared_from_this();
+    // Not kept alive by its writes: a store that goes waits for them in its destructor.
+    const std::weak_ptr<PreferenceStore> weak = weak_from_this();
     const quint64 change = ++_changes[key];
     // The file takes what it held plus this one change, in the order the changes were made
     // (one writer thread), so a change whose write failed is not carried by a later one.
@@ -150,11 +151,12 @@ QCoro::Task<bool> PreferenceStore::persist(QString key, std::optional<QJsonValue
     };
     QFuture<WriteOutcome> writing = QtConcurrent::run(_writer.get(), std::move(job));
     const WriteOutcome outcome = co_await writing;
-    if (!outcome.written && _changes.value(key) == change) {
+    const std::shared_ptr<PreferenceStore> self = weak.lock();
+    if (self && !outcome.written && self->_changes.value(key) == change) {
         if (outcome.onDisk)
-            _values.insert(key, *outcome.onDisk);
+            self->_values.insert(key, *outcome.onDisk);
         else
-            _values.remove(key);
+            self->_values.remove(key);
     }
     co_return outcome.written;
 }

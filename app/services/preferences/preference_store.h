@@ -29,7 +29,7 @@ public:
     // store starts empty. Throws PreferenceStoreError when the folder or file cannot be used.
     static QCoro::Task<std::shared_ptr<PreferenceStore>> open(QString filePath);
 
-    // Always held by a shared pointer (open makes it): a write keeps it alive until it ends.
+    // Always held by a shared pointer (open makes it): a write's end checks it still lives.
     explicit PreferenceStore(QString filePath, QJsonObject values);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
