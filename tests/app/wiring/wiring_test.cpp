@@ -182,26 +182,32 @@ TEST_F(WiringTest, QuickAddArmsTheDefaultReminderAndCountsTheBurstOnce) {
     bar->resize(600, 120);
     other->move(0, 150);
     window.show();
+    QApplication::setActiveWindow(&window);
     bar->field()->setFocus();
     for (const char* title : {"first", "second"}) {
         bar->field()->setText(QString::fromLatin1(title));
         bar->addTask();
         settle();
     }
+    ASSERT_TRUE(eventually([&] { return scope.tasks().state().size() == 2; }));
     const QList<TaskModel> added = scope.tasks().state();
-    ASSERT_EQ(added.size(), 2);
     for (const TaskModel& t : added) {
-        ASSERT_TRUE(armedFor(t.firestoreID)) << t.title.toStdString();
-        EXPECT_EQ(NotificationsService::instance().storedReminderId(t.firestoreID),
-                  NotificationsService::reminderIdFor(t.firestoreID));
+        EXPECT_TRUE(eventually([&] {
+            return armedFor(t.firestoreID) &&
+                   NotificationsService::instance().storedReminderId(t.firestoreID) ==
+                       NotificationsService::reminderIdFor(t.firestoreID);
+        })) << t.title.toStdString();
     }
     EXPECT_EQ(notifications->pending.last().fireAtSecsSinceEpoch,
               secs(DateTime(2024, 3, 4, 8, 30)));
 
     const qint64 before = prefs->reviewCounter();
-    other->setFocus();
+    bar->field()->setFocus();  // still typing
     settle();
-    EXPECT_EQ(prefs->reviewCounter(), before + 2);
+    other->setFocus();
+    EXPECT_TRUE(eventually([&] { return prefs->reviewCounter() == before + 2; }));
+    settle();
+    EXPECT_EQ(prefs->reviewCounter(), before + 2) << "one report for the burst";
 }
 
 TEST_F(WiringTest, TheRootsLocalOnlyNoticeOpensTheLocalOnlyChoice) {
