@@ -23,8 +23,10 @@ Scheduler* Scheduler::setCurrent(Scheduler* scheduler) {
 }
 
 SystemScheduler& SystemScheduler::instance() {
-    static SystemScheduler scheduler;
-    return scheduler;
+    // Never destroyed: objects that go with the program's statics at exit (the process-wide
+    // services) still cancel their timers then, whatever the order of destruction.
+    static SystemScheduler* const scheduler = new SystemScheduler;
+    return *scheduler;
 }
 
 Scheduler::Id SystemScheduler::callLater(Ms delay, QObject* context, std::function<void()> fn) {

@@ -36,7 +36,7 @@ public:
     static Scheduler* setCurrent(Scheduler* scheduler);
 };
 
-// Timers of the event loop.
+// Timers of the event loop. The one instance lives until the process ends.
 class SystemScheduler final : public Scheduler {
 public:
     Id callLater(Ms delay, QObject* context, std::function<void()> fn) override;

@@ -1,8 +1,13 @@
 // Figures of the synchronisation engine against the emulators (run through
-// tests/scripts/cloud_emulators.sh): the first synchronisation of 10,000 tasks with 50,000
-// steps up from one device and down to another, and the time from one change pushed by
-// device A until device B's tasks notifier shows it, with B's metadata watch polling at the
-// engine's interval (5 s): the figure to hold is at most that interval + 1 s.
+// tests/scripts/cloud_emulators.sh), each beside a plain REST client that writes the same
+// number of documents of the same form to the same emulator in transactions of 400:
+//   - the first synchronisation of 10,000 tasks with 50,000 steps up from one device,
+//   - the drain of an outbox of 60,000 queued changes (every one of those rows changed),
+//     pushed back to back,
+// printed with the ratio engine / plain client (the figure to hold is at most 2 for both);
+// then the same store down to a second device, and the time from one change pushed by device
+// A until device B's tasks notifier shows it, with B's metadata watch polling at the engine's
+// interval (5 s): the figure to hold is at most that interval + 1 s.
 //
 //   tests/scripts/cloud_emulators.sh build/bench . build/bench/bench/bench_sync_bench
 #include "base/async/fire_and_forget.h"
@@ -19,6 +24,8 @@
 #include "services/database/task_database.h"
 #include "services/shared_preferences_service.h"
 #include "services/synchronization/sync_service.h"
+#include "services/synchronization/sync_table.h"
+#include "services/synchronization/sync_values.h"
 #include "support/wait_for.h"
 #include "tests/app/notifiers/recording_services.h"
 #include "tests/platform/sql_wait.h"
@@ -155,6 +162,76 @@ void fill(Device& d) {
     wait(steps.commit(true));
 }
 
+// The plain client: the REST client alone, documents of the engine's form (the row's fields,
+// the server's time, the device and the key) written in transactions of 400.
+struct PlainClient {
+    QNetworkAccessManager network;
+    std::unique_ptr<cloud::AuthClient> auth;
+    std::unique_ptr<cloud::FirestoreClient> firestore;
+    QString uid;
+
+    explicit PlainClient(const QString& email) {
+        const cloud::CloudConfig c = config();
+        auth = std::make_unique<cloud::AuthClient>(c, &network,
+                                                   std::make_shared<cloud::MemorySecretStore>());
+        uid = wait(auth->signInWithEmailAndPassword(email, kPassword)).uid;
+        cloud::AuthClient* a = auth.get();
+        auto token = [a]() {
+            return a->getIdToken();
+        };
+        firestore = std::make_unique<cloud::FirestoreClient>(c, &network, token);
+    }
+
+    static QCoro::Task<void> commitBatch(cloud::FirestoreClient* client,
+                                         QList<cloud::Write> writes) {
+        auto beginning = client->beginTransaction();
+        const QString transaction = co_await beginning;
+        auto committing = client->commit(std::move(writes), transaction);
+        co_await committing;
+    }
+
+    // Writes the rows of `d` (its tasks and steps) as documents under plain collections of
+    // the account; `round` goes into every title so that a second run changes every document.
+    void writeAll(Device& d, int round) {
+        using cloud::FirestoreValue;
+        QList<cloud::Write> batch;
+        auto flush = [&] {
+            if (!batch.isEmpty())
+                wait(commitBatch(firestore.get(), std::exchange(batch, {})));
+        };
+        auto add = [&](const QString& collection, const SqlRow& row, const QStringList& columns) {
+            cloud::FirestoreMap fields;
+            for (const QString& column : columns)
+                fields.insert(column, cloudValue(row.value(column)));
+            const QString key = row.value(QStringLiteral("firestoreID")).toString();
+            fields.insert(QStringLiteral("title"),
+                          FirestoreValue(QStringLiteral("round %1").arg(round)));
+            fields.insert(QStringLiteral("updatedAt"), FirestoreValue::serverTimestamp());
+            fields.insert(QStringLiteral("dev"), FirestoreValue(QStringLiteral("plain")));
+            fields.insert(QStringLiteral("k"), FirestoreValue(key));
+            fields.insert(QStringLiteral("deletedAt"), FirestoreValue());
+            batch.append(cloud::Write::set(QStringLiteral("sync/") + uid + QLatin1Char('/') +
+                                               collection + QLatin1Char('/') + key,
+                                           std::move(fields)));
+            if (batch.size() == 400)
+                flush();
+        };
+        for (const SyncTable& table : syncTables()) {
+            if (table.table != QStringLiteral("tasks") && table.table != QStringLiteral("steps"))
+                continue;
+            const SqlRows rows =
+                wait(d.db.rawQuery(QStringLiteral("SELECT * FROM ") + table.table));
+            for (const SqlRow& row : rows)
+                add(QStringLiteral("plain_") + table.table, row, table.columns);
+        }
+        flush();
+    }
+};
+
+double msSince(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
 struct Fixture {
     QTemporaryDir root;
     QString email = QStringLiteral("bench-") +
@@ -162,11 +239,29 @@ struct Fixture {
                     QStringLiteral("@example.com");
     std::unique_ptr<Device> a;
     std::unique_ptr<Device> b;
+    std::unique_ptr<PlainClient> plain;
+    double plainFirstMs = 0;
+    double engineFirstMs = 0;
+    double plainDrainMs = 0;
+    double engineDrainMs = 0;
 };
 
 Fixture& fixture() {
     static Fixture f;
     return f;
+}
+
+// Passes until the outbox is empty: the first a forced one when asked (a first
+// synchronisation), the others push only, as the tick asks for them; a push that reached its
+// batch limit asks for the next pass at once.
+int drain(Device& d, bool forced) {
+    int passes = 0;
+    do {
+        const bool force = forced && passes == 0;
+        wait(d.sync->requestSync(force, force));
+        ++passes;
+    } while (d.count(QStringLiteral("syncOutbox")) > 0 && passes < 10);
+    return passes;
 }
 
 void BM_FirstSyncUp(benchmark::State& state) {
@@ -175,19 +270,48 @@ void BM_FirstSyncUp(benchmark::State& state) {
         state.PauseTiming();
         f.a = std::make_unique<Device>(f.root.filePath(QStringLiteral("a")), f.email, true, false);
         fill(*f.a);
+        f.plain = std::make_unique<PlainClient>(f.email);
+        QElapsedTimer plain;
+        plain.start();
+        f.plain->writeAll(*f.a, 0);
+        f.plainFirstMs = msSince(plain);
         state.ResumeTiming();
-        // A pass pushes at most 100 batches of 400 rows; the rest goes with the next passes.
-        int passes = 0;
-        do {
-            f.a->syncNow();
-            ++passes;
-        } while (f.a->count(QStringLiteral("syncOutbox")) > 0 && passes < 10);
-        state.counters["passes"] = passes;
+        QElapsedTimer engine;
+        engine.start();
+        state.counters["passes"] = drain(*f.a, true);
+        f.engineFirstMs = msSince(engine);
     }
     state.counters["documents"] = double(kTasks * (1 + kStepsPerTask));
     state.counters["left_in_outbox"] = double(f.a->count(QStringLiteral("syncOutbox")));
+    state.counters["plain_ms"] = f.plainFirstMs;
+    state.counters["ratio"] = f.engineFirstMs / f.plainFirstMs;
 }
 BENCHMARK(BM_FirstSyncUp)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// Every task and step changed once: 60,000 queued changes pushed back to back, beside the
+// plain client writing the same documents once more.
+void BM_OutboxDrain(benchmark::State& state) {
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        wait(f.a->db.execute(QStringLiteral("UPDATE tasks SET title = title || ' (changed)'")));
+        wait(f.a->db.execute(QStringLiteral("UPDATE steps SET text = text || ' (changed)'")));
+        state.counters["queued"] = double(f.a->count(QStringLiteral("syncOutbox")));
+        QElapsedTimer plain;
+        plain.start();
+        f.plain->writeAll(*f.a, 1);
+        f.plainDrainMs = msSince(plain);
+        state.ResumeTiming();
+        QElapsedTimer engine;
+        engine.start();
+        state.counters["passes"] = drain(*f.a, false);
+        f.engineDrainMs = msSince(engine);
+    }
+    state.counters["left_in_outbox"] = double(f.a->count(QStringLiteral("syncOutbox")));
+    state.counters["plain_ms"] = f.plainDrainMs;
+    state.counters["ratio"] = f.engineDrainMs / f.plainDrainMs;
+}
+BENCHMARK(BM_OutboxDrain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 void BM_FirstSyncDown(benchmark::State& state) {
     Fixture& f = fixture();
@@ -277,5 +401,19 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    const brevola::Fixture& f = brevola::fixture();
+    auto line = [](const char* what, double engine, double plain) {
+        std::printf(
+            "%s: engine %.0f ms, plain REST client %.0f ms, ratio %.2f (to hold: at most 2)\n",
+            what, engine, plain, plain > 0 ? engine / plain : 0.0);
+    };
+    const QByteArray documents =
+        QString::number(brevola::kTasks * (1 + brevola::kStepsPerTask)).toUtf8();
+    if (f.plainFirstMs > 0)
+        line(QByteArray("first synchronisation up, " + documents + " documents").constData(),
+             f.engineFirstMs, f.plainFirstMs);
+    if (f.plainDrainMs > 0)
+        line(QByteArray("outbox drain, " + documents + " queued changes").constData(),
+             f.engineDrainMs, f.plainDrainMs);
     return 0;
 }

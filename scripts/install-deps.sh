@@ -15,7 +15,7 @@ packages=(
   fonts-manrope fonts-roboto fonts-material-design-icons-iconfont fonts-nanum fonts-lohit-deva
   fonts-urw-base35
   mingw-w64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
-  xvfb xauth x11-utils libx11-dev
+  xvfb xauth x11-utils libx11-dev libxtst-dev openbox
   openjdk-17-jre-headless
   dbus-daemon dbus-bin at-spi2-core python3-dbusmock
   dunst

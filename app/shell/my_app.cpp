@@ -22,6 +22,7 @@
 
 #include <QCoro/QCoroSignal>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -47,6 +48,18 @@ QCoro::Task<void> storeFlag(std::shared_ptr<SharedPreferencesService> prefs, QSt
         debugPrint(QStringLiteral("[sync] storing ") + key + QStringLiteral(" failed: ") +
                    QString::fromUtf8(e.what()));
     }
+}
+
+// Tells every widget under `root` that the language changed. A widget's handler may delete
+// others (a page that makes its rows anew): each is held through a guarded pointer and one
+// already gone is skipped. Widgets made during the pass are built with the new texts.
+void retranslateAll(QWidget* root) {
+    const QList<QWidget*> found = root->findChildren<QWidget*>();
+    const QList<QPointer<QWidget>> widgets(found.cbegin(), found.cend());
+    QEvent languageChange(QEvent::LanguageChange);
+    for (const QPointer<QWidget>& w : widgets)
+        if (w)
+            QCoreApplication::sendEvent(w, &languageChange);
 }
 
 // A page from the scope's factory, or a plain placeholder when there is none.
@@ -164,11 +177,8 @@ void MyApp::rebuild() {
 
     // The re-theme pass (pages and bound controls), then the texts of every live widget.
     Themes::tokensNotifier().publish(std::move(tokens));
-    if (!first) {
-        QEvent languageChange(QEvent::LanguageChange);
-        const auto widgets = appObject->findChildren<QWidget*>();
-        for (QWidget* w : widgets) QCoreApplication::sendEvent(w, &languageChange);
-    }
+    if (!first)
+        retranslateAll(appObject);
 
     // The home choice follows the preference at each build; only the bottom route changes.
     const bool firstRun = readOr([&] { return prefs.firstTimeOpenTheApp(); }, true);

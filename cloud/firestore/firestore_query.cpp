@@ -98,6 +98,12 @@ Query Query::startAfterDocument(const DocumentSnapshot& last) const {
     return q;
 }
 
+Query Query::allDescendants() const {
+    Query q = *this;
+    q._allDescendants = true;
+    return q;
+}
+
 QString Query::parentPath() const {
     const qsizetype slash = _collection.lastIndexOf(QLatin1Char('/'));
     return slash < 0 ? QString() : _collection.left(slash);
@@ -144,8 +150,10 @@ QJsonObject Query::cursorJson(const Cursor& cursor, const QString& root) const {
 }
 
 QJsonObject Query::toStructuredQuery(const QString& root) const {
-    QJsonObject q{{QStringLiteral("from"),
-                   QJsonArray{QJsonObject{{QStringLiteral("collectionId"), collectionId()}}}}};
+    QJsonObject from{{QStringLiteral("collectionId"), collectionId()}};
+    if (_allDescendants)
+        from.insert(QStringLiteral("allDescendants"), true);
+    QJsonObject q{{QStringLiteral("from"), QJsonArray{from}}};
     QJsonArray filters;
     for (const Filter& f : _filters) {
         filters.append(QJsonObject{

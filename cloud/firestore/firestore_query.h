@@ -41,6 +41,9 @@ public:
     // Continues after a document of the previous page: its values of the ordered fields and
     // its name, so that documents sharing those values are neither repeated nor skipped.
     Query startAfterDocument(const DocumentSnapshot& last) const;
+    // Every collection of this id below the parent document, at any depth ("tasks/u/steps"
+    // reads tasks/u/.../steps): the children of many parents in one query.
+    Query allDescendants() const;
 
     QString collectionPath() const { return _collection; }
     // The parent document's path ("" for a top-level collection) and the collection id.
@@ -74,6 +77,7 @@ private:
     std::optional<int> _limit;
     std::optional<Cursor> _start;
     std::optional<Cursor> _end;
+    bool _allDescendants = false;
 };
 
 }  // namespace brevola::cloud

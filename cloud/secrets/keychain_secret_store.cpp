@@ -2,6 +2,8 @@
 
 #include <QCoroSignal>
 
+#include "base/session_bus.h"
+
 #include <qt6keychain/keychain.h>
 
 #include <memory>
@@ -39,11 +41,19 @@ QCoro::Task<void> run(QKeychain::Job* job) {
     }
 }
 
+// The keyring is reached over the session bus: without one, it is not there (rather than a
+// wait until the bus library gives up).
+void requireSessionBus() {
+    if (!sessionBusReachable())
+        throw KeychainUnavailable("keychain: no session bus");
+}
+
 }  // namespace
 
 KeychainSecretStore::KeychainSecretStore(QString service) : _service(std::move(service)) {}
 
 QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key) {
+    requireSessionBus();
     auto job = makeJob<QKeychain::ReadPasswordJob>(_service, key);
     auto running = run(job.get());
     co_await running;
@@ -57,6 +67,7 @@ QCoro::Task<std::optional<QString>> KeychainSecretStore::read(QString key) {
 }
 
 QCoro::Task<void> KeychainSecretStore::write(QString key, QString value) {
+    requireSessionBus();
     auto job = makeJob<QKeychain::WritePasswordJob>(_service, key);
     job->setTextData(value);
     auto running = run(job.get());
@@ -67,6 +78,7 @@ QCoro::Task<void> KeychainSecretStore::write(QString key, QString value) {
 }
 
 QCoro::Task<void> KeychainSecretStore::remove(QString key) {
+    requireSessionBus();
     auto job = makeJob<QKeychain::DeletePasswordJob>(_service, key);
     auto running = run(job.get());
     co_await running;

@@ -1,5 +1,6 @@
 #include "notifications_plugin.h"
 
+#include "base/session_bus.h"
 #include "base/standard_paths.h"
 #include "freedesktop_notification_presenter.h"
 #include "platform/services/scheduled_notifications.h"
@@ -8,9 +9,21 @@
 
 namespace brevola::host {
 
+namespace {
+
+// The session bus, or without one a connection that is not connected: its calls fail at once
+// ("no_server") instead of the bus library starting or awaiting a bus of its own.
+QDBusConnection sessionBusIfReachable() {
+    if (sessionBusReachable())
+        return QDBusConnection::sessionBus();
+    return QDBusConnection(QStringLiteral("brevola-no-session-bus"));
+}
+
+}  // namespace
+
 // The folder is looked up when the app initialises the notifications, not at registration.
 NotificationsPlugin::NotificationsPlugin(engine::PluginRegistrar* registrar)
-    : NotificationsPlugin(registrar, QDBusConnection::sessionBus(),
+    : NotificationsPlugin(registrar, sessionBusIfReachable(),
                           std::function<QString()>(&StandardPaths::applicationSupport)) {}
 
 NotificationsPlugin::NotificationsPlugin(engine::PluginRegistrar* registrar, QDBusConnection bus,

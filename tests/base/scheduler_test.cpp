@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -142,6 +144,29 @@ struct ManualRuns {
         h.resume();
     }
 };
+
+// An object that the program's statics own (the process-wide reminder service's
+// notifications), made before the scheduler's first use and so destroyed after it at exit,
+// cancels its timer when it goes. Found by the monkey test (seeds 9 and 13): a reminder set
+// during the run ended the program with "pure virtual method called" after its window closed.
+struct CancelsAtExit {
+    std::optional<Scheduler::Id> wake;
+    ~CancelsAtExit() {
+        if (wake)
+            Scheduler::current().cancel(*wake);
+    }
+};
+
+TEST(SystemSchedulerTimers, ATimerCancelledByAStaticAtExitEndsTheProgramCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a new process: no scheduler made yet
+    EXPECT_EXIT(
+        {
+            static CancelsAtExit owner;
+            owner.wake = SystemScheduler::instance().callLater(1h, nullptr, [] {});
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST(SingleFlightRunnerTest, RequestsDuringARunShareOneFollowUpRun) {
     ManualRuns runs;

@@ -4,6 +4,7 @@
 #include "cloud/secrets/memory_secret_store.h"
 
 #include "support/app_folders_fixture.h"
+#include "support/scoped_environment.h"
 #include "support/wait_for.h"
 
 #include <QFile>
@@ -122,6 +123,26 @@ TEST_F(SecretStoreTest, TheRealKeyringWithoutASessionBusFallsBackToTheFile) {
     } else {
         qputenv("DBUS_SESSION_BUS_ADDRESS", previous);
     }
+}
+
+TEST_F(SecretStoreTest, WithNoSessionBusAtAllTheKeyringIsNotAskedAndTheFileServes) {
+    // Neither an address nor the standard socket: asking would make the bus library start a
+    // bus of its own or wait for one.
+    test::ScopedEnvironment noBus(
+        {{"DBUS_SESSION_BUS_ADDRESS", QByteArray()}, {"XDG_RUNTIME_DIR", folders.root().toUtf8()}});
+    KeychainSecretStore keyring(QStringLiteral("BrevolaTests"));
+    try {
+        test::waitFor(keyring.read(QStringLiteral("auth/p")));
+        ADD_FAILURE() << "the keyring answered without a session bus";
+    } catch (const KeychainUnavailable& error) {
+        EXPECT_STREQ(error.what(), "keychain: no session bus");
+    }
+    auto file = std::make_shared<FileSecretStore>(FileSecretStore::defaultPath());
+    FallbackSecretStore store(std::make_shared<KeychainSecretStore>(QStringLiteral("BrevolaTests")),
+                              file, std::chrono::seconds(5));
+    test::waitFor(store.write(QStringLiteral("auth/p"), QStringLiteral("t")));
+    EXPECT_TRUE(store.usingFallback());
+    EXPECT_EQ(test::waitFor(store.read(QStringLiteral("auth/p"))), QStringLiteral("t"));
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "notification_recorder.h"
 #include "private_session_bus.h"
 
+#include "base/standard_paths.h"
 #include "platform/services/scheduled_notifications.h"
 #include "plugins/freedesktop_notification_presenter.h"
 #include "plugins/notifications_plugin.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/markup_texts.h"
+#include "support/scoped_environment.h"
 #include "support/wait_for.h"
 #include "support/wait_until.h"
 
@@ -197,6 +199,29 @@ TEST_F(FreedesktopNotificationsTest, WithoutAServerTheReminderStaysArmedUntilOne
     time.advance(60s);
     ASSERT_TRUE(waitUntil([&] { return recorder->notified.size() == 1; }, 5000));
     ASSERT_TRUE(waitUntil([&] { return pendingIds(n).isEmpty(); }, 5000));
+}
+
+}  // namespace
+
+namespace {
+
+// The program's own plugin on a machine without a session bus: a reminder to show fails as
+// "no server" at once, rather than the bus library starting or awaiting a bus of its own.
+TEST(NotificationsWithoutABus, TheProgramsPluginReportsNoServerAtOnce) {
+    QTemporaryDir runtime;
+    test::ScopedEnvironment noBus(
+        {{"DBUS_SESSION_BUS_ADDRESS", QByteArray()}, {"XDG_RUNTIME_DIR", runtime.path().toUtf8()}});
+    host::NotificationsPlugin programs(nullptr);
+    ScheduledNotifications& n = *programs.notifications();
+    StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, runtime.path());
+    test::waitFor(n.initialize({}, [](const NotificationResponse&) {}));
+    try {
+        test::waitFor(n.show({1, QStringLiteral("x"), std::nullopt, QString()}));
+        ADD_FAILURE() << "shown without a bus";
+    } catch (const NotificationError& e) {
+        EXPECT_EQ(e.code, QStringLiteral("no_server"));
+    }
+    StandardPaths::clearOverrides();
 }
 
 }  // namespace

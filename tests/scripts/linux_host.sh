@@ -11,36 +11,13 @@ exe="$build_dir/brevola"
 [ -x "$exe" ] || { echo "FAIL: $exe not built"; exit 1; }
 command -v Xvfb >/dev/null && command -v xwininfo >/dev/null || { echo "FAIL: Xvfb/xwininfo missing"; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=support/x_session.sh
+source "$source_dir/tests/scripts/support/x_session.sh"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The program keeps preferences, databases and logs in the user's folders: it gets folders of
-# its own inside the work folder, so that the real home (and fixed names in /tmp) are never
-# touched.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" "$TMPDIR"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# Xvfb picks a free display itself, so parallel tests do not collide; -noreset keeps it
-# serving while one run of the program has ended and the next one connects.
-Xvfb -displayfd 3 -screen 0 2400x1700x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb 2400x1700x24
 # Under the sanitizers a leak fails the exit code; system libraries' own leaks are known.
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$source_dir/tests/support/lsan.supp:print_suppressions=0}
 

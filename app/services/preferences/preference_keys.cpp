@@ -58,8 +58,8 @@ bool isProgramKey(const QString& key) {
     if (fixed.contains(key)) {
         return true;
     }
-    static const char* prefixes[] = {repeatArmedPrefix, reminderIdPrefix, "sync_seen_change_",
-                                     "sync_pulled_", "sync_local_only_"};
+    static const char* prefixes[] = {repeatArmedPrefix, reminderIdPrefix,   "sync_seen_change_",
+                                     "sync_pulled_",    "sync_local_only_", "sync_legacy_import_"};
     for (const char* prefix : prefixes) {
         if (key.startsWith(QLatin1String(prefix))) {
             return true;

@@ -82,6 +82,16 @@ inline QString syncPulled(const QString& uid, const QString& table) {
 inline QString syncLocalOnly(const QString& uid) {
     return QStringLiteral("sync_local_only_") + uid;
 }
+// The metadata `changedAt` (ms) read at the start of the last pull that ran to its end, also
+// when orphans kept it from counting as seen: what a push compares other devices' stamps with.
+inline QString syncPulledThrough(const QString& uid) {
+    return QStringLiteral("sync_pulled_through_") + uid;
+}
+// The older backup's collections already imported for an account (JSON list of names), set
+// from the start of the import until the account is marked as moved.
+inline QString syncLegacyImport(const QString& uid) {
+    return QStringLiteral("sync_legacy_import_") + uid;
+}
 // Task formatting keys nothing writes any more; the final deletion of a task removes them.
 inline QString taskUnderline(const QString& k) {
     return k + QStringLiteral("underline");

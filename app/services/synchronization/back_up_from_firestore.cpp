@@ -18,12 +18,17 @@
 #include "services/database/task_database.h"
 #include "services/database/themes_database.h"
 #include "services/debug_console.h"
+#include "services/preferences/preference_keys.h"
+#include "services/shared_preferences_service.h"
 #include "services/synchronization/sync_values.h"
 
 #include <qcoro/qcorofuture.h>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 #include <optional>
+#include <vector>
 
 namespace brevola {
 
@@ -87,8 +92,8 @@ QCoro::Task<QSet<QString>> localKeys(SqlExecutor db, QString table, QString keyC
     co_return keys;
 }
 
-QCoro::Task<QList<DocumentSnapshot>> readAll(SyncContext ctx, QString collection) {
-    auto running = ctx.cloud().runQuery(cloud::Query(collection));
+QCoro::Task<QList<DocumentSnapshot>> readAll(SyncContext ctx, cloud::Query query) {
+    auto running = ctx.cloud().runQuery(std::move(query));
     auto limited = async::withTimeout(std::move(running), ctx.cloudLimit);
     co_return co_await std::move(limited);
 }
@@ -128,7 +133,7 @@ QCoro::Task<void> loadPlain(SyncContext ctx, QString collection, QString table, 
                             Kind kind, QString kindName) {
     auto readingKeys = localKeys(ctx.db, table, keyColumn);
     const QSet<QString> known = co_await readingKeys;
-    auto reading = readAll(ctx, collection);
+    auto reading = readAll(ctx, cloud::Query(collection));
     const QList<DocumentSnapshot> docs = co_await reading;
     for (const DocumentSnapshot& doc : docs) {
         if (known.contains(doc.id()))
@@ -141,99 +146,199 @@ QCoro::Task<void> loadPlain(SyncContext ctx, QString collection, QString table, 
     }
 }
 
-QCoro::Task<void> importTask(SqlExecutor db, QVariantMap map, QList<DocumentSnapshot> steps) {
-    auto inserting = insertRow(db, QStringLiteral("tasks"),
-                               TaskDatabase::toValues(TaskModel::fromFirestore(map)));
-    const qint64 taskId = co_await inserting;
-    for (const DocumentSnapshot& doc : steps) {
-        const QVariantMap stepMap = BackUpFromFirestore::recordMap(doc);
-        auto importing = skipBad(QStringLiteral("step"), [db, stepMap, taskId] {
-            return insertRow(db, QStringLiteral("steps"),
-                             StepDatabase::toValues(TaskStepModel::fromFirestore(stepMap), taskId));
-        });
-        co_await importing;
+// A parent of the older layout (a task or a list) with its children, stored together in one
+// transaction: an interrupted import never leaves a parent whose children are missing (its
+// key would make the next run skip it).
+struct Family {
+    bool tasks = true;
+    QVariantMap parent;
+    QList<QVariantMap> children;
+};
+
+QCoro::Task<void> storeFamily(SqlDatabase db, Family family) {
+    const SqlValues parentValues =
+        family.tasks ? TaskDatabase::toValues(TaskModel::fromFirestore(family.parent))
+                     : ListDatabase::toValues(ListModel::fromFirestore(family.parent));
+    // Children are read first, so that a malformed one is skipped before anything is stored.
+    QList<std::function<SqlValues(qint64)>> children;
+    for (const QVariantMap& map : family.children) {
+        try {
+            if (family.tasks) {
+                const TaskStepModel step = TaskStepModel::fromFirestore(map);
+                children.append([step](qint64 id) { return StepDatabase::toValues(step, id); });
+            } else {
+                const ListItemModel item = ListItemModel::fromFirestore(map);
+                children.append([item](qint64 id) { return ListItemDatabase::toValues(item, id); });
+            }
+        } catch (const std::exception& error) {
+            debugPrint(QStringLiteral("[backup] skipped a malformed ") +
+                       (family.tasks ? QStringLiteral("step") : QStringLiteral("list item")) +
+                       QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        }
     }
+    auto beginning = db.beginTransaction();
+    const SqlTransaction txn = co_await beginning;
+    auto inserting =
+        txn.insert(family.tasks ? QStringLiteral("tasks") : QStringLiteral("lists"), parentValues);
+    const qint64 parentId = co_await inserting;
+    if (!children.isEmpty()) {
+        SqlBatch batch = txn.batch();
+        const QString table = family.tasks ? QStringLiteral("steps") : QStringLiteral("listItems");
+        for (const auto& values : children) batch.insert(table, values(parentId));
+        auto writing = batch.commit(true);
+        co_await writing;
+    }
+    auto committing = txn.commit();
+    co_await committing;
 }
 
-QCoro::Task<void> importList(SqlExecutor db, QVariantMap map, QList<DocumentSnapshot> items) {
-    auto inserting = insertRow(db, QStringLiteral("lists"),
-                               ListDatabase::toValues(ListModel::fromFirestore(map)));
-    const qint64 listId = co_await inserting;
-    for (const DocumentSnapshot& doc : items) {
-        const QVariantMap itemMap = BackUpFromFirestore::recordMap(doc);
-        auto importing = skipBad(QStringLiteral("list item"), [db, itemMap, listId] {
-            return insertRow(
-                db, QStringLiteral("listItems"),
-                ListItemDatabase::toValues(ListItemModel::fromFirestore(itemMap), listId));
-        });
-        co_await importing;
-    }
-}
-
-// Tasks with their steps ("lists") or lists with their items ("tasks"): the children of all
-// new parents are read first, then each parent is stored with its children.
+// Tasks with their steps ("lists") or lists with their items ("tasks"): the parents, then
+// the children of all parents in one query, then each new parent with its children.
 QCoro::Task<void> loadWithChildren(SyncContext ctx, bool tasks) {
     const QString table = tasks ? QStringLiteral("tasks") : QStringLiteral("lists");
+    const QString root = (tasks ? QStringLiteral("tasks/") : QStringLiteral("lists/")) + ctx.uid;
     const QString collection =
-        tasks ? QStringLiteral("tasks/") + ctx.uid + QStringLiteral("/allTasks")
-              : QStringLiteral("lists/") + ctx.uid + QStringLiteral("/allLists");
+        root + (tasks ? QStringLiteral("/allTasks") : QStringLiteral("/allLists"));
     const QString children = tasks ? QStringLiteral("/lists") : QStringLiteral("/tasks");
     auto readingKeys = localKeys(ctx.db, table, QStringLiteral("firestoreID"));
     const QSet<QString> known = co_await readingKeys;
-    auto reading = readAll(ctx, collection);
+    auto reading = readAll(ctx, cloud::Query(collection));
     const QList<DocumentSnapshot> docs = co_await reading;
     QList<DocumentSnapshot> fresh;
     for (const DocumentSnapshot& doc : docs) {
         if (!known.contains(doc.id()))
             fresh.append(doc);
     }
-    QList<QList<DocumentSnapshot>> kids;
+    if (fresh.isEmpty())
+        co_return;
+    auto readingKids = readAll(ctx, cloud::Query(root + children).allDescendants());
+    const QList<DocumentSnapshot> kids = co_await readingKids;
+    QHash<QString, QList<QVariantMap>> byParent;  // parent path → children
+    for (const DocumentSnapshot& kid : kids)
+        byParent[kid.path.section(QLatin1Char('/'), 0, -3)].append(
+            BackUpFromFirestore::recordMap(kid));
     for (const DocumentSnapshot& doc : fresh) {
-        auto readingKids = readAll(ctx, doc.path + children);
-        kids.append(co_await readingKids);
+        Family family{tasks, BackUpFromFirestore::recordMap(doc), byParent.value(doc.path)};
+        auto importing = skipBad(tasks ? QStringLiteral("task") : QStringLiteral("list"),
+                                 [db = ctx.db, family] { return storeFamily(db, family); });
+        co_await importing;
     }
-    for (qsizetype i = 0; i < fresh.size(); ++i) {
-        const QVariantMap map = BackUpFromFirestore::recordMap(fresh.at(i));
-        const QList<DocumentSnapshot> mine = kids.at(i);
-        if (tasks) {
-            auto importing = skipBad(QStringLiteral("task"), [db = ctx.db, map, mine] {
-                return importTask(db, map, mine);
-            });
-            co_await importing;
-        } else {
-            auto importing = skipBad(QStringLiteral("list"), [db = ctx.db, map, mine] {
-                return importList(db, map, mine);
-            });
-            co_await importing;
+}
+
+// The six collections of the older layout, each with its loader.
+enum class Loader { categories, tasks, lists, notes, events, themes };
+const QList<std::pair<Loader, QString>>& loaders() {
+    static const QList<std::pair<Loader, QString>> all = {
+        {Loader::categories, QStringLiteral("categories")},
+        {Loader::tasks, QStringLiteral("tasks")},
+        {Loader::lists, QStringLiteral("lists")},
+        {Loader::notes, QStringLiteral("notes")},
+        {Loader::events, QStringLiteral("events")},
+        {Loader::themes, QStringLiteral("themes")}};
+    return all;
+}
+
+QCoro::Task<void> load(SyncContext ctx, Loader loader) {
+    const QString uid = ctx.uid;
+    switch (loader) {
+        case Loader::categories: {
+            auto loading = loadPlain(
+                ctx, QStringLiteral("categories/") + uid + QStringLiteral("/allCategories"),
+                QStringLiteral("categories"), QStringLiteral("categoryID"), Kind::category,
+                QStringLiteral("category"));
+            co_await loading;
+            break;
+        }
+        case Loader::tasks:
+        case Loader::lists: {
+            auto loading = loadWithChildren(ctx, loader == Loader::tasks);
+            co_await loading;
+            break;
+        }
+        case Loader::notes: {
+            auto loading =
+                loadPlain(ctx, QStringLiteral("notes/") + uid + QStringLiteral("/allNotes"),
+                          QStringLiteral("notes"), QStringLiteral("firestoreID"), Kind::note,
+                          QStringLiteral("note"));
+            co_await loading;
+            break;
+        }
+        case Loader::events: {
+            auto loading =
+                loadPlain(ctx, QStringLiteral("events/") + uid + QStringLiteral("/allEvents"),
+                          QStringLiteral("events"), QStringLiteral("firestoreID"), Kind::event,
+                          QStringLiteral("event"));
+            co_await loading;
+            break;
+        }
+        case Loader::themes: {
+            auto loading =
+                loadPlain(ctx, QStringLiteral("themes/") + uid + QStringLiteral("/allThemes"),
+                          QStringLiteral("themes"), QStringLiteral("firestoreID"), Kind::theme,
+                          QStringLiteral("theme"));
+            co_await loading;
+            break;
         }
     }
 }
 
+QStringList finishedLoaders(const SharedPreferencesService& prefs, const QString& uid) {
+    const std::optional<QString> saved = prefs.getString(prefkeys::syncLegacyImport(uid));
+    QStringList names;
+    if (!saved)
+        return names;
+    for (const QJsonValue& v : QJsonDocument::fromJson(saved->toUtf8()).array()) {
+        if (v.isString())
+            names.append(v.toString());
+    }
+    return names;
+}
+
+QCoro::Task<void> markFinished(SyncContext ctx, QString name) {
+    QStringList names = finishedLoaders(*ctx.prefs, ctx.uid);
+    if (!names.contains(name))
+        names.append(name);
+    auto storing = ctx.prefs->setString(
+        prefkeys::syncLegacyImport(ctx.uid),
+        QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact)));
+    co_await storing;
+}
+
+// One loader to its end; its failure is given back rather than thrown, so that the others
+// are still awaited.
+struct Settled {
+    std::exception_ptr failure;
+};
+QCoro::Task<Settled> settle(SyncContext ctx, Loader loader, QString name) {
+    Settled settled;
+    try {
+        auto loading = load(ctx, loader);
+        co_await loading;
+        auto marking = markFinished(ctx, name);
+        co_await marking;
+    } catch (...) {
+        settled.failure = std::current_exception();
+    }
+    co_return settled;
+}
+
 QCoro::Task<void> runImport(SyncContext ctx) {
-    const QString uid = ctx.uid;
-    // The six loaders one after another: they share one database worker anyway, and a
-    // failure of one read fails the import as a whole (the first sync then runs again).
-    auto categories =
-        loadPlain(ctx, QStringLiteral("categories/") + uid + QStringLiteral("/allCategories"),
-                  QStringLiteral("categories"), QStringLiteral("categoryID"), Kind::category,
-                  QStringLiteral("category"));
-    co_await categories;
-    auto tasks = loadWithChildren(ctx, true);
-    co_await tasks;
-    auto lists = loadWithChildren(ctx, false);
-    co_await lists;
-    auto notes = loadPlain(ctx, QStringLiteral("notes/") + uid + QStringLiteral("/allNotes"),
-                           QStringLiteral("notes"), QStringLiteral("firestoreID"), Kind::note,
-                           QStringLiteral("note"));
-    co_await notes;
-    auto events = loadPlain(ctx, QStringLiteral("events/") + uid + QStringLiteral("/allEvents"),
-                            QStringLiteral("events"), QStringLiteral("firestoreID"), Kind::event,
-                            QStringLiteral("event"));
-    co_await events;
-    auto themes = loadPlain(ctx, QStringLiteral("themes/") + uid + QStringLiteral("/allThemes"),
-                            QStringLiteral("themes"), QStringLiteral("firestoreID"), Kind::theme,
-                            QStringLiteral("theme"));
-    co_await themes;
+    // The loaders not finished by an earlier run, all at once; each marks itself finished.
+    const QStringList finished = finishedLoaders(*ctx.prefs, ctx.uid);
+    std::vector<QCoro::Task<Settled>> running;
+    for (const auto& [loader, name] : loaders()) {
+        if (!finished.contains(name))
+            running.push_back(settle(ctx, loader, name));
+    }
+    std::exception_ptr first;
+    for (QCoro::Task<Settled>& task : running) {
+        const Settled settled = co_await task;
+        if (settled.failure && !first)
+            first = settled.failure;
+    }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 struct ImportFlight {
@@ -280,6 +385,26 @@ QCoro::Task<void> BackUpFromFirestore::importLegacy(SyncContext ctx,
     auto getting = flight.flight.get();
     auto limited = async::withTimeout(std::move(getting), limit);
     co_await std::move(limited);
+}
+
+}  // namespace brevola
+
+namespace brevola {
+
+bool BackUpFromFirestore::isUnfinished(const SharedPreferencesService& prefs, const QString& uid) {
+    return prefs.getString(prefkeys::syncLegacyImport(uid)).has_value();
+}
+
+QCoro::Task<void> BackUpFromFirestore::noteStarted(SyncContext ctx) {
+    if (isUnfinished(*ctx.prefs, ctx.uid))
+        co_return;
+    auto storing = ctx.prefs->setString(prefkeys::syncLegacyImport(ctx.uid), QStringLiteral("[]"));
+    co_await storing;
+}
+
+QCoro::Task<void> BackUpFromFirestore::forget(SyncContext ctx) {
+    auto removing = ctx.prefs->remove(prefkeys::syncLegacyImport(ctx.uid));
+    co_await removing;
 }
 
 }  // namespace brevola

@@ -1,5 +1,6 @@
 #include "base/date_time.h"
 #include "models/task_stats_model.h"
+#include "services/debug_console.h"
 #include "services/synchronization/sync_local_rows.h"
 #include "services/synchronization/sync_pull.h"
 #include "services/synchronization/sync_values.h"
@@ -59,6 +60,18 @@ qint64 updatedAtMs(const DocumentSnapshot& doc) {
 QString textField(const DocumentSnapshot& doc, const QString& field) {
     const FirestoreValue v = doc.get(field);
     return v.type() == FirestoreValue::Type::string ? v.toString() : QString();
+}
+
+// Whether a pulled document of another device was changed after this device's unsent change
+// of the same row. A row kept local, or a change older than the note of edit times, stays.
+bool laterElsewhere(const DocumentSnapshot& doc, const PendingChange& local,
+                    const QString& deviceId) {
+    if (local.held || !local.editedAt || textField(doc, syncfields::device) == deviceId)
+        return false;
+    const FirestoreValue edited = doc.get(syncfields::editedAt);
+    const qint64 remote =
+        edited.type() == FirestoreValue::Type::integer ? edited.toInteger() : updatedAtMs(doc);
+    return remote > *local.editedAt;
 }
 
 // Local ids of the steps that a per-day document names by key, among the steps of its task.
@@ -134,8 +147,8 @@ QCoro::Task<ApplyOutcome> applyPage(SqlExecutor txn, SyncContext ctx, SyncTable 
     auto silencing = txn.execute(QStringLiteral("UPDATE syncFlags SET applying = 1 WHERE id = 0"));
     co_await silencing;
 
-    auto readingPending = pendingKeys(txn, table.table);
-    const QSet<QString> pending = co_await readingPending;
+    auto readingPending = pendingChanges(txn, table.table);
+    const QHash<QString, PendingChange> pending = co_await readingPending;
     QStringList keys;
     QStringList parentKeys;
     for (const DocumentSnapshot& doc : page) {
@@ -168,9 +181,26 @@ QCoro::Task<ApplyOutcome> applyPage(SqlExecutor txn, SyncContext ctx, SyncTable 
         const QString key = textField(doc, syncfields::key);
         if (key.isEmpty())
             continue;
+        if (doc.id() != SyncTable::documentId(key) || !SyncTable::namesDocument(key)) {
+            // A key that is not its own document's: stored, its next change could never be
+            // pushed (and would hold back every other).
+            debugPrint(QStringLiteral("[sync] skipped ") + table.table + QLatin1Char('/') +
+                       doc.id() + QStringLiteral(": its key cannot name a cloud document"));
+            continue;
+        }
         outcome.seen.insert(key);
-        if (pending.contains(key))
-            continue;  // an unsent local change wins
+        const auto change = pending.constFind(key);
+        if (change != pending.constEnd()) {
+            if (!laterElsewhere(doc, *change, ctx.deviceId))
+                continue;  // the unsent local change is the later one
+            // Changed here and on another device after that: the later change stands and
+            // this device's older one is not sent.
+            batch.execute(
+                QStringLiteral("DELETE FROM syncOutbox WHERE tbl = ? AND k = ? AND rev = ?"),
+                {table.table, key, change->rev});
+            batch.execute(QStringLiteral("DELETE FROM syncEdits WHERE tbl = ? AND k = ?"),
+                          {table.table, key});
+        }
         const bool tombstone = !doc.get(syncfields::deletedAt).isNull();
         const auto row = local.constFind(key);
         const bool exists = row != local.constEnd();

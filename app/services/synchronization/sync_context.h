@@ -57,4 +57,9 @@ inline cloud::FirestoreClient& SyncContext::cloud() const {
 // The metadata document `sync/{uid}` from the server, within the pass's limit.
 QCoro::Task<cloud::DocumentSnapshot> readSyncMeta(SyncContext ctx);
 
+// The newest push (ms) of any device but `deviceId` that the metadata names, none when it
+// names none: each device's own stamp, and the last pusher's when that is another device.
+std::optional<qint64> newestForeignChange(const cloud::DocumentSnapshot& meta,
+                                          const QString& deviceId);
+
 }  // namespace brevola

@@ -163,28 +163,50 @@ QCoro::Task<QSet<QString>> SyncFirstSync::run(SyncContext ctx, bool merge,
             auto saving = saveLocalOnly(*ctx.prefs, ctx.uid, missing);
             co_await saving;
         }
-        auto pushing = SyncPush::push(ctx);
+        auto pushing = pushAfterOthers(ctx, effects);
         co_await pushing;
         co_return pulled.changed;
     }
 
     QSet<QString> changed;
-    auto probing = hasLocalData(ctx.db);
-    if (!co_await probing) {
-        auto importing = BackUpFromFirestore::importLegacy(ctx);
-        co_await importing;
+    // An import cut short (a failed read, the program ended) goes on with what it had not
+    // finished, although the device now holds what it had.
+    bool importing = BackUpFromFirestore::isUnfinished(*ctx.prefs, ctx.uid);
+    if (!importing) {
+        auto probing = hasLocalData(ctx.db);
+        importing = !co_await probing;
+    }
+    if (importing) {
+        auto noting = BackUpFromFirestore::noteStarted(ctx);
+        co_await noting;
+        auto loading = BackUpFromFirestore::importLegacy(ctx);
+        co_await loading;
         for (const SyncTable& table : syncTables()) changed.insert(table.table);
         ctx.tell(changed);
     }
     auto queuing = enqueueAll(ctx.db);
     co_await queuing;
-    auto pushing = SyncPush::push(ctx);
-    co_await pushing;
+    auto pushing = pushAfterOthers(ctx, effects);
+    const SyncPush::Report pushed = co_await pushing;
+    // Only now, with everything imported and sent, the account counts as moved.
     auto marking = ctx.cloud().commit({cloud::Write::merge(
         ctx.metaPath(), {{syncfields::version, FirestoreValue(std::int64_t{2})},
                          {syncfields::migratedAt, FirestoreValue::serverTimestamp()}})});
     auto limited = async::withTimeout(std::move(marking), ctx.cloudLimit);
     co_await std::move(limited);
+    auto forgetting = BackUpFromFirestore::forget(ctx);
+    co_await forgetting;
+    // When no other device pushed (every transaction of the push looked), the account's
+    // documents are what this device just sent: pulling them all back would change nothing.
+    auto reading = readSyncMeta(ctx);
+    const cloud::DocumentSnapshot after = co_await reading;
+    const FirestoreValue stamped = after.get(syncfields::changedAt);
+    if (!pushed.pulledFirst && !newestForeignChange(after, ctx.deviceId) &&
+        stamped.type() == FirestoreValue::Type::timestamp) {
+        auto noting = SyncPull::notePulledThrough(ctx, stamped.toTimestamp().toMilliseconds());
+        co_await noting;
+        co_return changed;
+    }
     auto pulling = SyncPull::pull(ctx, true, effects);
     const PullResult pulled = co_await pulling;
     changed.unite(pulled.changed);

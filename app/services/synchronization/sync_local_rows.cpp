@@ -32,12 +32,6 @@ std::optional<std::pair<QString, QString>> splitStatsKey(const QString& key) {
     return std::make_pair(key.left(cut), key.mid(cut + 1));
 }
 
-QString heldTableStatement() {
-    return QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS syncHeld(tbl TEXT NOT NULL, k TEXT NOT NULL, rev INTEGER NOT "
-        "NULL, bytes INTEGER, PRIMARY KEY(tbl, k))");
-}
-
 QCoro::Task<QHash<QString, SqlRow>> localRowsByKey(SqlExecutor db, SyncTable table,
                                                    QStringList keys) {
     QHash<QString, SqlRow> found;
@@ -131,14 +125,40 @@ QCoro::Task<QHash<QString, qint64>> idsByKeys(SqlExecutor db, QString table, QSt
     co_return found;
 }
 
-QCoro::Task<QSet<QString>> pendingKeys(SqlExecutor db, QString table) {
+QCoro::Task<QHash<QString, PendingChange>> pendingChanges(SqlExecutor db, QString table) {
     const QString sql = QStringLiteral(
-        "SELECT k FROM syncOutbox WHERE tbl = ? UNION SELECT k FROM syncHeld WHERE tbl = ?");
+        "SELECT o.k AS k, o.rev AS rev, e.at AS at, 0 AS held FROM syncOutbox o "
+        "LEFT JOIN syncEdits e ON e.tbl = o.tbl AND e.k = o.k WHERE o.tbl = ? "
+        "UNION ALL SELECT k, rev, NULL, 1 FROM syncHeld WHERE tbl = ?");
     auto reading = db.rawQuery(sql, {table, table});
     const SqlRows rows = co_await reading;
-    QSet<QString> keys;
-    for (const SqlRow& row : rows) keys.insert(row.value(QStringLiteral("k")).toString());
-    co_return keys;
+    QHash<QString, PendingChange> pending;
+    for (const SqlRow& row : rows) {
+        PendingChange change;
+        change.rev = row.value(QStringLiteral("rev")).toLongLong();
+        const QVariant at = row.value(QStringLiteral("at"));
+        if (!at.isNull())
+            change.editedAt = at.toLongLong();
+        change.held = row.value(QStringLiteral("held")).toInt() != 0;
+        const QString key = row.value(QStringLiteral("k")).toString();
+        if (!pending.contains(key) || change.held)
+            pending.insert(key, change);
+    }
+    co_return pending;
+}
+
+QStringList localSyncTableStatements() {
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS syncHeld(tbl TEXT NOT NULL, k TEXT NOT NULL, "
+                       "rev INTEGER NOT NULL, bytes INTEGER, PRIMARY KEY(tbl, k))"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS syncEdits(tbl TEXT NOT NULL, k TEXT NOT NULL, "
+                       "at INTEGER NOT NULL, PRIMARY KEY(tbl, k))"),
+        // Every change the triggers queue (INSERT OR REPLACE inserts anew) notes its time.
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS sync_outbox_edited AFTER INSERT ON "
+                       "syncOutbox BEGIN INSERT OR REPLACE INTO syncEdits(tbl, k, at) VALUES("
+                       "NEW.tbl, NEW.k, CAST((julianday('now') - 2440587.5) * 86400000 AS "
+                       "INTEGER)); END"),
+    };
 }
 
 }  // namespace brevola

@@ -31,10 +31,19 @@ QCoro::Task<QHash<QString, qint64>> idsByKeys(SqlExecutor db, QString table, QSt
                                               QStringList keys, QString extraWhere = {},
                                               SqlArgs extraArgs = {});
 
-// The keys of rows in the outbox, or kept local, for one table.
-QCoro::Task<QSet<QString>> pendingKeys(SqlExecutor db, QString table);
+// A row of one table that waits to be sent: its outbox revision and when it was changed
+// (none when the change is older than the note of edit times), or kept local for good.
+struct PendingChange {
+    qint64 rev = 0;
+    std::optional<qint64> editedAt;  // ms since the epoch, the database's clock
+    bool held = false;
+};
+// The rows of one table in the outbox or kept local, by key.
+QCoro::Task<QHash<QString, PendingChange>> pendingChanges(SqlExecutor db, QString table);
 
-// The table of rows kept on this device because the cloud cannot take them.
-QString heldTableStatement();
+// The engine's own tables beside the change capture: the rows kept on this device because
+// the cloud cannot take them, and the time of each queued change (noted by a trigger on the
+// outbox).
+QStringList localSyncTableStatements();
 
 }  // namespace brevola

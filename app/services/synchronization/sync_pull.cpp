@@ -20,7 +20,43 @@ QCoro::Task<DocumentSnapshot> readSyncMeta(SyncContext ctx) {
     co_return co_await std::move(limited);
 }
 
+std::optional<qint64> newestForeignChange(const DocumentSnapshot& meta, const QString& deviceId) {
+    std::optional<qint64> newest;
+    auto consider = [&newest](const FirestoreValue& value) {
+        if (value.type() != FirestoreValue::Type::timestamp)
+            return;
+        const qint64 ms = value.toTimestamp().toMilliseconds();
+        if (!newest || ms > *newest)
+            newest = ms;
+    };
+    if (!meta.exists)
+        return newest;
+    const FirestoreValue stamps = meta.get(syncfields::stamps);
+    if (stamps.type() == FirestoreValue::Type::map) {
+        const cloud::FirestoreMap byDevice = stamps.toMap();
+        for (auto it = byDevice.cbegin(); it != byDevice.cend(); ++it) {
+            if (it.key() != deviceId)
+                consider(it.value());
+        }
+    }
+    const FirestoreValue by = meta.get(syncfields::changedBy);
+    if (by.type() != FirestoreValue::Type::string || by.toString() != deviceId)
+        consider(meta.get(syncfields::changedAt));
+    return newest;
+}
+
 namespace {
+
+// Notes that everything pushed up to `changedAt` has been pulled (or was this device's own).
+QCoro::Task<void> storePulledThrough(SyncContext ctx, std::optional<qint64> changedAt) {
+    if (!changedAt)
+        co_return;
+    const QString key = prefkeys::syncPulledThrough(ctx.uid);
+    if (ctx.prefs->getInt(key).value_or(-1) >= *changedAt)
+        co_return;
+    auto storing = ctx.prefs->setInt(key, *changedAt);
+    co_await storing;
+}
 
 qint64 updatedAtOf(const DocumentSnapshot& doc) {
     const FirestoreValue v = doc.get(syncfields::updatedAt);
@@ -59,6 +95,20 @@ QCoro::Task<ApplyOutcome> applyInTransaction(SyncContext ctx, SyncTable table,
 
 }  // namespace
 
+QCoro::Task<void> SyncPull::notePulledThrough(SyncContext ctx, qint64 changedAt) {
+    for (const SyncTable& table : syncTables()) {
+        const QString cursorKey = prefkeys::syncPulled(ctx.uid, table.table);
+        if (ctx.prefs->getInt(cursorKey).value_or(0) < changedAt) {
+            auto storing = ctx.prefs->setInt(cursorKey, changedAt);
+            co_await storing;
+        }
+    }
+    auto seeing = ctx.prefs->setInt(prefkeys::syncSeenChange(ctx.uid), changedAt);
+    co_await seeing;
+    auto noting = storePulledThrough(ctx, std::optional<qint64>(changedAt));
+    co_await noting;
+}
+
 QCoro::Task<PullResult> SyncPull::pull(SyncContext ctx, bool full, PullEffectsRunner effects) {
     PullResult result;
     auto readingMeta = readSyncMeta(ctx);
@@ -67,6 +117,8 @@ QCoro::Task<PullResult> SyncPull::pull(SyncContext ctx, bool full, PullEffectsRu
     const QString seenKey = prefkeys::syncSeenChange(ctx.uid);
     if (!full && changedAt && ctx.prefs->getInt(seenKey).value_or(-1) >= *changedAt) {
         result.upToDate = true;
+        auto noting = storePulledThrough(ctx, changedAt);
+        co_await noting;
         co_return result;
     }
 
@@ -125,6 +177,8 @@ QCoro::Task<PullResult> SyncPull::pull(SyncContext ctx, bool full, PullEffectsRu
         auto storing = ctx.prefs->setInt(seenKey, *changedAt);
         co_await storing;
     }
+    auto noting = storePulledThrough(ctx, changedAt);
+    co_await noting;
     if (effects) {
         try {
             auto running = effects(all);

@@ -46,6 +46,9 @@ public:
     static constexpr qint64 kOrphanWindowMs = 600000;
 
     static QCoro::Task<PullResult> pull(SyncContext ctx, bool full, PullEffectsRunner effects);
+    // Notes everything up to the metadata time `changedAt` (ms) as pulled, every table's
+    // cursor included: for a device whose own push is all the account holds up to then.
+    static QCoro::Task<void> notePulledThrough(SyncContext ctx, qint64 changedAt);
 };
 
 // One page of one table, inside the given transaction (the apply flag set and cleared in it).

@@ -2,6 +2,7 @@
 
 #include "cloud/firestore/firestore_value.h"
 #include "services/synchronization/sync_context.h"
+#include "services/synchronization/sync_pull.h"
 
 #include <QString>
 
@@ -14,7 +15,8 @@ namespace brevola {
 // that also stamp the metadata document, then takes the rows it handled out of the outbox
 // (by revision, so a row changed meanwhile stays for the next push).
 //
-// A row the cloud cannot take (its document estimated above 921,600 bytes) is not dropped:
+// A row the cloud cannot take (its document estimated above 921,600 bytes, a key that no
+// document id can be, a document the server refuses on its own) is not dropped:
 // it moves to the table syncHeld, is reported, keeps counting as not sent (so a sign-out
 // never empties the device over it) and goes back into the outbox by its triggers when the
 // row changes again.
@@ -29,13 +31,28 @@ public:
         int sent = 0;     // documents and tombstones written
         int held = 0;     // rows kept local in this push
         int dropped = 0;  // unknown tables, children without a parent key
+        // Another device pushed after this device's last pull: the push stopped before
+        // writing anything more, so that the pass pulls first.
+        bool remoteFirst = false;
+        // The push ended at its batch limit with rows still waiting.
+        bool more = false;
+        // pushAfterOthers: other devices' changes were pulled on the way.
+        bool pulledFirst = false;
     };
 
-    static QCoro::Task<Report> push(SyncContext ctx);
+    // guarded: each transaction first reads the metadata and stops at a push of another
+    // device newer than the last pull (the first synchronisation of the older layout pushes
+    // unguarded: it pulls everything afterwards).
+    static QCoro::Task<Report> push(SyncContext ctx, bool guarded = true);
 };
 
-// Creates the table of rows kept local when missing.
-QCoro::Task<void> ensureHeldTable(SqlExecutor db);
+// The push of a pass: whenever another device pushed since the last pull, its changes are
+// pulled first (a row changed on both keeps the later change) and the push goes on. Gives
+// the last push's report. Fails when other devices keep pushing through every round.
+QCoro::Task<SyncPush::Report> pushAfterOthers(SyncContext ctx, PullEffectsRunner effects);
+
+// Creates the engine's own local tables when missing (rows kept local, times of changes).
+QCoro::Task<void> ensureLocalSyncTables(SqlExecutor db);
 // How many rows are kept local.
 QCoro::Task<int> heldRowCount(SqlExecutor db);
 

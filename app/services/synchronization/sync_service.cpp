@@ -279,7 +279,7 @@ QCoro::Task<void> SyncService::runPass(QPointer<SyncService> self, SyncContext c
                                        std::optional<QString> leaver) {
     SharedPreferencesService& prefs = *ctx.prefs;
     PullEffectsRunner effects = self->_options.effects;
-    auto holding = ensureHeldTable(ctx.db);
+    auto holding = ensureLocalSyncTables(ctx.db);
     co_await holding;
     auto keying = SyncFirstSync::assignMissingKeys(ctx.db);
     co_await keying;
@@ -295,12 +295,15 @@ QCoro::Task<void> SyncService::runPass(QPointer<SyncService> self, SyncContext c
         auto unleaving = prefs.remove(QLatin1String(prefkeys::syncLeftByUid));
         co_await unleaving;
     } else {
-        auto pushing = SyncPush::push(ctx);
-        co_await pushing;
-        if (pulls) {
+        auto pushing = pushAfterOthers(ctx, effects);
+        const SyncPush::Report pushed = co_await pushing;
+        if (pulls && !pushed.pulledFirst) {
             auto pulling = SyncPull::pull(ctx, false, effects);
             co_await pulling;
         }
+        // A long outbox goes out back to back, not one batch limit per tick.
+        if (pushed.more && self)
+            self->_runner.trigger();
     }
     auto counting = heldRowCount(ctx.db);
     const int held = co_await counting;
@@ -372,14 +375,12 @@ void SyncService::stopWatch() {
 void SyncService::onMeta(const cloud::DocumentSnapshot& snapshot) {
     if (!snapshot.exists)
         return;
-    const FirestoreValue changedAt = snapshot.get(syncfields::changedAt);
-    if (changedAt.type() != FirestoreValue::Type::timestamp)
+    // Every device's own stamp is compared, so a push of this device right after another
+    // device's never hides that one.
+    const std::optional<qint64> foreign = newestForeignChange(snapshot, deviceId());
+    if (!foreign)
         return;
-    const FirestoreValue changedBy = snapshot.get(syncfields::changedBy);
-    if (changedBy.type() == FirestoreValue::Type::string && changedBy.toString() == deviceId())
-        return;
-    const qint64 ms = changedAt.toTimestamp().toMilliseconds();
-    if (prefs().getInt(prefkeys::syncSeenChange(_watchedUid)).value_or(-1) >= ms)
+    if (prefs().getInt(prefkeys::syncSeenChange(_watchedUid)).value_or(-1) >= *foreign)
         return;
     auto syncing = requestSync(true);
     async::fireAndForget(std::move(syncing), "sync watch");

@@ -26,7 +26,7 @@ QCoro::Task<bool> SyncService::hasPendingChanges() {
     try {
         auto opening = _options.openDatabase();
         const SqlDatabase db = co_await opening;
-        auto holding = ensureHeldTable(db);
+        auto holding = ensureLocalSyncTables(db);
         co_await holding;
         auto counting = unsentRows(db);
         co_return co_await counting > 0;
@@ -78,12 +78,14 @@ QCoro::Task<void> SyncService::signedOut(bool forget) {
 
 QCoro::Task<void> SyncService::resolveAccountMismatch(bool keepLocal) {
     QPointer<SyncService> self(this);
+    const std::optional<QString> uid = _options.currentUid ? _options.currentUid() : std::nullopt;
+    const std::shared_ptr<SharedPreferencesService> held = _prefs;
     if (!keepLocal) {
         auto opening = _options.openDatabase();
         const SqlDatabase db = co_await opening;
         auto emptying = emptyDatabaseOn(db);
         co_await emptying;
-        auto holding = ensureHeldTable(db);
+        auto holding = ensureLocalSyncTables(db);
         co_await holding;
         auto clearing = db.execute(QStringLiteral("DELETE FROM syncHeld"));
         co_await clearing;
@@ -95,8 +97,14 @@ QCoro::Task<void> SyncService::resolveAccountMismatch(bool keepLocal) {
     }
     for (const char* key :
          {prefkeys::syncOwnerUid, prefkeys::syncLeftByUid, prefkeys::syncFirstAttemptUid}) {
-        auto removing = prefs().remove(QLatin1String(key));
+        auto removing = held->remove(QLatin1String(key));
         co_await removing;
+    }
+    // Keeping the local data is the choice to merge it into this account: the next first
+    // synchronisation merges (as a retried first attempt does) instead of asking again.
+    if (keepLocal && uid && !uid->isEmpty()) {
+        auto marking = held->setString(QLatin1String(prefkeys::syncFirstAttemptUid), *uid);
+        co_await marking;
     }
     if (!self)
         co_return;

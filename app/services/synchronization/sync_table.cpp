@@ -121,6 +121,15 @@ QString SyncTable::documentId(const QString& key) {
     return id.replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
+bool SyncTable::namesDocument(const QString& key) {
+    const QString id = documentId(key);
+    if (id.isEmpty() || id == QStringLiteral(".") || id == QStringLiteral(".."))
+        return false;
+    if (id.size() >= 4 && id.startsWith(QStringLiteral("__")) && id.endsWith(QStringLiteral("__")))
+        return false;
+    return id.toUtf8().size() <= 1500;
+}
+
 QStringList syncSchemaStatements() {
     QStringList statements{
         QStringLiteral("CREATE TABLE IF NOT EXISTS syncOutbox(tbl TEXT NOT NULL, k TEXT NOT NULL, "

@@ -33,6 +33,9 @@ struct SyncTable {
     // The cloud document id of a row key: every "/" becomes "_" (the key itself travels in the
     // document's field "k").
     static QString documentId(const QString& key);
+    // Whether the key's document id can name a cloud document: not empty, "." or "..", not
+    // of the reserved form "__...__", at most 1,500 bytes.
+    static bool namesDocument(const QString& key);
 };
 
 // The nine mirrored tables, parents first.

@@ -18,6 +18,12 @@ inline const QString changedAt = QStringLiteral("changedAt");
 inline const QString changedBy = QStringLiteral("changedBy");
 inline const QString version = QStringLiteral("v");
 inline const QString migratedAt = QStringLiteral("migratedAt");
+// In the metadata: each device's last push time, by device id, so that one device's stamp
+// never hides another's.
+inline const QString stamps = QStringLiteral("stamps");
+// In a pushed document: when the row was last changed on its device (ms since the epoch, the
+// database's clock), what a row changed on two devices is decided by.
+inline const QString editedAt = QStringLiteral("editedAt");
 // The steps ticked on a day, as the steps' keys. The column stepsDoneToday holds local row
 // ids, which name other steps (or none) on another device, so it never travels as it is.
 inline const QString stepKeysDoneToday = QStringLiteral("stepKeysDoneToday");

@@ -54,8 +54,12 @@ TaskRowState& TaskRowStates::stateFor(const TaskModel& task) {
         state.shownDay = dayForRows();
         state.expanded = _highlighted && *_highlighted == id;
         it = _rows.insert(id, state);
+        // Asked while a row is painted: the read starts on the next turn of the loop, so that
+        // what it changes (the tasks, when its answer is in at once) never changes the list
+        // under the paint.
         if (task.isRepeating() && task.id)
-            async::fireAndForget(loadDayRow(id));
+            QMetaObject::invokeMethod(
+                this, [this, id] { async::fireAndForget(loadDayRow(id)); }, Qt::QueuedConnection);
     } else if (it->inputIsdone != task.isdone) {
         it->done = it->rowDone = task.isdone == QLatin1String("true");
         it->inputIsdone = task.isdone;

@@ -49,7 +49,8 @@ public:
     // The schedule tab's day (none elsewhere: a row shows the day it was made on). A new day
     // takes the done values from the tasks again and reloads the day rows.
     void setDay(std::optional<DateTime> day);
-    // The row of a task, made (and its day row loading) on first use; follows a changed input.
+    // The row of a task, made on first use (its day row read starts on the next turn of the
+    // loop); follows a changed input.
     TaskRowState& stateFor(const TaskModel& task);
     const TaskRowState* find(qint64 id) const;
     void setHighlighted(std::optional<qint64> id) { _highlighted = id; }

@@ -278,6 +278,34 @@ TEST_F(MyAppTest, APushedPageKeepsItsStateThroughLanguageColourAndScaleChanges) 
     S::load(AppLocale::fromName(QStringLiteral("en")));
 }
 
+// A page that makes its rows anew at every change of language and deletes the old ones at
+// once, while the root's pass still has them in its list of widgets to tell.
+class RowsPage : public Page {
+public:
+    QList<QLabel*> rows;
+    RowsPage() { retranslate(); }
+    void retranslate() override {
+        qDeleteAll(rows);
+        rows.clear();
+        for (int i = 0; i < 3; ++i) rows << new QLabel(S::current().deleteAsk(), this);
+    }
+};
+
+TEST_F(MyAppTest, APageThatRemakesItsWidgetsWhenTheLanguageChangesSurvivesTheRebuild) {
+    openPrefs({{"first_time_open", false}});
+    start();
+    auto* page = new RowsPage;
+    app->navigator()->push(page);
+    QPointer<RowsPage> alive = page;
+    await(prefs->setLocale(QStringLiteral("de")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->builtVersion() == 1; }, 1000));
+    ASSERT_TRUE(alive);
+    ASSERT_EQ(page->rows.size(), 3);
+    EXPECT_EQ(page->rows.first()->text(), QStringLiteral("Möchten Sie das wirklich löschen?"));
+    EXPECT_EQ(app->navigator()->count(), 2);
+    S::load(AppLocale::fromName(QStringLiteral("en")));
+}
+
 TEST_F(MyAppTest, AReturningProfileShowsHome) {
     openPrefs({{"first_time_open", false}});
     start();

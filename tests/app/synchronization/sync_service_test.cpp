@@ -186,7 +186,7 @@ TEST_F(SyncServiceTest, ARowTooLargeForTheCloudIsKeptAndStillCountsAsNotSent) {
     ctx.db = db;
     ctx.uid = QStringLiteral("u1");
     ctx.deviceId = QStringLiteral("d1");
-    test::waitFor(ensureHeldTable(db));
+    test::waitFor(ensureLocalSyncTables(db));
     const SyncPush::Report report = test::waitFor(SyncPush::push(ctx));  // no cloud call is made
     EXPECT_EQ(report.held, 1);
     EXPECT_EQ(report.sent, 0);

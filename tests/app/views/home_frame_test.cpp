@@ -6,6 +6,7 @@
 
 #include "services/database/task_database.h"
 #include "services/database/task_stats_database.h"
+#include "services/database/widget_refresh_hook.h"
 #include "services/images/image_storage.h"
 #include "themes/background_image.h"
 #include "view_models/notifiers/steps_notifier.h"
@@ -123,6 +124,57 @@ TEST_F(HomeFrame, RepeatingTaskOnAnotherDayWritesThatDaysRowOnly) {
                rows.first().date.day() == day.day();
     }));
     EXPECT_EQ(test::waitFor(TaskDatabase::getTasks()).first().isdone, QStringLiteral("false"));
+}
+
+// Tells whether a widget is inside its paint event: the paint is delivered from within the
+// filter, between the two changes of the flag.
+class PaintWatch : public QObject {
+public:
+    bool painting = false;
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::Paint || painting)
+            return false;
+        painting = true;
+        QCoreApplication::sendEvent(target, event);
+        painting = false;
+        return true;
+    }
+};
+
+// Painting a repeating task's row for the first time starts the read of its day row; work
+// started there that changes the tasks at once (an answer already in, a refresh hook) must not
+// run inside the paint, which holds the row's record. Found by the monkey test (seeds 17 and
+// 33): a use after free in the row delegate's paint.
+TEST_F(HomeFrame, APaintedRowStartsItsDayRowReadOutsideThePaint) {
+    TaskModel daily = task(QStringLiteral("Daily"));
+    daily.repeatPattern = QStringLiteral("R1;f=D");
+    daily.repeatFrom = DateTime(2024, 1, 1);
+    daily.id = addTask(daily);
+    addTask(task(QStringLiteral("Plain"), 1));
+    auto* home = new Home(scope.get(), std::nullopt, true);
+    PaintWatch watch;
+    home->tab(0)->listView()->viewport()->installEventFilter(&watch);
+    // The read's refresh request changes the tasks, as a read whose answer is in at once does.
+    int changes = 0;
+    bool duringPaint = false;
+    const auto previous = setWidgetRefreshHook([&] {
+        if (scope->tasks().state().size() < 2)
+            return;  // the first load's own request
+        ++changes;
+        duringPaint = duringPaint || watch.painting;
+        scope->tasks().updateInMemory(daily.copyWith({.title = QStringLiteral("Daily, again")}));
+    });
+    nav->open(home, {.name = QStringLiteral("/")});
+    window->show();
+    ASSERT_TRUE(waitUntil([&] {
+        settle();
+        const TaskRowState* row = home->tab(0)->rowStates()->find(*daily.id);
+        return home->tab(0)->rowsModel()->rowCount() == 2 && row && row->dayRowLoaded;
+    }));
+    setWidgetRefreshHook(previous);
+    EXPECT_GE(changes, 1);
+    EXPECT_FALSE(duringPaint) << "the tasks changed while their rows were painted";
+    window->grab();  // paints every row again over the changed list
 }
 
 TEST_F(HomeFrame, StepTickedTwiceInsertsThenRewritesTheSameDayRow) {

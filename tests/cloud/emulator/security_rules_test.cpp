@@ -120,6 +120,13 @@ TEST_F(SecurityRulesTest, TheOwnerDoesEverythingInTheOwnSyncRootAndNothingElsewh
                   Query(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/allTasks")))),
               QString());
     EXPECT_EQ(failureCode(bob.db->getDocument(legacy)), kDenied);
+    // The steps of all older tasks in one query below the owner's root, and nobody else's.
+    const Query steps =
+        Query(QStringLiteral("tasks/") + alice.uid + QStringLiteral("/lists")).allDescendants();
+    EXPECT_EQ(failureCode(alice.db->runQuery(steps)), QString());
+    EXPECT_EQ(failureCode(bob.db->runQuery(steps)), kDenied);
+    EXPECT_EQ(failureCode(alice.db->runQuery(Query(QStringLiteral("lists")).allDescendants())),
+              kDenied);
     EXPECT_EQ(failureCode(alice.db->commit({Write::set(legacy, {{QStringLiteral("x"), 1}})})),
               kDenied);
 
@@ -137,24 +144,25 @@ protected:
         SecurityRulesTest::SetUp();
         if (HasFatalFailure())
             return;
+        dave = signUp();
         item = QStringLiteral("collaborations/") + Uuid::v4();
-        ASSERT_EQ(failureCode(alice.db->commit({Write::set(item, document(false))})), QString());
+        ASSERT_EQ(failureCode(alice.db->commit(
+                      {Write::set(item, document(lines({"milk", "eggs", "bread"})))})),
+                  QString());
     }
 
-    FirestoreMap document(bool receiverCanEdit) const {
-        const FirestoreArray items{FirestoreValue(FirestoreMap{{QStringLiteral("text"), "milk"},
-                                                               {QStringLiteral("isDone"), false},
-                                                               {QStringLiteral("order"), 0}})};
-        return {{QStringLiteral("type"), "list"},
-                {QStringLiteral("title"), "Shopping"},
-                {QStringLiteral("text"), ""},
-                {QStringLiteral("receivers"), FirestoreValue(FirestoreArray{bob.email})},
-                {QStringLiteral("sender"), alice.email},
-                {QStringLiteral("senderUid"), alice.uid},
-                {QStringLiteral("isDone"), false},
-                {QStringLiteral("receiverCanEdit"), receiverCanEdit},
-                {QStringLiteral("isFavorite"), FirestoreValue(FirestoreMap{})},
-                {QStringLiteral("items"), FirestoreValue(items)}};
+    FirestoreMap document(FirestoreArray items) const {
+        return {
+            {QStringLiteral("type"), "list"},
+            {QStringLiteral("title"), "Shopping"},
+            {QStringLiteral("text"), ""},
+            {QStringLiteral("receivers"), FirestoreValue(FirestoreArray{bob.email, dave.email})},
+            {QStringLiteral("sender"), alice.email},
+            {QStringLiteral("senderUid"), alice.uid},
+            {QStringLiteral("isDone"), false},
+            {QStringLiteral("receiverCanEdit"), false},
+            {QStringLiteral("isFavorite"), FirestoreValue(FirestoreMap{})},
+            {QStringLiteral("items"), FirestoreValue(items)}};
     }
 
     QString update(EmulatorUser& who, FirestoreMap fields) {
@@ -162,16 +170,25 @@ protected:
         return failureCode(who.db->commit({Write::update(item, fields)}));
     }
 
-    static FirestoreValue items(int count) {
+    static FirestoreValue line(const QString& text, bool done, int order) {
+        return FirestoreMap{{QStringLiteral("text"), text},
+                            {QStringLiteral("isDone"), done},
+                            {QStringLiteral("order"), order}};
+    }
+    // Lines of the given texts in their order, the ones at the indices in `done` ticked.
+    static FirestoreArray lines(const QStringList& texts, const QList<int>& done = {}) {
         FirestoreArray list;
-        for (int i = 0; i < count; ++i) {
-            list << FirestoreValue(FirestoreMap{{QStringLiteral("text"), "x"},
-                                                {QStringLiteral("isDone"), true},
-                                                {QStringLiteral("order"), i}});
-        }
+        for (int i = 0; i < texts.size(); ++i) list << line(texts.at(i), done.contains(i), i);
         return list;
     }
+    static FirestoreMap itemsField(FirestoreArray list) {
+        return {{QStringLiteral("items"), FirestoreValue(std::move(list))}};
+    }
+    static FirestoreMap receiversField(FirestoreArray list) {
+        return {{QStringLiteral("receivers"), FirestoreValue(std::move(list))}};
+    }
 
+    EmulatorUser dave;
     QString item;
 };
 
@@ -195,7 +212,7 @@ TEST_F(SharedItemRulesTest, OnlyTheSenderAndTheReceiversSeeTheItem) {
 }
 
 TEST_F(SharedItemRulesTest, NobodyCreatesAnItemInAnotherSendersName) {
-    FirestoreMap forged = document(true);
+    FirestoreMap forged = document(lines({"milk"}));
     forged.insert(QStringLiteral("sender"), alice.email);
     forged.insert(QStringLiteral("senderUid"), alice.uid);
     EXPECT_EQ(failureCode(carol.db->commit(
@@ -207,52 +224,99 @@ TEST_F(SharedItemRulesTest, NobodyCreatesAnItemInAnotherSendersName) {
               kDenied);
 }
 
-TEST_F(SharedItemRulesTest, AReceiverHasTheReceiversRightsOnly) {
+TEST_F(SharedItemRulesTest, AReceiverWithoutTheEditRightTicksAndLeavesAndDoesNothingElse) {
+    FirestoreArray extraField = lines({"milk", "eggs", "bread"});
+    extraField[1] = FirestoreValue(FirestoreMap{{QStringLiteral("text"), "eggs"},
+                                                {QStringLiteral("isDone"), true},
+                                                {QStringLiteral("order"), 1},
+                                                {QStringLiteral("note"), "mine"}});
+    FirestoreArray reordered = lines({"milk", "eggs", "bread"});
+    std::swap(reordered[0], reordered[2]);
     struct Case {
         const char* name;
         FirestoreMap fields;
         bool allowed;
     };
-    const QList<Case> readOnly = {
+    const QList<Case> cases = {
         {"tick the item", {{QStringLiteral("isDone"), true}}, true},
-        {"tick its lines", {{QStringLiteral("items"), items(1)}}, true},
+        {"tick a line", itemsField(lines({"milk", "eggs", "bread"}, {1})), true},
+        {"tick every line", itemsField(lines({"milk", "eggs", "bread"}, {0, 1, 2})), true},
+        {"write the lines unchanged", itemsField(lines({"milk", "eggs", "bread"})), true},
+        {"rewrite a line's text", itemsField(lines({"milk", "ham", "bread"})), false},
+        {"rewrite every text", itemsField(lines({"x", "x", "x"}, {0, 1, 2})), false},
+        {"move a line to another place", itemsField(reordered), false},
+        {"renumber a line",
+         itemsField({line("milk", false, 5), line("eggs", false, 1), line("bread", false, 2)}),
+         false},
+        {"give a line another field", itemsField(extraField), false},
+        {"add a line", itemsField(lines({"milk", "eggs", "bread", "tea"})), false},
+        {"remove a line", itemsField(lines({"milk", "eggs"})), false},
+        {"empty the list", itemsField({}), false},
         {"edit the title", {{QStringLiteral("title"), "Mine now"}}, false},
         {"edit the text", {{QStringLiteral("text"), "changed"}}, false},
-        {"add a line", {{QStringLiteral("items"), items(2)}}, false},
-        {"remove a line", {{QStringLiteral("items"), items(0)}}, false},
         {"allow editing", {{QStringLiteral("receiverCanEdit"), true}}, false},
         {"take over", {{QStringLiteral("senderUid"), bob.uid}}, false},
-        {"invite a stranger",
-         {{QStringLiteral("receivers"), FirestoreValue(FirestoreArray{bob.email, carol.email})}},
-         false},
+        {"evict the other receiver", receiversField({bob.email}), false},
+        {"reorder the receivers", receiversField({dave.email, bob.email}), false},
+        {"invite a stranger", receiversField({bob.email, dave.email, carol.email}), false},
+        {"leave and invite a stranger", receiversField({dave.email, carol.email}), false},
     };
-    for (const Case& c : readOnly) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(update(bob, c.fields), c.allowed ? QString() : kDenied);
         EXPECT_EQ(update(carol, c.fields), kDenied);
     }
     EXPECT_EQ(failureCode(bob.db->commit({Write::remove(item)})), kDenied);
+    const FirestoreMap stored = test::waitFor(owner->getDocument(item)).data;
+    EXPECT_EQ(stored.value(QStringLiteral("items")),
+              FirestoreValue(lines({"milk", "eggs", "bread"})));
+    EXPECT_EQ(stored.value(QStringLiteral("receivers")),
+              FirestoreValue(FirestoreArray{bob.email, dave.email}));
 
-    // Once the sender allows it, the receiver edits and adds, but still removes no line.
+    // Leaving takes the own address out and nothing else; the other receiver stays.
+    EXPECT_EQ(update(bob, receiversField({dave.email})), QString());
+    EXPECT_EQ(failureCode(bob.db->getDocument(item)), kDenied);
+    EXPECT_EQ(failureCode(dave.db->getDocument(item)), QString());
+}
+
+// One tick a write, as the app writes them, on a list of 150 lines.
+TEST_F(SharedItemRulesTest, ALongListIsTickedLineByLineAndItsTextsStayAsTheyAre) {
+    QStringList texts;
+    for (int i = 0; i < 150; ++i) texts << QStringLiteral("line %1").arg(i);
+    ASSERT_EQ(update(alice, itemsField(lines(texts))), QString());
+    QList<int> ticked;
+    for (int at : {3, 4, 77, 149}) {
+        SCOPED_TRACE(at);
+        ticked << at;
+        EXPECT_EQ(update(bob, itemsField(lines(texts, ticked))), QString());
+    }
+    for (int at : {0, 49, 77, 149}) {
+        SCOPED_TRACE(at);
+        QStringList replaced = texts;
+        replaced[at] = QStringLiteral("replaced");
+        EXPECT_EQ(update(bob, itemsField(lines(replaced, ticked))), kDenied);
+    }
+}
+
+TEST_F(SharedItemRulesTest, AReceiverWithTheEditRightEditsAndAddsButRemovesNoLine) {
     ASSERT_EQ(update(alice, {{QStringLiteral("receiverCanEdit"), true}}), QString());
     EXPECT_EQ(update(bob, {{QStringLiteral("title"), "Edited"}, {QStringLiteral("text"), "t"}}),
               QString());
-    EXPECT_EQ(update(bob, {{QStringLiteral("items"), items(3)}}), QString());
-    EXPECT_EQ(update(bob, {{QStringLiteral("items"), items(1)}}), kDenied);
-
-    // Leaving: the receivers less the own address.
-    EXPECT_EQ(update(bob, {{QStringLiteral("receivers"), FirestoreValue(FirestoreArray{})}}),
-              QString());
-    EXPECT_EQ(failureCode(bob.db->getDocument(item)), kDenied);
+    EXPECT_EQ(update(bob, itemsField(lines({"milk", "ham", "bread", "tea"}))), QString());
+    EXPECT_EQ(update(bob, itemsField(lines({"milk"}))), kDenied);
+    EXPECT_EQ(update(bob, receiversField({bob.email})), kDenied);
+    EXPECT_EQ(update(bob, {{QStringLiteral("receiverCanEdit"), false}}), kDenied);
+    EXPECT_EQ(update(carol, {{QStringLiteral("title"), "Stranger"}}), kDenied);
 }
 
 TEST_F(SharedItemRulesTest, TheSenderChangesAndDeletesEverything) {
-    EXPECT_EQ(update(alice, {{QStringLiteral("title"), "New"},
-                             {QStringLiteral("items"), items(0)},
-                             {QStringLiteral("receivers"),
-                              FirestoreValue(FirestoreArray{bob.email, carol.email})}}),
-              QString());
+    EXPECT_EQ(
+        update(alice, {{QStringLiteral("title"), "New"},
+                       {QStringLiteral("items"), FirestoreValue(lines({"x", "y"}))},
+                       {QStringLiteral("receivers"), FirestoreValue(FirestoreArray{carol.email})}}),
+        QString());
     EXPECT_EQ(failureCode(carol.db->getDocument(item)), QString());
+    EXPECT_EQ(failureCode(bob.db->getDocument(item)), kDenied);
     EXPECT_EQ(update(alice, {{QStringLiteral("senderUid"), bob.uid}}), kDenied);
     EXPECT_EQ(failureCode(alice.db->commit({Write::remove(item)})), QString());
     EXPECT_FALSE(test::waitFor(owner->getDocument(item)).exists);

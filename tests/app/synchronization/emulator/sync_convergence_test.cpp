@@ -222,3 +222,97 @@ TEST_F(SyncConvergenceTest, AChangeOnOneDeviceReachesAWatchingDeviceWithoutBeing
 
 }  // namespace
 }  // namespace brevola::test
+
+namespace brevola::test {
+namespace {
+
+// Two running devices (tick and metadata watch) that push inside one watch interval, round
+// after round: whichever pushes second, nothing of the other hides behind its own stamp, and
+// each round's edits build on the other device's edits of the round before.
+TEST_F(SyncConvergenceTest, TwoDevicesPushingInsideOneWatchIntervalKeepEveryEditOfBoth) {
+    SyncDevice::Options running;
+    running.watchInterval = std::chrono::milliseconds(500);
+    auto a = device(QStringLiteral("a"), running);
+    constexpr int kRounds = 6;
+    for (int i = 0; i <= kRounds; ++i)
+        a->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("r%1").arg(i), QStringLiteral("task %1").arg(i), i));
+    a->syncNow();
+    auto b = device(QStringLiteral("b"), running);
+    b->syncNow();
+    a->sync().start();
+    b->sync().start();
+    auto idle = [&] {
+        return !a->sync().isSyncing() && !b->sync().isSyncing();
+    };
+    ASSERT_TRUE(test::waitUntil(idle, 30000));
+    auto pushOnly = [](SyncDevice& d) {
+        test::waitFor(d.sync().requestSync(false, false), std::chrono::seconds(60));
+    };
+
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // A titles record `round`; B gives the record A titled in the round before a text, and
+        // each device adds a record of its own.
+        a->exec(QStringLiteral("UPDATE tasks SET title = ? WHERE firestoreID = ?"),
+                {QStringLiteral("title by A %1").arg(round), QStringLiteral("r%1").arg(round)});
+        if (round > 0) {
+            b->exec(
+                QStringLiteral("UPDATE tasks SET text = ? WHERE firestoreID = ?"),
+                {QStringLiteral("text by B %1").arg(round), QStringLiteral("r%1").arg(round - 1)});
+        }
+        a->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("a%1").arg(round), QStringLiteral("from A")));
+        b->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("b%1").arg(round), QStringLiteral("from B")));
+        SyncDevice& first = round % 2 == 0 ? *a : *b;
+        SyncDevice& second = round % 2 == 0 ? *b : *a;
+        pushOnly(first);
+        pushOnly(second);
+        // Within a few watch intervals both hold everything.
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                return idle() && a->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")) == 0 &&
+                       b->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")) == 0 &&
+                       a->dump() == b->dump();
+            },
+            20000));
+    }
+    // One record changed on both inside one interval: the later change stands on both, in
+    // either order of the pushes.
+    a->exec(QStringLiteral("UPDATE tasks SET title = 'earlier (A)' WHERE firestoreID = 'r6'"));
+    test::spinFor(std::chrono::milliseconds(20));
+    b->exec(QStringLiteral("UPDATE tasks SET title = 'later (B)' WHERE firestoreID = 'r6'"));
+    pushOnly(*b);
+    pushOnly(*a);
+    b->exec(QStringLiteral("UPDATE tasks SET title = 'earlier (B)' WHERE firestoreID = 'r0'"));
+    test::spinFor(std::chrono::milliseconds(20));
+    a->exec(QStringLiteral("UPDATE tasks SET title = 'later (A)' WHERE firestoreID = 'r0'"));
+    pushOnly(*b);
+    pushOnly(*a);
+    ASSERT_TRUE(test::waitUntil([&] { return idle() && a->dump() == b->dump(); }, 20000));
+    a->sync().pause();
+    b->sync().pause();
+    ASSERT_TRUE(test::waitUntil(idle, 30000));
+
+    for (SyncDevice* d : {a.get(), b.get()}) {
+        SCOPED_TRACE(d->folder().toStdString());
+        for (int round = 1; round + 1 < kRounds; ++round) {
+            EXPECT_EQ(value(*d, QStringLiteral("SELECT title || '|' || text FROM tasks WHERE "
+                                               "firestoreID = 'r%1'")
+                                    .arg(round)),
+                      QStringLiteral("title by A %1|text by B %2").arg(round).arg(round + 1));
+        }
+        EXPECT_EQ(value(*d, QStringLiteral("SELECT title FROM tasks WHERE firestoreID = 'r6'")),
+                  QStringLiteral("later (B)"));
+        EXPECT_EQ(value(*d, QStringLiteral("SELECT title || '|' || text FROM tasks WHERE "
+                                           "firestoreID = 'r0'")),
+                  QStringLiteral("later (A)|text by B 1"));
+        EXPECT_EQ(d->count(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE firestoreID LIKE "
+                                          "'a%' OR firestoreID LIKE 'b%'")),
+                  2 * kRounds);
+    }
+}
+
+}  // namespace
+}  // namespace brevola::test

@@ -44,6 +44,9 @@ qint64 emulatorGroup() {
     return qEnvironmentVariableIntValue("BREVOLA_FIRESTORE_EMULATOR_PGID");
 }
 
+using cloud::FirestoreValue;
+using cloud::Write;
+
 class SyncFaultTest : public SyncEmulatorTest {};
 
 TEST_F(SyncFaultTest, TheEmulatorStoppedInTheMiddleOfAPushLosesAndDoublesNothing) {
@@ -209,6 +212,60 @@ TEST_F(SyncFaultTest, ADeviceKilledInTheMiddleOfAPullConvergesAtItsNextStart) {
     again.syncNow();
     EXPECT_EQ(again.sync().currentStatus().phase, SyncPhase::synced);
     EXPECT_EQ(again.dump(), a->dump());
+}
+
+// Documents written by another client whose keys cannot name a document, and local rows of
+// such keys: they are left out with a line each, and everything else goes on synchronising.
+TEST_F(SyncFaultTest, KeysThatCannotNameADocumentAreSkippedAndHoldBackNothing) {
+    auto a = device(QStringLiteral("a"));
+    a->syncNow();
+    const QString tasks = QStringLiteral("sync/") + a->uid() + QStringLiteral("/tasks/");
+    auto pulled = [&](const QString& id, const QString& key) {
+        return Write::set(tasks + id,
+                          {{QStringLiteral("k"), key},
+                           {QStringLiteral("title"), QString(QStringLiteral("pulled ") + id)},
+                           {QStringLiteral("updatedAt"), FirestoreValue::serverTimestamp()},
+                           {QStringLiteral("dev"), QStringLiteral("elsewhere")},
+                           {QStringLiteral("deletedAt"), FirestoreValue()}});
+    };
+    const QString tooLong(1600, QLatin1Char('x'));
+    test::waitFor(a->firestore().commit(
+        {pulled(QStringLiteral("dot"), QStringLiteral(".")),
+         pulled(QStringLiteral("dots"), QStringLiteral("..")),
+         pulled(QStringLiteral("reserved"), QStringLiteral("__x__")),
+         pulled(QStringLiteral("slash"), QStringLiteral("one/two")),
+         pulled(QStringLiteral("long"), tooLong),
+         pulled(QStringLiteral("good"), QStringLiteral("good")),
+         Write::merge(QStringLiteral("sync/") + a->uid(),
+                      {{QStringLiteral("changedAt"), FirestoreValue::serverTimestamp()},
+                       {QStringLiteral("changedBy"), QStringLiteral("elsewhere")}})}));
+    a->syncNow();
+    EXPECT_EQ(a->sync().currentStatus().phase, SyncPhase::synced);
+    EXPECT_EQ(a->count(QStringLiteral("SELECT COUNT(*) FROM tasks")), 1);
+    EXPECT_EQ(a->count(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE firestoreID = 'good'")), 1);
+
+    // Rows of this device with such keys stay on it; every other change still goes up.
+    for (const QString& key : {QStringLiteral(".."), QStringLiteral("__x__"), tooLong})
+        a->insert(QStringLiteral("tasks"), taskRow(key, QStringLiteral("local")));
+    for (int i = 0; i < 5; ++i)
+        a->insert(QStringLiteral("tasks"),
+                  taskRow(QStringLiteral("ok-%1").arg(i), QStringLiteral("ok")));
+    a->exec(QStringLiteral("UPDATE tasks SET title = 'changed here' WHERE firestoreID = 'good'"));
+    a->syncNow();
+    EXPECT_EQ(a->sync().currentStatus().phase, SyncPhase::synced);
+    EXPECT_EQ(a->sync().currentStatus().keptLocal, 3);
+    EXPECT_EQ(a->count(QStringLiteral("SELECT COUNT(*) FROM syncOutbox")), 0);
+    EXPECT_TRUE(test::waitFor(a->sync().hasPendingChanges()));
+    a->insert(QStringLiteral("tasks"), taskRow(QStringLiteral("ok-later"), QStringLiteral("ok")));
+    a->syncNow();
+    EXPECT_EQ(a->sync().currentStatus().phase, SyncPhase::synced);
+
+    auto b = device(QStringLiteral("b"));
+    b->syncNow();
+    EXPECT_EQ(b->count(QStringLiteral("SELECT COUNT(*) FROM tasks")), 7);
+    EXPECT_EQ(b->count(QStringLiteral("SELECT COUNT(*) FROM tasks WHERE firestoreID = 'good' AND "
+                                      "title = 'changed here'")),
+              1);
 }
 
 }  // namespace
