@@ -1,6 +1,8 @@
 #include "app_scope.h"
 
 #include "cloud/auth/auth_client.h"
+#include "cloud/functions/https_callable_functions.h"
+#include "services/ai/firebase_ai_service.h"
 #include "services/auth/cloud_session.h"
 #include "services/auth/desktop_google_sign_in.h"
 #include "services/media_platform.h"
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 namespace brevola {
@@ -75,13 +78,20 @@ AppScope::AppScope(Options options, QObject* parent)
     // -- State notifiers
     _notifierContext = std::make_shared<NotifierContext>();
     _notifierContext->prefs = _prefs;
-    if (options.notifierServices)
-        _notifierContext->services = std::move(options.notifierServices);
+    if (!options.notifierServices)
+        throw std::invalid_argument("AppScope: no notifier services");
+    _notifierContext->services = std::move(options.notifierServices);
     makeNotifiers();
     // -- Account
     _cloud = std::move(options.cloud);
     _requestForcedSync = std::move(options.requestForcedSync);
     _googleCredential = std::move(options.googleCredential);
+    _callables = std::move(options.callables);
+    if (!_callables && _cloud)
+        _callables = std::make_shared<cloud::HttpsCallableFunctions>(
+            _cloud->config(), _cloud->network(), FirebaseAiService::tokenOf(_cloud->auth()));
+    if (!_callables)
+        _callables = std::make_shared<cloud::UnavailableCallableFunctions>();
     // -- The root's
     _recordActiveDay = std::move(options.recordActiveDay);
     currentScope() = this;

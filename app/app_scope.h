@@ -49,7 +49,8 @@ class CloudSession;
 class RegisterNotifier;
 namespace cloud {
 class AuthClient;
-}
+class CallableFunctions;
+}  // namespace cloud
 
 // The notifiers that reload after a synchronisation, in the order they reload.
 enum class ReloadTarget { categories, tasks, steps, lists, listItems, notes, events, themes };
@@ -60,7 +61,8 @@ public:
     struct Options {
         std::shared_ptr<SharedPreferencesService> prefs;  // none: the process-wide one
         PlatformServices platform;
-        // -- State notifiers: the services they call (none: this platform's defaults).
+        // -- State notifiers: the services they call (always given: the program's are
+        // programNotifierServices(), shell/app_composition.h).
         std::shared_ptr<NotifierServices> notifierServices = {};
         // -- Account: the cloud project (none: no cloud services), the forced
         // synchronisation the sign-in asks for (none: nothing to ask), the Google credential
@@ -68,6 +70,9 @@ public:
         std::shared_ptr<CloudSession> cloud = {};
         std::function<QCoro::Task<void>()> requestForcedSync = {};
         std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> googleCredential = {};
+        // The callable cloud functions (none: over the cloud project's HTTPS functions as
+        // the signed-in user; without a cloud project every call fails "unimplemented").
+        std::shared_ptr<cloud::CallableFunctions> callables = {};
         // -- The review service's record of an active day, at each resume (none: nothing).
         std::function<void()> recordActiveDay = {};
         // -- Process-wide values installed while the scope lives (none: left as they are).
@@ -141,6 +146,8 @@ public:
     CloudSession* cloud() const { return _cloud.get(); }
     cloud::AuthClient* auth() const;
     RegisterNotifier& registerNotifier();
+    // The callable cloud functions every caller uses (receiver lookup, account deletion).
+    std::shared_ptr<cloud::CallableFunctions> callables() const { return _callables; }
     // A user is signed in to the cloud services.
     virtual bool isSignedIn() const;
     // The scope made last and still alive: what the sign-in page, opened through its entry
@@ -172,6 +179,7 @@ private:
     std::function<QCoro::Task<void>()> _requestForcedSync;
     std::function<QCoro::Task<std::optional<cloud::GoogleCredential>>()> _googleCredential;
     std::unique_ptr<RegisterNotifier> _register;
+    std::shared_ptr<cloud::CallableFunctions> _callables;
     // -- The root's
     Pages _pages;
     SyncEngine _sync;

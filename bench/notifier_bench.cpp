@@ -14,6 +14,7 @@
 #include "services/database/task_database.h"
 #include "services/database/task_stats_database.h"
 #include "services/shared_preferences_service.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/platform/sql_wait.h"
 #include "view_models/notifiers/await_all.h"
 #include "view_models/notifiers/categories_notifier.h"
@@ -148,6 +149,8 @@ struct Fixture {
             return path;
         };
         context->prefs = std::make_shared<SharedPreferencesService>(std::move(seams));
+        // The notifiers alone: services that only note what they were asked.
+        context->services = std::make_shared<test::RecordingServices>();
         sqltest::wait(context->prefs->init());
     }
     ~Fixture() {

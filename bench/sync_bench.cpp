@@ -27,6 +27,7 @@
 #include "services/synchronization/sync_table.h"
 #include "services/synchronization/sync_values.h"
 #include "support/wait_for.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/platform/sql_wait.h"
 #include "view_models/notifiers/tasks_notifier.h"
 
@@ -335,6 +336,7 @@ void BM_ChangeVisibleOnOtherDevice(benchmark::State& state) {
     Fixture& f = fixture();
     auto context = std::make_shared<NotifierContext>();
     context->prefs = f.b->prefs;
+    context->services = std::make_shared<test::RecordingServices>();  // the notifier alone
     TasksNotifier tasks{context};
     wait(tasks.loadTasks());
     QObject::connect(f.b->sync.get(), &SyncService::changes, &tasks,

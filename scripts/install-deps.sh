@@ -18,6 +18,7 @@ packages=(
   xvfb xauth x11-utils libx11-dev libxtst-dev openbox
   openjdk-17-jre-headless
   dbus-daemon dbus-bin at-spi2-core python3-dbusmock
+  dunst
 )
 # Node.js and npm run the Authentication emulator of the cloud tests; a machine that has them
 # from elsewhere keeps its own.

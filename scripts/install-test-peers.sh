@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the npm test peers of tests/peers (the Authentication emulator of firebase-tools)
+# Installs the npm test peers of tests/peers (the Authentication and Functions emulators of
+# firebase-tools, and the functions SDK of the test functions in tests/peers/functions)
 # exactly as the lockfile pins them. Quiet when the installed tree matches the lockfile.
 # Package install scripts are not run: the emulator needs none of them.
 set -euo pipefail

@@ -172,7 +172,11 @@ QCoro::Task<ReminderResult> NotificationsService::schedule(DateTime when,
 }
 
 std::optional<int> NotificationsService::storedReminderId(const QString& key) const {
-    const SharedPreferencesService& p = prefs();
+    return storedReminderIdIn(prefs(), key);
+}
+
+std::optional<int> NotificationsService::storedReminderIdIn(const SharedPreferencesService& p,
+                                                            const QString& key) {
     // Ids are 31-bit and non-negative; anything else under a key is not one of ours.
     const auto asId = [](std::optional<qint64> v) -> std::optional<int> {
         if (v && *v >= 0 && *v <= 0x7FFFFFFF) {

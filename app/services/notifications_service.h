@@ -79,6 +79,8 @@ public:
     // The reminder id stored for a record key (also read from the older bare-key form), and
     // its removal. Everything that reads or drops a record's reminder id goes through these.
     std::optional<int> storedReminderId(const QString& key) const;
+    static std::optional<int> storedReminderIdIn(const SharedPreferencesService& prefs,
+                                                 const QString& key);
     QCoro::Task<void> forgetReminderId(QString key);
 
     // The platform handle (null before init or without a plug-in): cancel by id, launch

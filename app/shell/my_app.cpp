@@ -24,6 +24,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <stdexcept>
+
 namespace brevola {
 namespace {
 
@@ -88,10 +90,10 @@ const std::vector<LanguageChoice>& supportedLocales() {
 MyApp::MyApp(Options options, QWidget* parent)
     : QWidget(parent),
       _options(std::move(options)),
-      _scope(_options.scope ? _options.scope
-                            : std::make_shared<AppScope>(AppScope::Options{
-                                  .prefs = {}, .platform = {}, .notifierServices = {}})),
-      _prefs(_scope->sharedPrefs()) {
+      _scope(_options.scope),
+      _prefs(_scope ? _scope->sharedPrefs() : nullptr) {
+    if (!_scope)
+        throw std::invalid_argument("MyApp: no app scope");
     setObjectName(QStringLiteral("myApp"));
     setFocusPolicy(Qt::StrongFocus);
     installAccessibleControls();

@@ -37,7 +37,7 @@ class MyApp : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        std::shared_ptr<AppScope> scope;  // none: one over the process-wide preferences
+        std::shared_ptr<AppScope> scope;  // always given (composeApp's)
         std::chrono::milliseconds signInPromptDelay{6000};
         std::chrono::milliseconds quitFlushLimit{4000};
     };

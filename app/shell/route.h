@@ -31,6 +31,8 @@ public:
     ~Route() override;
 
     const RouteSettings& settings() const { return _settings; }
+    // A page holds its route while it must not be left (Escape and maybePop leave it).
+    void setPopDisabled(bool disabled) { _settings.popDisabled = disabled; }
     const QString& name() const { return _settings.name; }
     RouteKind kind() const { return _settings.kind; }
     bool isModal() const { return _settings.kind != RouteKind::page; }

@@ -2,7 +2,6 @@
 // The undo offer of deletions as the one feedback snackbar: showing it clears the snackbar
 // shown before, whose close handler then commits that earlier deletion.
 
-#include "view_models/notifiers/notifier_services.h"
 #include "view_models/notifiers/undo_prompt.h"
 
 namespace brevola {
@@ -10,13 +9,6 @@ namespace brevola {
 class SnackbarUndoPrompt : public UndoPrompt {
 public:
     void show(UndoRequest request) override;
-};
-
-// The notifiers' services that need the user interface: the delete confirmation over the
-// navigator's current page.
-class UiNotifierServices : public NotifierServices {
-public:
-    QCoro::Task<bool> confirmDelete() override;
 };
 
 }  // namespace brevola

@@ -15,6 +15,20 @@ HttpsFunctionClient::HttpsFunctionClient(CloudConfig config, QNetworkAccessManag
 
 QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, OrderedJson data,
                                                   std::chrono::milliseconds limit) {
+    OrderedJson body;
+    body.add(QStringLiteral("data"), data);
+    return post(std::move(name), std::move(body), limit);
+}
+
+QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, QJsonValue data,
+                                                  std::chrono::milliseconds limit) {
+    OrderedJson body;
+    body.add(QStringLiteral("data"), std::move(data));
+    return post(std::move(name), std::move(body), limit);
+}
+
+QCoro::Task<QJsonValue> HttpsFunctionClient::post(QString name, OrderedJson body,
+                                                  std::chrono::milliseconds limit) {
     QPointer<HttpsFunctionClient> self(this);
     QString token;
     if (_token) {
@@ -31,8 +45,6 @@ QCoro::Task<QJsonValue> HttpsFunctionClient::call(QString name, OrderedJson data
     }
     QNetworkRequest request = net::jsonRequest(self->_config.functionUrl(name));
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    OrderedJson body;
-    body.add(QStringLiteral("data"), data);
     auto sending = async::withTimeout(
         net::send(self->_network, request, net::Method::post, body.toJson(), limit), limit);
     const net::HttpReply reply = co_await sending;

@@ -31,8 +31,12 @@ public:
     // Without a signed-in user it fails with name + ": not signed in" before any request.
     // Past `limit` it fails with a time-out (the request is dropped).
     QCoro::Task<QJsonValue> call(QString name, OrderedJson data, std::chrono::milliseconds limit);
+    // The same with any JSON value as the data (null included), as callable functions take it.
+    QCoro::Task<QJsonValue> call(QString name, QJsonValue data, std::chrono::milliseconds limit);
 
 private:
+    QCoro::Task<QJsonValue> post(QString name, OrderedJson body, std::chrono::milliseconds limit);
+
     CloudConfig _config;
     QPointer<QNetworkAccessManager> _network;
     TokenSource _token;

@@ -96,9 +96,18 @@ for seed in "${seeds[@]}"; do
   fi
   [ "$monkey" -eq 0 ] || { report "$seed" "the input helper failed ($monkey)"; kill "$pid"; continue; }
 
-  # Closed like a user closes it: the program ends by itself with exit code 0.
+  # Closed like a user closes it: the program ends by itself with exit code 0. A page that
+  # holds unsaved work asks before the window goes, as it does on Back; the user answers it
+  # (Escape: leave without saving), at most twice.
   "$work/close_window" "$id"
-  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for tick in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    if [ "$tick" -eq 50 ] || [ "$tick" -eq 100 ]; then
+      echo "seed $seed: the program asks before its window goes; answered with Escape"
+      "$work/monkey" "$id" --key Escape
+    fi
+    sleep 0.1
+  done
   if kill -0 "$pid" 2>/dev/null; then
     kill "$pid"
     wait "$pid" 2>/dev/null

@@ -4,7 +4,8 @@
 // in the same order. Every input is appended to the log file before it is sent, so the last
 // lines of the log are the inputs that led to a failure.
 // Usage: x11_monkey WINDOW_ID SEED SECONDS LOG_FILE
-// Exit code 0 when the time ran out, 3 when the window went away first.
+//        x11_monkey WINDOW_ID --key KEYSYM_NAME   (one key, as a user answering a question)
+// Exit code 0 when the time ran out (or the key was sent), 3 when the window went away first.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -128,9 +129,27 @@ bool placeOf(Display* d, Window w, int& x, int& y, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+// Sends one key to the window, with the focus on it.
+int sendOneKey(Window window, const char* name) {
+    Display* d = XOpenDisplay(nullptr);
+    const KeySym sym = XStringToKeysym(name);
+    if (!d || sym == NoSymbol) {
+        std::fprintf(stderr, "cannot open the display or no key named %s\n", name);
+        return 2;
+    }
+    XSetErrorHandler(onError);
+    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    sendKey(d, sym, none);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return windowGone ? 3 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[2]) == "--key")
+        return sendOneKey(std::strtoul(argv[1], nullptr, 0), argv[3]);
     if (argc != 5) {
         std::fprintf(stderr, "usage: %s WINDOW_ID SEED SECONDS LOG_FILE\n", argv[0]);
         return 2;

@@ -67,7 +67,8 @@ std::shared_ptr<CollaborationSession> CollaborationSession::fromScope(AppScope* 
             // What the shared items read stays readable offline, for this user only.
             client->setCache(cloud->documentCache(), session->uid);
         }
-        session->lookup = std::make_shared<ReceiverLookup>(scope->sharedPrefs());
+        session->lookup =
+            std::make_shared<ReceiverLookup>(scope->sharedPrefs(), scope->callables());
         session->urlLauncher = scope->platform().urlLauncher;
     } else {
         session->lookup = std::make_shared<ReceiverLookup>(nullptr);

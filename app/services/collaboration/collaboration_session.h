@@ -25,7 +25,7 @@ struct CollaborationSession {
     std::shared_ptr<UrlLauncher> urlLauncher;
 
     // From the scope's cloud session (a document store client with the user's token), its
-    // preferences and its URL launcher; this build's callables. Without cloud services the
+    // preferences, its callable functions and its URL launcher. Without cloud services the
     // store has no client and every query is empty.
     static std::shared_ptr<CollaborationSession> fromScope(AppScope* scope);
 };

@@ -90,6 +90,7 @@ QCoro::Task<std::shared_ptr<PreferenceStore>> PreferenceStore::open(QString file
 PreferenceStore::PreferenceStore(QString filePath, QJsonObject values)
     : _filePath(std::move(filePath)),
       _values(std::move(values)),
+      _written(std::make_shared<QJsonObject>(_values)),
       _writer(std::make_unique<QThreadPool>()) {
     _writer->setMaxThreadCount(1);
     _writer->setExpiryTimeout(-1);
@@ -108,23 +109,56 @@ std::optional<QJsonValue> PreferenceStore::value(const QString& key) const {
 
 QCoro::Task<bool> PreferenceStore::setValue(QString key, QJsonValue value) {
     _values.insert(key, value);
-    return persist();
+    return persist(std::move(key), std::move(value));
 }
 
 QCoro::Task<bool> PreferenceStore::remove(QString key) {
     _values.remove(key);
-    return persist();
+    return persist(std::move(key), std::nullopt);
 }
 
-QCoro::Task<bool> PreferenceStore::persist() {
-    // The snapshot is taken now, so the file always follows the order of the changes.
-    QByteArray bytes = QJsonDocument(_values).toJson(QJsonDocument::Indented);
+namespace {
+
+struct WriteOutcome {
+    bool written = false;
+    std::optional<QJsonValue> onDisk;  // the key's value in the file afterwards
+};
+
+}  // namespace
+
+QCoro::Task<bool> PreferenceStore::persist(QString key, std::optional<QJsonValue> value) {
+    // Not kept alive by its writes: a store that goes waits for them in its destructor.
+    const std::weak_ptr<PreferenceStore> weak = weak_from_this();
+    const quint64 change = ++_changes[key];
+    // The file takes what it held plus this one change, in the order the changes were made
+    // (one writer thread), so a change whose write failed is not carried by a later one.
+    std::shared_ptr<QJsonObject> written = _written;
     QString path = _filePath;
-    auto job = [path, bytes] {
-        return writeFile(path, bytes);
+    auto job = [path, written, key, value] {
+        QJsonObject next = *written;
+        if (value)
+            next.insert(key, *value);
+        else
+            next.remove(key);
+        WriteOutcome outcome;
+        outcome.written = writeFile(path, QJsonDocument(next).toJson(QJsonDocument::Indented));
+        if (outcome.written)
+            *written = std::move(next);
+        const auto it = written->constFind(key);
+        if (it != written->constEnd())
+            outcome.onDisk = it.value();
+        return outcome;
     };
-    QFuture<bool> written = QtConcurrent::run(_writer.get(), std::move(job));
-    co_return co_await written;
+    QFuture<WriteOutcome> writing = QtConcurrent::run(_writer.get(), std::move(job));
+    const WriteOutcome outcome = co_await writing;
+    const std::shared_ptr<PreferenceStore> self = weak.lock();
+    if (self && !outcome.written && self->_changes.value(key) == change) {
+        if (outcome.onDisk)
+            self->_values.insert(key, *outcome.onDisk);
+        else
+            self->_values.remove(key);
+    }
+    co_return outcome.written;
 }
 
 }  // namespace brevola

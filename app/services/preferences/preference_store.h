@@ -22,13 +22,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class PreferenceStore {
+class PreferenceStore : public std::enable_shared_from_this<PreferenceStore> {
 public:
     // Opens (or starts) the store at filePath; its folder is created when missing. A file
     // whose content is not a JSON object is moved aside to filePath + ".corrupt" and the
     // store starts empty. Throws PreferenceStoreError when the folder or file cannot be used.
     static QCoro::Task<std::shared_ptr<PreferenceStore>> open(QString filePath);
 
+    // Always held by a shared pointer (open makes it): a write's end checks it still lives.
     explicit PreferenceStore(QString filePath, QJsonObject values);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
@@ -40,15 +41,21 @@ public:
     QJsonObject values() const { return _values; }
 
     // The in-memory copy changes at once; the task completes when the file holds the change
-    // (true) or the write failed (false, the in-memory copy keeps the change).
+    // (true) or the write failed (false): the key then reads again what the file holds,
+    // unless a later change of the same key is under way. A failed change never reaches the
+    // file with a later write of another key.
     QCoro::Task<bool> setValue(QString key, QJsonValue value);
     QCoro::Task<bool> remove(QString key);
 
 private:
-    QCoro::Task<bool> persist();
+    QCoro::Task<bool> persist(QString key, std::optional<QJsonValue> value);
 
     QString _filePath;
     QJsonObject _values;
+    // What the file holds: read and replaced only by the writer's jobs.
+    std::shared_ptr<QJsonObject> _written;
+    // The number of changes made to each key, to tell whether a failed one was the last.
+    QHash<QString, quint64> _changes;
     // One thread, so writes reach the file in the order they were made.
     std::unique_ptr<QThreadPool> _writer;
 };

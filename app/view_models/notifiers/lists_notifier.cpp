@@ -93,13 +93,8 @@ QCoro::Task<void> ListsNotifier::_hardDelete(ListModel list) {
     // The checklist and its items in one transaction: no item outlives its list.
     auto deleting = ListDatabase::deleteWithItems(*list.id);
     co_await std::move(deleting);
-    const QString key = list.firestoreID;
-    SharedPreferencesService& prefs = *ctx->prefs;
-    const std::optional<qint64> reminderId =
-        readPreference([&] { return prefs.getInt(key); }, std::optional<qint64>());
-    if (reminderId)
-        async::fireAndForget(ctx->services->cancelNotification(*reminderId));
-    async::fireAndForget(ignoreResult(prefs.remove(key)));
+    auto cancelling = ctx->services->cancelReminder(list.firestoreID);
+    co_await std::move(cancelling);
 }
 
 QCoro::Task<void> ListsNotifier::flushPendingDeletes() {

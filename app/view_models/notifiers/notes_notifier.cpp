@@ -71,15 +71,8 @@ QCoro::Task<void> NotesNotifier::_hardDelete(NoteModel note) {
     removeFromState(*note.id);
     auto deleting = NoteDatabase::remove(*note.id);
     co_await std::move(deleting);
-    const QString key = note.firestoreID;
-    SharedPreferencesService& prefs = *ctx->prefs;
-    const std::optional<qint64> reminderId =
-        readPreference([&] { return prefs.getInt(key); }, std::optional<qint64>());
-    if (reminderId) {
-        auto cancelling = ctx->services->cancelNotification(*reminderId);
-        co_await std::move(cancelling);
-    }
-    async::fireAndForget(ignoreResult(prefs.remove(key)));
+    auto cancelling = ctx->services->cancelReminder(note.firestoreID);
+    co_await std::move(cancelling);
 }
 
 QCoro::Task<void> NotesNotifier::flushPendingDeletes() {

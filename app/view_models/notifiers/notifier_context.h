@@ -14,8 +14,8 @@ class SharedPreferencesService;
 
 struct NotifierContext {
     std::shared_ptr<SharedPreferencesService> prefs;
-    std::shared_ptr<NotifierServices> services = std::make_shared<NotifierServices>();
-    std::shared_ptr<UndoPrompt> undoPrompt;  // none: nothing is shown, the timer commits
+    std::shared_ptr<NotifierServices> services;  // always given
+    std::shared_ptr<UndoPrompt> undoPrompt;      // none: nothing is shown, the timer commits
 };
 
 }  // namespace brevola

@@ -3,6 +3,7 @@
 #include "base/async/fire_and_forget.h"
 #include "services/database/task_database.h"
 #include "services/database/task_stats_database.h"
+#include "services/preferences/preference_keys.h"
 #include "services/shared_preferences_service.h"
 #include "view_models/notifiers/await_all.h"
 #include "view_models/notifiers/preference_write.h"
@@ -261,17 +262,18 @@ QCoro::Task<void> TasksNotifier::_hardDelete(TaskModel task) {
         _deleting.remove(id);
     async::fireAndForget(ctx->services->deleteCalendarEvent(task.calendarEventId));
     const QString key = task.firestoreID;
-    SharedPreferencesService& prefs = *ctx->prefs;
-    const std::optional<qint64> reminderId =
-        readPreference([&] { return prefs.getInt(key); }, std::optional<qint64>());
     auto forgetting = ctx->services->forgetRepeatReminder(key);
     co_await std::move(forgetting);
-    if (!reminderId)
+    auto cancelling = ctx->services->cancelReminder(key);
+    const bool hadReminder = co_await std::move(cancelling);
+    if (!hadReminder)
         co_return;
+    // The formatting flags older versions kept beside the reminder, never a key of our own.
     std::vector<QCoro::Task<void>> running;
-    running.push_back(ctx->services->cancelNotification(*reminderId));
-    for (const char* suffix : {"", "underline", "bold", "align", "image"}) {
-        running.push_back(ignoreResult(ctx->prefs->remove(key + QLatin1String(suffix))));
+    for (const QString& flag : {prefkeys::taskUnderline(key), prefkeys::taskBold(key),
+                                prefkeys::taskAlign(key), prefkeys::taskImage(key)}) {
+        if (!prefkeys::isProgramKey(flag) && ctx->prefs->containsKey(flag))
+            running.push_back(ignoreResult(ctx->prefs->remove(flag)));
     }
     auto all = awaitAll(std::move(running));
     co_await std::move(all);

@@ -17,6 +17,8 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
+#include "services/analytics/analytics_service.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +34,14 @@ QCoro::Task<void> markOpened(std::shared_ptr<SharedPreferencesService> prefs) {
     } catch (const std::exception&) {
         // Without a store the onboarding shows again at the next start.
     }
+}
+
+// The start of the first-run pages is stored ("onboarding_started_at"), then its first step.
+QCoro::Task<void> logStart() {
+    auto starting = AnalyticsService::logOnboardingStart();
+    co_await std::move(starting);
+    auto stepping = AnalyticsService::logOnboardingStep(0);
+    co_await std::move(stepping);
 }
 
 }  // namespace
@@ -75,7 +85,8 @@ OnboardingScreen::OnboardingScreen(AppScope* scope, QWidget* parent)
     continueRow->setContentsMargins(20, 8, 20, 8);
     continueRow->addWidget(_continue);
     column->addWidget(_continueBar);
-    for (QPushButton* b : {_skip, _next, _continue}) b->setMinimumHeight(46);
+    async::fireAndForget(markOpened(scope->sharedPrefs()));
+    async::fireAndForget(logStart(), QStringLiteral("analytics"));
 
     connect(_skip, &QPushButton::clicked, this,
             [this] { _navigateToHome(QStringLiteral("skip")); });
@@ -101,6 +112,7 @@ void OnboardingScreen::goToPage(int index) {
     _moveFrom = _current;
     _current = index;
     _pages->setCurrentIndex(index);
+    async::fireAndForget(AnalyticsService::logOnboardingStep(index), QStringLiteral("analytics"));
     updateBars();
     _move->setValue(0);
     _move->forward();
@@ -114,7 +126,8 @@ void OnboardingScreen::updateBars() {
 }
 
 void OnboardingScreen::_navigateToHome(const QString& via) {
-    Q_UNUSED(via);  // the finish event's "via": the analytics hooks send nothing here
+    async::fireAndForget(AnalyticsService::logOnboardingFinish(via, _current),
+                         QStringLiteral("analytics"));
     if (Navigator* nav = navigator())
         nav->replace(new Home(_scope));
 }

@@ -4,6 +4,9 @@
 #include "base/async/fire_and_forget.h"
 #include "generated/current_texts.h"
 #include "models/activity_icons.h"
+#include "services/analytics/analytics_service.h"
+#include "services/notifications_service.h"
+#include "services/review_service.h"
 #include "shell/navigator.h"
 #include "view_models/notifiers/categories_notifier.h"
 #include "view_models/notifiers/category_defaults_notifier.h"
@@ -88,11 +91,17 @@ QCoro::Task<void> chooseCategory(QPointer<QuickAddBar> bar, QList<CategoriesMode
     }
 }
 
-QCoro::Task<void> add(QPointer<QuickAddBar> bar, AppScope* scope, TaskModel task) {
-    auto adding = scope->tasks().addTask(task);
-    co_await std::move(adding);
-    if (bar)
-        bar->field()->setFocus();
+// The category's default reminder of a task due today, from now on; its outcome is not shown.
+QCoro::Task<void> armDefaultReminder(TaskModel task, CategoryDefaultsModel defaults) {
+    if (!defaults.notificationsOn.value_or(false) || !defaults.defaultReminderMinutes)
+        co_return;
+    const DateTime when =
+        DateTime::now().add(std::chrono::minutes(*defaults.defaultReminderMinutes));
+    NotificationPayload payload = taskPayload(task);
+    const QString body = task.text + QLatin1Char(' ') + task.tobedone;
+    auto arming = NotificationsService::instance().scheduleFor(
+        when, task.firestoreID, std::move(payload), task.title, body, task.id);
+    co_await std::move(arming);
 }
 
 }  // namespace
@@ -254,8 +263,23 @@ void QuickAddBar::addTask() {
     // which the empty text disables), so the chosen day and category stay for the next task.
     _field->setFocus();
     _field->clear();
-    ++_added;
-    async::fireAndForget(add(this, _scope, task));
+    async::fireAndForget(add(this, _scope, task, defaults, _date == today()));
+}
+
+QCoro::Task<void> QuickAddBar::add(QPointer<QuickAddBar> bar, AppScope* scope, TaskModel task,
+                                   std::optional<CategoryDefaultsModel> defaults, bool dueToday) {
+    auto adding = scope->tasks().addTask(task);
+    co_await std::move(adding);  // the record now carries its row id
+    if (bar)
+        ++bar->_added;
+    if (dueToday && defaults) {
+        auto arming = armDefaultReminder(task, *defaults);
+        co_await std::move(arming);
+    }
+    auto logging = AnalyticsService::logScreen(SettingsEvents::quick_add_used);
+    co_await std::move(logging);
+    if (bar)
+        bar->field()->setFocus();
 }
 
 void QuickAddBar::openDatePicker() {
@@ -290,6 +314,10 @@ void QuickAddBar::onFocusChanged() {
             _pickedKey.reset();
             rebuildOptions();
         }
+        // One burst of typing is one save for the review prompts.
+        if (_added > 0)
+            async::fireAndForget(ReviewService::instance().onSaved(_added),
+                                 QStringLiteral("review"));
         _added = 0;
     }
     _options->setVisible(focusInside || _pickerOpen || typed);

@@ -3,10 +3,16 @@
 // button, again and again. While the field has the focus (or a picker is open, or text is
 // typed) chips above it choose the due day (today, tomorrow, a picked date) and the
 // category (the one picked, else the default category). The task takes the category's
-// favourite and repeat defaults. The day and category stay for the next task and reset when
-// the field loses the focus while empty.
+// favourite and repeat defaults, and one due today its default reminder; a burst of adds
+// counts as one save for the review prompts when the field loses the focus. The day and category
+// stay for the next task and reset when the field loses the focus while empty.
 
 #include "base/date_time.h"
+#include "models/category_defaults_model.h"
+#include "models/task_model.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <QDate>
 #include <QWidget>
@@ -49,6 +55,9 @@ private:
     void openDatePicker();
     void openCategorySheet();
     void applyTheme();
+    // Adds the task; one due today gets its category's default reminder. Counted once stored.
+    static QCoro::Task<void> add(QPointer<QuickAddBar> bar, AppScope* scope, TaskModel task,
+                                 std::optional<CategoryDefaultsModel> defaults, bool dueToday);
 
     AppScope* _scope;
     QWidget* _options;

@@ -177,7 +177,7 @@ QCoro::Task<bool> SettingsPage::deleteAccount(QPointer<SettingsPage> self, bool 
     AppScope* scope = self->_scope;
     std::shared_ptr<cloud::CallableFunctions> callables = self->_services.callables;
     if (!callables)
-        callables = std::make_shared<cloud::UnavailableCallableFunctions>();
+        callables = scope->callables();
     QPointer<SyncService> sync = &self->sync();
     QPointer<cloud::AuthClient> auth = scope->auth();
     std::shared_ptr<SharedPreferencesService> prefs = scope->sharedPrefs();

@@ -101,6 +101,11 @@ SettingsAppBar::SettingsAppBar(AppScope* scope, std::function<void()> onLogout, 
     retranslate();
 }
 
+void SettingsAppBar::setHeld(bool held) {
+    _back->setEnabled(!held);
+    _action->setEnabled(!held);
+}
+
 void SettingsAppBar::refresh() {
     cloud::AuthClient* auth = _scope ? _scope->auth() : nullptr;
     const bool user = auth && auth->currentUser();
@@ -216,6 +221,14 @@ void SettingsPage::setBusy(bool busy) {
     _busy = busy;
     _scroll->setVisible(!busy);
     _loader->setVisible(busy);
+    // Nothing leaves the page or starts a second sign-out until this one has ended.
+    _appBar->setHeld(busy);
+    if (Navigator* nav = Navigator::of(this)) {
+        for (Route* route : nav->routes()) {
+            if (route->content() == this)
+                route->setPopDisabled(busy);
+        }
+    }
 }
 
 void SettingsPage::addSection(QVBoxLayout* column, const QString& title) {

@@ -44,6 +44,8 @@ public:
     QToolButton* backButton() const { return _back; }
     QToolButton* actionButton() const { return _action; }
     bool showsLogin() const { return _login; }
+    // While held, the back arrow and the badge do nothing (a sign-out is running).
+    void setHeld(bool held);
     void applyTheme(const ThemeTokens& t);
     void retranslate();
     void refresh();
@@ -68,7 +70,7 @@ public:
     // What the account operations reach beyond the scope (tests give their own).
     struct Services {
         SyncService* sync = nullptr;                          // none: the process-wide engine
-        std::shared_ptr<cloud::CallableFunctions> callables;  // none: this build's
+        std::shared_ptr<cloud::CallableFunctions> callables;  // none: the scope's
         std::chrono::milliseconds pushLimit{5000};
         std::chrono::milliseconds cleanupLimit{6000};
     };

@@ -4,6 +4,7 @@
 #include "helpers/locale_formats.h"
 #include "helpers/skeleton_date_format.h"
 #include "helpers/string_extensions.h"
+#include "services/notifications_service.h"
 #include "services/shared_preferences_service.h"
 #include "themes/themes.h"
 #include "views/common/frame_names.h"
@@ -90,7 +91,7 @@ int TaskItemDelegate::collapsedHeight(const ThemeTokens& t) const {
 bool TaskItemDelegate::showsAlarm(const TaskModel& task) const {
     if (!_prefs || !_prefs->isInitialized())
         return false;
-    if (!_prefs->getInt(task.firestoreID))
+    if (!NotificationsService::storedReminderIdIn(*_prefs, task.firestoreID))
         return false;
     // A due day that reads and is not before today.
     const QDate due = QDate::fromString(task.tobedone, QStringLiteral("dd/MM/yyyy"));

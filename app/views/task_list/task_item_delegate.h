@@ -88,6 +88,9 @@ public:
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
 
+    // Whether the row shows the alarm mark: a reminder is kept for the task and its due day
+    // is not before today.
+    bool showsAlarm(const TaskModel& task) const;
     // rect: the row's rectangle in the view.
     TaskRowGeometry geometry(const QRect& rect, const TaskModel& task) const;
     RowHit hitTest(const QRect& rect, const QModelIndex& index, const QPoint& at) const;
@@ -122,7 +125,6 @@ public:
 
 private:
     int collapsedHeight(const ThemeTokens& t) const;
-    bool showsAlarm(const TaskModel& task) const;
     void paintExpanded(QPainter* p, const TaskModel& task, TaskRowState& state,
                        const TaskRowGeometry& g) const;
     void paintSteps(QPainter* p, const TaskModel& task, const TaskRowGeometry& g) const;

@@ -4,6 +4,7 @@
 // delete confirmation of the user interface, the snackbar host and the review service over
 // the test's preferences. Controls are found as a screen reader finds them.
 
+#include "shell/app_composition.h"
 #include "tests/app/views/home_fixture.h"
 
 #include "services/database/categories_database.h"
@@ -38,7 +39,7 @@ protected:
         options.platform.permissions = permissions;
         options.platform.shareSheet = share;
         options.platform.urlLauncher = urls;
-        options.notifierServices = std::make_shared<UiNotifierServices>();
+        options.notifierServices = programNotifierServices();
         scope = std::make_unique<AppScope>(std::move(options));
         previousReview = ReviewService::setInstance(
             std::make_shared<ReviewService>(ReviewService::Options{.prefs = [this] {

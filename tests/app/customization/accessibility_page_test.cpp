@@ -5,6 +5,7 @@
 // and the page's own state stay.
 
 #include "tests/app/customization/customization_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 
 #include "shell/my_app.h"
 #include "shell/placeholder_page.h"
@@ -55,6 +56,7 @@ TEST_F(AccessibilityPageTest, StoredValuesOutOfRangeShowTheNearestLimitUntilChan
         test::waitFor(prefs->setA11yFontScale(stored));
         scope.reset();
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         scope = std::make_unique<AppScope>(std::move(options));
         AccessibilityPage* page = open();
@@ -128,6 +130,7 @@ TEST_F(AccessibilityPageTest, SwitchesStoreAtOnceAndTheResetAsksFirst) {
 // open pages (bold, larger tap targets, scaled text) and the stack stays as it was.
 TEST_F(AccessibilityPageTest, ChangesReachTheLivePagesAndTheStackSurvives) {
     AppScope::Options options;
+    options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
     options.prefs = prefs;
     auto rootScope = std::make_shared<AppScope>(std::move(options));
     rootScope->setPages({.onboarding = {},

@@ -10,6 +10,7 @@
 #include "platform/fakes/fake_url_launcher.h"
 #include "process_wide.h"
 #include "services/image_text_recognizer.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/task_screen/sheet_fixture.h"
 #include "tests/support/wait_until.h"
 #include "view_models/notifiers/lists_items_notifier.h"
@@ -39,6 +40,7 @@ protected:
         // The page's scope: the sheets' one with a share sheet and a URL launcher.
         scope.reset();
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.imagePicker = picker;
         options.platform.permissions = permissions;

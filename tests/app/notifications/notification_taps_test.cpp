@@ -1,4 +1,5 @@
 #include "notifications_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 
 #include "platform/database/sql_database_factory.h"
 #include "services/database/database.h"
@@ -255,6 +256,7 @@ TEST_F(NotificationTapsTest, DeletingUsesTheNotifierElseRemovesTheRowsAndTheRemi
 // shows the change at once and the row holds it.
 TEST_F(NotificationTapsTest, TheTasksNotifierOwnsTheTaskActions) {
     auto context = std::make_shared<NotifierContext>();
+    context->services = std::make_shared<test::RecordingServices>();
     context->prefs = prefs;
     TasksNotifier tasks(context);
     taps->setTaskOwner(std::shared_ptr<NotificationTaskOwner>(std::shared_ptr<void>(), &tasks));

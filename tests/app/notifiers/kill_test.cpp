@@ -8,6 +8,7 @@
 #include "services/database/database.h"
 #include "services/database/task_stats_database.h"
 #include "services/shared_preferences_service.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/platform/sql_wait.h"
 #include "tests/support/app_folders_fixture.h"
 #include "tests/support/wait_for.h"
@@ -42,6 +43,7 @@ TEST(KillTest, DISABLED_Burst) {
     StandardPaths::setOverride(StandardPaths::Folder::applicationSupport, folder);
     test::waitFor(initDatabaseFactory());
     auto context = std::make_shared<NotifierContext>();
+    context->services = std::make_shared<test::RecordingServices>();
     SharedPreferencesService::Seams seams;
     seams.folder = [folder] {
         return folder;

@@ -5,6 +5,7 @@
 
 #include "services/shared_preferences_service.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "view_models/notifiers/notifier_context.h"
 
@@ -39,35 +40,6 @@ public:
 
     std::vector<UndoRequest> shown;
     bool open = false;
-};
-
-class RecordingServices : public NotifierServices {
-public:
-    QCoro::Task<void> rearmAll(QList<TaskModel>, std::function<bool(const TaskModel&)>) override {
-        ++rearms;
-        if (gate) {
-            // Keeps the load running until the test opens the gate.
-            QFuture<void> waiting = gate->future();
-            co_await waiting;
-        }
-    }
-    QCoro::Task<void> forgetRepeatReminder(QString key) override {
-        forgotten.append(key);
-        co_return;
-    }
-    QCoro::Task<void> cancelNotification(qint64 id) override {
-        cancelled.append(id);
-        co_return;
-    }
-    void onListItemCompleted(bool allDone) override { listsCompleted.append(allDone); }
-    QCoro::Task<bool> confirmDelete() override { co_return confirm; }
-
-    int rearms = 0;
-    std::shared_ptr<QPromise<void>> gate;
-    QStringList forgotten;
-    QList<qint64> cancelled;
-    QList<bool> listsCompleted;
-    bool confirm = true;
 };
 
 class NotifierTest : public DatabaseTest {

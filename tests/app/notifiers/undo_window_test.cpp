@@ -121,15 +121,22 @@ TEST_F(UndoWindowTest, AFailedCommitLeavesEveryRowAndTheNextLoadShowsTheTask) {
 
 TEST_F(UndoWindowTest, AnImmediateDeletionCancelsTheReminderAndItsPreferences) {
     const TaskModel task = middle();
-    test::waitFor(prefs->setInt(task.firestoreID, 77));
+    services->armed = {task.firestoreID};
     test::waitFor(prefs->setBoolValue(task.firestoreID + QStringLiteral("bold"), true));
     test::waitFor(tasks.deleteTask(task));
     EXPECT_TRUE(prompt->shown.empty());
     EXPECT_EQ(rowsOfMiddle(), 0);
-    EXPECT_EQ(services->cancelled, (QList<qint64>{77}));
+    EXPECT_EQ(services->cancelled, (QStringList{task.firestoreID}));
     EXPECT_EQ(services->forgotten, (QStringList{task.firestoreID}));
-    EXPECT_FALSE(prefs->containsKey(task.firestoreID));
     EXPECT_FALSE(prefs->containsKey(task.firestoreID + QStringLiteral("bold")));
+}
+
+TEST_F(UndoWindowTest, WithoutAKeptReminderTheFormattingPreferencesStay) {
+    const TaskModel task = middle();
+    test::waitFor(prefs->setBoolValue(task.firestoreID + QStringLiteral("bold"), true));
+    test::waitFor(tasks.deleteTask(task));
+    EXPECT_EQ(services->cancelled, (QStringList{task.firestoreID}));
+    EXPECT_TRUE(prefs->containsKey(task.firestoreID + QStringLiteral("bold")));
 }
 
 TEST_F(UndoWindowTest, DisposingTheNotifierCommitsWhatIsPending) {

@@ -10,6 +10,7 @@
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/register/register_fixture.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "themes/icon_font.h"
@@ -61,6 +62,8 @@ protected:
     // The scope, with the forced synchronisation recorded.
     void makeScope(AppScope::Options options = {}) {
         options.prefs = prefs;
+        if (!options.notifierServices)
+            options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         if (!options.platform.urlLauncher)
             options.platform.urlLauncher = urls;
         const auto runs = syncRuns;

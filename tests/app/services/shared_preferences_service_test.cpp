@@ -119,17 +119,20 @@ TEST_F(PrefsTest, WritesReachTheFileInOrderAndLeaveNoTemporaryFiles) {
               QStringList{QString::fromLatin1(SharedPreferencesService::kFileName)});
 }
 
-TEST_F(PrefsTest, AFailedWriteReachesTheCallerAndLaterWritesStillLand) {
+TEST_F(PrefsTest, AFailedWriteReachesTheCallerAndMemoryAndFileAgreeAfterwards) {
     auto p = opened();
     ASSERT_TRUE(await(p->setInt(QStringLiteral("n"), 1)));
     // A folder where the file should be: the replace cannot happen.
     ASSERT_TRUE(QFile::remove(filePath()));
     ASSERT_TRUE(QDir().mkpath(filePath()));
     EXPECT_FALSE(await(p->setInt(QStringLiteral("n"), 2)));
-    EXPECT_EQ(p->getInt(QStringLiteral("n")), 2) << "the value stays in memory";
+    EXPECT_FALSE(await(p->setInt(QStringLiteral("fresh"), 7)));
+    EXPECT_EQ(p->getInt(QStringLiteral("n")), 1) << "reads what the file holds";
+    EXPECT_FALSE(p->containsKey(QStringLiteral("fresh")));
     ASSERT_TRUE(QDir(filePath()).removeRecursively());
     EXPECT_TRUE(await(p->setBool(QStringLiteral("b"))));
-    EXPECT_EQ(readFile().value(QStringLiteral("n")).toInt(), 2);
+    EXPECT_EQ(readFile().value(QStringLiteral("n")).toInt(), 1) << "the failed value stays out";
+    EXPECT_FALSE(readFile().contains(QStringLiteral("fresh")));
     EXPECT_TRUE(readFile().value(QStringLiteral("b")).toBool());
 }
 

@@ -66,7 +66,12 @@ TEST_F(SettingsAccountTest, AUserWhoseChangesCannotBePushedKeepsTheDataAndIsReme
     SettingsPage* page = showSettings();
     click(page->appBar()->actionButton());
     clickButton(currentTexts().yes());
-    EXPECT_TRUE(page->isBusy());
+    ASSERT_TRUE(page->isBusy());
+    // While it runs, neither the back arrow, Escape nor the badge leaves or starts again.
+    click(page->appBar()->backButton());
+    EXPECT_FALSE(nav->maybePop());
+    click(page->appBar()->actionButton());
+    EXPECT_EQ(topName(), QStringLiteral("settingsPage"));
     ASSERT_TRUE(eventually([&] { return topName() == QStringLiteral("homeFrame"); }));
     EXPECT_EQ(tasks(), 1);
     EXPECT_FALSE(session->auth()->currentUser().has_value());

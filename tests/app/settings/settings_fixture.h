@@ -14,6 +14,7 @@
 #include "services/auth/cloud_session.h"
 #include "services/images/image_storage.h"
 #include "services/synchronization/sync_service.h"
+#include "shell/app_composition.h"
 #include "tests/app/views/home_fixture.h"
 #include "views/common/later_page.h"
 #include "views/settings/settings_page.h"
@@ -60,7 +61,7 @@ protected:
         options.platform.urlLauncher = urls;
         options.platform.imagePicker = picker;
         options.platform.restart = restart;
-        options.notifierServices = std::make_shared<UiNotifierServices>();
+        options.notifierServices = programNotifierServices();
         options.cloud = session;
         scope = std::make_unique<AppScope>(std::move(options));
         scope->setPages({.home = [](bool) -> QWidget* {

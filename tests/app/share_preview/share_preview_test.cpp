@@ -1,6 +1,7 @@
 // The share preview as a user meets it: a card or the page's screenshot captured after its
 // wait, the dark page with Save and Share, the gallery and the share sheet behind them.
 
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/task_screen/sheet_fixture.h"
 
 #include "platform/fakes/fake_gallery_saver.h"
@@ -39,6 +40,7 @@ protected:
         SheetTest::SetUp();
         scope.reset();
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.gallery = gallery;
         options.platform.shareSheet = share;

@@ -6,6 +6,7 @@
 #include "services/crash_reporter.h"
 #include "services/database/widget_refresh_hook.h"
 #include "services/shared_preferences_service.h"
+#include "tests/app/notifiers/recording_services.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -57,6 +58,7 @@ TEST(AppScopeTest, AScopeInstallsItsValuesAndPutsTheOnesBeforeItBackWhenItGoes) 
     {
         AppScope scope({.prefs = prefs,
                         .platform = platform,
+                        .notifierServices = std::make_shared<test::RecordingServices>(),
                         .installs = {.displayLocale = [] { return QStringLiteral("de"); },
                                      .widgetRefresh = [&] { refreshes << QStringLiteral("scope"); },
                                      .crashLog = scopeLog}});
@@ -68,9 +70,12 @@ TEST(AppScopeTest, AScopeInstallsItsValuesAndPutsTheOnesBeforeItBackWhenItGoes) 
         requestWidgetRefresh();
         {
             // A second scope over the first one: its values while it lives, then the first's.
-            AppScope second({.prefs = prefs, .platform = {}, .installs = {.displayLocale = [] {
-                                                                 return QStringLiteral("ko");
-                                                             }}});
+            AppScope second({.prefs = prefs,
+                             .platform = {},
+                             .notifierServices = std::make_shared<test::RecordingServices>(),
+                             .installs = {.displayLocale = [] {
+                                 return QStringLiteral("ko");
+                             }}});
             EXPECT_EQ(languagePreference(), QStringLiteral("ko"));
             EXPECT_EQ(mediaPlatform().shareSheet, nullptr);
         }

@@ -9,6 +9,7 @@
 #include "shell/window_leaving.h"
 #include "support/fake_scheduler_fixture.h"
 #include "support/picture_folder.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "themes/themes.h"
 #include "widgets/app_snackbar.h"
 #include "widgets/delete_dialog.h"
@@ -131,6 +132,7 @@ protected:
         auto scope = std::make_shared<FakeScope>(
             AppScope::Options{.prefs = prefs,
                               .platform = {},
+                              .notifierServices = std::make_shared<test::RecordingServices>(),
                               .recordActiveDay = [f] { f->calls << QStringLiteral("activeDay"); },
                               .installs = {.widgetRefresh =
                                                [f] {

@@ -1,11 +1,13 @@
 #include "shell/startup.h"
 #include "app/services/shell_test_support.h"
+#include "app_scope.h"
 #include "cloud/secrets/memory_secret_store.h"
 #include "helpers/locale_formats.h"
 #include "process_wide.h"
 #include "services/cloud/cloud_app.h"
 #include "services/crash_reporter.h"
 #include "services/shared_preferences_service.h"
+#include "shell/app_composition.h"
 #include "shell/my_app.h"
 #include "shell/navigator.h"
 #include "support/app_folders_fixture.h"
@@ -247,6 +249,7 @@ namespace {
 class NoPrefsServices : public StartupServices {
 public:
     std::unique_ptr<QWidget> window;
+    std::shared_ptr<AppScope> scope;
     MyApp* root = nullptr;
     int prefsAttempts = 0;
 
@@ -259,7 +262,10 @@ public:
     void startUi() override {
         window = std::make_unique<QWidget>();
         window->resize(400, 700);
-        root = new MyApp(MyApp::Options{}, window.get());
+        // The program's notifier services over the process-wide preferences that never open.
+        scope = std::make_shared<AppScope>(AppScope::Options{
+            .prefs = {}, .platform = {}, .notifierServices = programNotifierServices()});
+        root = new MyApp(MyApp::Options{.scope = scope}, window.get());
         root->resize(window->size());
         window->show();
     }

@@ -16,6 +16,7 @@
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "tests/support/wait_until.h"
 #include "themes/icon_font.h"
@@ -61,6 +62,7 @@ protected:
             std::make_shared<NotificationsService>(std::move(notes)));
         test::waitFor(NotificationsService::instance().init());
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.filePicker = files;
         options.platform.imagePicker = images;

@@ -16,6 +16,7 @@
 #include "services/shared_preferences_service.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "themes/icon_font.h"
 #include "themes/themes.h"
@@ -89,6 +90,7 @@ protected:
         controlServices().ai = ai;
         controlServices().permissions = permissions;
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.imagePicker = picker;
         options.platform.permissions = permissions;

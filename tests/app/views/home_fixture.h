@@ -11,8 +11,10 @@
 #include "platform/fakes/fake_share_sheet.h"
 #include "platform/fakes/fake_url_launcher.h"
 #include "services/shared_preferences_service.h"
+#include "shell/app_composition.h"
 #include "shell/navigator.h"
 #include "tests/app/database/database_fixture.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/support/fake_scheduler_fixture.h"
 #include "tests/support/wait_until.h"
 #include "themes/icon_font.h"
@@ -23,7 +25,6 @@
 #include "views/home_pages/home/home.h"
 #include "views/task_screen/task_bottomsheet.h"
 #include "widgets/accessibility/accessible_controls.h"
-#include "widgets/snackbar_undo_prompt.h"
 
 #include <QApplication>
 
@@ -55,7 +56,10 @@ protected:
         options.platform.shareSheet = share;
         options.platform.urlLauncher = urls;
         // Deletes that ask first ask through the delete dialog, as the program's do.
-        options.notifierServices = std::make_shared<UiNotifierServices>();
+        services->asking = [] {
+            return confirmOnCurrentPage();
+        };
+        options.notifierServices = services;
         scope = std::make_unique<AppScope>(std::move(options));
         previousOpener = TaskBottomsheet::setOpener(
             [this](QWidget*, const TaskBottomsheet::Request& r) { sheetRequests.push_back(r); });
@@ -121,6 +125,7 @@ protected:
         std::make_shared<fakes::FakePermissionService>();
     std::shared_ptr<fakes::FakeShareSheet> share = std::make_shared<fakes::FakeShareSheet>();
     std::shared_ptr<fakes::FakeUrlLauncher> urls = std::make_shared<fakes::FakeUrlLauncher>();
+    std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
     std::unique_ptr<AppScope> scope;
     std::unique_ptr<QWidget> window;
     Navigator* nav = nullptr;

@@ -4,6 +4,7 @@
 #include "base/async/fire_and_forget.h"
 #include "generated/current_texts.h"
 #include "platform/services/permission_service.h"
+#include "services/analytics/analytics_service.h"
 #include "views/common/view_icons.h"
 #include "views/onboarding_screen/onboarding_look.h"
 #include "widgets/themed.h"
@@ -108,6 +109,9 @@ QCoro::Task<void> NotificationsPage::_enableNotifications() {
             status = co_await std::move(reading);
         }
     }
+    async::fireAndForget(
+        AnalyticsService::logOnboardingNotifications(status == PermissionStatus::granted),
+        QStringLiteral("analytics"));
     if (!self)
         co_return;
     _busy = false;

@@ -8,6 +8,7 @@
 #include "services/auth/cloud_session.h"
 #include "services/collaboration/collaboration_session.h"
 #include "services/notification_taps.h"
+#include "tests/app/notifiers/recording_services.h"
 #include "tests/app/views/home_fixture.h"
 #include "tests/cloud/emulator/emulator_fixture.h"
 #include "views/collaborate/collaborate_detail_page.h"
@@ -58,6 +59,7 @@ protected:
         session = std::make_shared<CloudSession>(config, &network, receiverAuth.get());
         scope.reset();
         AppScope::Options options;
+        options.notifierServices = std::make_shared<::brevola::test::RecordingServices>();
         options.prefs = prefs;
         options.platform.deviceAuthentication = auth;
         options.platform.packageInfo = packageInfo;

@@ -2,12 +2,14 @@
 // tests/scripts/signin_emulators.sh starts: the sign-in page driven from the keyboard,
 // registration and sign-in with the service's own answers, the refresh token kept in the
 // secret store, the reset mail, and the desktop Google sign-in (browser flow against the
-// tests' own authorisation server, then the emulator's sign-in with the Google ID token).
+// tests' own authorisation server, then the emulator's sign-in with the Google ID token);
+// and the scope's callable functions against the Functions emulator.
 
 #include "base/uuid.h"
 #include "cloud/auth/auth_client.h"
 #include "cloud/secrets/memory_secret_store.h"
 #include "services/auth/cloud_session.h"
+#include "services/collaboration/collaboration_session.h"
 #include "tests/app/register/register_page_fixture.h"
 #include "tests/app/register/test_authorization_server.h"
 #include "tests/support/wait_until.h"
@@ -132,6 +134,20 @@ TEST_F(RegisterEmulatorTest, RegisterThenSignInFromTheKeyboardKeepsOnlyTheRefres
     ASSERT_TRUE(settleUntil([&] { return closing->closed; }));
     EXPECT_TRUE(closing->result && closing->result->toBool());
     EXPECT_EQ(scope->auth()->currentUser()->email, email);
+}
+
+// The scope's callable functions reach the project's functions (the test functions the
+// Functions emulator serves) as the signed-in user: the shared items' receiver lookup
+// answers for each address.
+TEST_F(RegisterEmulatorTest, TheReceiverLookupAsksTheCallableAsTheSignedInUser) {
+    test::waitFor(
+        scope->auth()->createUserWithEmailAndPassword(uniqueEmail(), QStringLiteral("secret1")));
+    const std::shared_ptr<ReceiverLookup> lookup =
+        CollaborationSession::fromScope(scope.get())->lookup;
+    EXPECT_EQ(test::waitFor(lookup->check(QStringLiteral("known@example.com"))),
+              ReceiverLookupResult::found);
+    EXPECT_EQ(test::waitFor(lookup->check(QStringLiteral("nobody@example.com"))),
+              ReceiverLookupResult::notFound);
 }
 
 TEST_F(RegisterEmulatorTest, RegisteringATakenAddressSaysSo) {
