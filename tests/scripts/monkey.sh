@@ -96,15 +96,19 @@ for seed in "${seeds[@]}"; do
   fi
   [ "$monkey" -eq 0 ] || { report "$seed" "the input helper failed ($monkey)"; kill "$pid"; continue; }
 
-  # Closed like a user closes it: the program ends by itself with exit code 0. A page that
-  # holds unsaved work asks before the window goes, as it does on Back; the user answers it
-  # (Escape: leave without saving), at most twice.
+  # Closed like a user closes it: the program ends by itself with exit code 0. A window still
+  # there after 5 s is waiting for the user, as a user would find it: a page that holds
+  # unsaved work asks before the window goes (as on Back), and an open file dialog keeps the
+  # window behind it from closing. The user answers with Escape and closes again, at most
+  # twice.
   "$work/close_window" "$id"
   for tick in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     if [ "$tick" -eq 50 ] || [ "$tick" -eq 100 ]; then
-      echo "seed $seed: the program asks before its window goes; answered with Escape"
+      echo "seed $seed: the window waits for the user; Escape, then closed again"
       "$work/monkey" "$id" --key Escape
+      sleep 0.5
+      "$work/close_window" "$id" 2>/dev/null
     fi
     sleep 0.1
   done

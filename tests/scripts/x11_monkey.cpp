@@ -4,7 +4,7 @@
 // in the same order. Every input is appended to the log file before it is sent, so the last
 // lines of the log are the inputs that led to a failure.
 // Usage: x11_monkey WINDOW_ID SEED SECONDS LOG_FILE
-//        x11_monkey WINDOW_ID --key KEYSYM_NAME   (one key, as a user answering a question)
+//        x11_monkey WINDOW_ID --key KEYSYM_NAME   (one key to the focused window)
 // Exit code 0 when the time ran out (or the key was sent), 3 when the window went away first.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -129,7 +129,8 @@ bool placeOf(Display* d, Window w, int& x, int& y, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
-// Sends one key to the window, with the focus on it.
+// Sends one key to the focused window (a dialog of the program's, say), or to the given window
+// when the focus is nowhere.
 int sendOneKey(Window window, const char* name) {
     Display* d = XOpenDisplay(nullptr);
     const KeySym sym = XStringToKeysym(name);
@@ -138,7 +139,11 @@ int sendOneKey(Window window, const char* name) {
         return 2;
     }
     XSetErrorHandler(onError);
-    XSetInputFocus(d, window, RevertToParent, CurrentTime);
+    Window focus;
+    int revert;
+    XGetInputFocus(d, &focus, &revert);
+    if (focus == None || focus == PointerRoot)
+        XSetInputFocus(d, window, RevertToParent, CurrentTime);
     sendKey(d, sym, none);
     XSync(d, False);
     XCloseDisplay(d);
