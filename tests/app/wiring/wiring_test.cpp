@@ -283,11 +283,14 @@ TEST_F(WiringTest, EventsAndDatedTasksReachTheDeviceCalendar) {
     event.startDate = DateTime(2024, 3, 6, 18);
     event.endDate = DateTime(2024, 3, 6, 20);
     test::waitFor(scope.events().addEvent(event));
-    settle();
-    ASSERT_EQ(calendar->written.size(), 2);
-    EXPECT_EQ(scope.tasks().state().last().calendarEventId, QStringLiteral("ev-1"));
+    // The calendar's ids are written to the records, then shown, after the adds returned.
+    ASSERT_TRUE(eventually([&] {
+        return scope.tasks().state().last().calendarEventId == QStringLiteral("ev-1") &&
+               scope.events().state().last().calendarEventId == QStringLiteral("ev-2");
+    }));
+    EXPECT_EQ(calendar->written.size(), 2);
     test::waitFor(scope.events().deleteEvent(scope.events().state().last()));
-    settle();
+    ASSERT_TRUE(eventually([&] { return !calendar->deleted.isEmpty(); }));
     EXPECT_EQ(calendar->deleted, (QStringList{QStringLiteral("cal/ev-2")}));
 }
 
