@@ -238,48 +238,56 @@ const QList<std::pair<Loader, QString>>& loaders() {
     return all;
 }
 
-QCoro::Task<void> load(SyncContext ctx, Loader loader) {
-    const QString uid = ctx.uid;
+// A collection without children: where it stands (<root>/<uid>/<all>), its table and key.
+struct PlainCollection {
+    QString root, all, table, keyColumn;
+    Kind kind;
+    QString kindName;
+};
+
+PlainCollection plainCollection(Loader loader) {
     switch (loader) {
-        case Loader::categories: {
-            auto loading = loadPlain(
-                ctx, QStringLiteral("categories/") + uid + QStringLiteral("/allCategories"),
-                QStringLiteral("categories"), QStringLiteral("categoryID"), Kind::category,
-                QStringLiteral("category"));
-            co_await loading;
-            break;
-        }
-        case Loader::tasks:
-        case Loader::lists: {
-            auto loading = loadWithChildren(ctx, loader == Loader::tasks);
-            co_await loading;
-            break;
-        }
-        case Loader::notes: {
-            auto loading =
-                loadPlain(ctx, QStringLiteral("notes/") + uid + QStringLiteral("/allNotes"),
-                          QStringLiteral("notes"), QStringLiteral("firestoreID"), Kind::note,
-                          QStringLiteral("note"));
-            co_await loading;
-            break;
-        }
-        case Loader::events: {
-            auto loading =
-                loadPlain(ctx, QStringLiteral("events/") + uid + QStringLiteral("/allEvents"),
-                          QStringLiteral("events"), QStringLiteral("firestoreID"), Kind::event,
-                          QStringLiteral("event"));
-            co_await loading;
-            break;
-        }
-        case Loader::themes: {
-            auto loading =
-                loadPlain(ctx, QStringLiteral("themes/") + uid + QStringLiteral("/allThemes"),
-                          QStringLiteral("themes"), QStringLiteral("firestoreID"), Kind::theme,
-                          QStringLiteral("theme"));
-            co_await loading;
-            break;
-        }
+        case Loader::categories:
+            return {QStringLiteral("categories"),
+                    QStringLiteral("allCategories"),
+                    QStringLiteral("categories"),
+                    QStringLiteral("categoryID"),
+                    Kind::category,
+                    QStringLiteral("category")};
+        case Loader::notes:
+            return {QStringLiteral("notes"),
+                    QStringLiteral("allNotes"),
+                    QStringLiteral("notes"),
+                    QStringLiteral("firestoreID"),
+                    Kind::note,
+                    QStringLiteral("note")};
+        case Loader::events:
+            return {QStringLiteral("events"),
+                    QStringLiteral("allEvents"),
+                    QStringLiteral("events"),
+                    QStringLiteral("firestoreID"),
+                    Kind::event,
+                    QStringLiteral("event")};
+        default:
+            return {QStringLiteral("themes"),
+                    QStringLiteral("allThemes"),
+                    QStringLiteral("themes"),
+                    QStringLiteral("firestoreID"),
+                    Kind::theme,
+                    QStringLiteral("theme")};
     }
+}
+
+QCoro::Task<void> load(SyncContext ctx, Loader loader) {
+    if (loader == Loader::tasks || loader == Loader::lists) {
+        auto loading = loadWithChildren(ctx, loader == Loader::tasks);
+        co_await loading;
+        co_return;
+    }
+    const PlainCollection c = plainCollection(loader);
+    auto loading = loadPlain(ctx, c.root + QLatin1Char('/') + ctx.uid + QLatin1Char('/') + c.all,
+                             c.table, c.keyColumn, c.kind, c.kindName);
+    co_await loading;
 }
 
 QStringList finishedLoaders(const SharedPreferencesService& prefs, const QString& uid) {

@@ -4,6 +4,7 @@
 #include "services/shared_preferences_service.h"
 #include "themes/themes.h"
 #include "views/common/frame_names.h"
+#include "views/common/row_card.h"
 #include "views/common/view_icons.h"
 
 #include <QPainter>
@@ -118,14 +119,7 @@ void LockedItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
 
-    p->setPen(Qt::NoPen);
-    p->setBrush(t.primaryAt(opacity));
-    p->drawRoundedRect(g.card, t.radius.task, t.radius.task);
-    if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(t.fontColor, 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(g.card.adjusted(1, 1, -1, -1), t.radius.task, t.radius.task);
-    }
+    paintRowCard(p, t, g.card, opacity, option.state & QStyle::State_HasFocus);
 
     p->setPen(t.fontColor);
     p->setFont(m.icon);

@@ -3,6 +3,7 @@
 #include "generated/current_texts.h"
 #include "helpers/string_extensions.h"
 #include "services/shared_preferences_service.h"
+#include "views/common/row_card.h"
 #include "views/common/view_icons.h"
 #include "views/task_list/task_item_delegate.h"
 #include "views/task_list/task_row_metrics.h"
@@ -74,14 +75,7 @@ void TaskItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setRenderHint(QPainter::Antialiasing);
 
     // The card, with a focus ring for the keyboard's current row.
-    p->setPen(Qt::NoPen);
-    p->setBrush(t.primaryAt(opacity));
-    p->drawRoundedRect(g.card, t.radius.task, t.radius.task);
-    if (option.state & QStyle::State_HasFocus) {
-        p->setPen(QPen(t.fontColor, 2));
-        p->setBrush(Qt::NoBrush);
-        p->drawRoundedRect(g.card.adjusted(1, 1, -1, -1), t.radius.task, t.radius.task);
-    }
+    paintRowCard(p, t, g.card, opacity, option.state & QStyle::State_HasFocus);
 
     // The done box, scaled while it bounces and cross-faded between its looks.
     p->setPen(t.fontColor);
